@@ -1,0 +1,39 @@
+# The two set-up commands: `make test` and (once the desktop program exists) `make run`.
+# Each installs what is missing first, so both work on a fresh machine.
+
+BUILD_DIR   ?= build
+BENCH_DIR   ?= build-bench
+SANITIZE    ?= OFF
+JOBS        ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+ifeq ($(SANITIZE),ON)
+BUILD_DIR := build-asan
+endif
+
+.PHONY: all deps configure build test bench format clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DMESURIO_SANITIZE=$(SANITIZE) $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+test: build
+	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DMESURIO_TESTS=OFF -DMESURIO_BENCH=ON >/dev/null
+	@cmake --build $(BENCH_DIR) -j $(JOBS)
+	@for b in $(BENCH_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	@rm -rf build build-asan $(BENCH_DIR)

@@ -1,0 +1,560 @@
+#include "Qel.Formatters.Numeric.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What distinguishes the double routines from the extended ones.
+struct TPrecision {
+    int Digits;      // significant digits shown; those beyond read as 0
+    Extended Tiny;   // magnitudes below this are zero for display
+};
+constexpr TPrecision DoublePrecision{15, 5e-250L};
+constexpr TPrecision ExtendedPrecision{18, 5e-3240L};
+
+constexpr int MaxDigits = 18;
+
+// A positive value as decimal digits: Digit[0].Digit[1]... x 10^Exp. Digits past Count are 0.
+struct TDecimal {
+    char Digit[MaxDigits + 2];
+    int Count = 0;  // 0: the value is zero
+    int Exp = 0;
+};
+
+// The 18 leading significant digits of a positive finite value, correctly rounded. This is the
+// platform conversion every rounding below starts from.
+TDecimal ToDecimal(Extended Value)
+{
+    TDecimal R;
+    if (Value == 0) return R;
+    char Buf[64];
+    auto Res = std::to_chars(Buf, Buf + sizeof Buf, Value, std::chars_format::scientific, MaxDigits - 1);
+    // Buf: d.ddddddddddddddddde[+-]xx
+    const char* P = Buf;
+    R.Digit[0] = *P++;
+    ++P;  // '.'
+    for (int i = 1; i < MaxDigits; ++i) R.Digit[i] = *P++;
+    R.Count = MaxDigits;
+    ++P;  // 'e'
+    int Exp = 0;
+    std::from_chars(*P == '+' ? P + 1 : P, Res.ptr, Exp);
+    R.Exp = Exp;
+    return R;
+}
+
+// Keeps K significant digits, rounding the rest half away from zero (a carry may add a digit in
+// front). K of 0 or less leaves at most a 1 in the next-higher place.
+void RoundDigits(TDecimal& D, int K)
+{
+    if (D.Count == 0 || K >= D.Count) return;
+    if (K < 0) {
+        D.Count = 0;
+        return;
+    }
+    const bool Up = D.Digit[K] >= '5';
+    D.Count = K;
+    if (!Up) {
+        if (K == 0) D.Count = 0;
+        return;
+    }
+    int i = K - 1;
+    while (i >= 0 && D.Digit[i] == '9') D.Digit[i--] = '0';
+    if (i >= 0) {
+        ++D.Digit[i];
+    } else {
+        // All nines (or nothing kept): the value becomes 1 in the next-higher place.
+        D.Digit[0] = '1';
+        D.Count = std::max(K, 1);
+        for (int j = 1; j < D.Count; ++j) D.Digit[j] = '0';
+        ++D.Exp;
+    }
+}
+
+inline char DigitAt(const TDecimal& D, int i) { return (i >= 0 && i < D.Count) ? D.Digit[i] : '0'; }
+
+QString NonFinite(Extended Value)
+{
+    if (std::isnan(Value)) return QStringLiteral("NAN");
+    return Value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+}
+
+// |Value| in fixed notation with D decimals; false when the value has more integer digits than
+// the precision can show.
+bool FixedDigits(const TFormatSettings& S, int D, Extended Abs, const TPrecision& P, QString& T)
+{
+    TDecimal Dec = ToDecimal(Abs);
+    RoundDigits(Dec, std::min(P.Digits, Dec.Exp + 1 + D));
+    if (Dec.Count > 0 && Dec.Exp + 1 > P.Digits) return false;
+    T.reserve(std::max(Dec.Exp, 0) + D + 4);
+    if (Dec.Count == 0 || Dec.Exp < 0) {
+        T += QLatin1Char('0');
+    } else {
+        for (int i = 0; i <= Dec.Exp; ++i) T += QLatin1Char(DigitAt(Dec, i));
+    }
+    if (D > 0) {
+        T += S.DecimalSeparator;
+        for (int j = 1; j <= D; ++j) T += QLatin1Char(Dec.Count == 0 ? '0' : DigitAt(Dec, Dec.Exp + j));
+    }
+    return true;
+}
+
+void TrimZeroes(const TFormatSettings& S, QString& T)
+{
+    qsizetype n = T.size();
+    while (n > 0 && T.at(n - 1) == QLatin1Char('0')) --n;
+    if (n > 0 && T.at(n - 1) == S.DecimalSeparator) --n;
+    T.truncate(n);
+}
+
+QString ZeroText(const TFormatSettings& S, int D, bool BlankWhenZero, bool Trim)
+{
+    if (BlankWhenZero) return {};
+    if (Trim || D <= 0) return QStringLiteral("0");
+    QString T = QStringLiteral("0");
+    T += S.DecimalSeparator;
+    T += QString(D, QLatin1Char('0'));
+    return T;
+}
+
+QString Scientific(const TFormatSettings& S, int D, bool BlankWhenZero, bool Plus, bool Trim, Extended Value,
+                   const TPrecision& P)
+{
+    try {
+        if (!std::isfinite(Value)) return NonFinite(Value);
+        const Extended Abs = std::fabs(Value);
+        if (Abs < P.Tiny && BlankWhenZero) return {};
+        D = std::max(D, 0);
+        TDecimal Dec = ToDecimal(Abs);
+        RoundDigits(Dec, std::min(P.Digits, D + 1));
+        QString T;
+        T.reserve(D + 10);
+        if (Value < 0) T += QLatin1Char('-');
+        T += QLatin1Char(Dec.Count == 0 ? '0' : Dec.Digit[0]);
+        if (D > 0) {
+            T += S.DecimalSeparator;
+            for (int j = 1; j <= D; ++j) T += QLatin1Char(DigitAt(Dec, j));
+            if (Trim) TrimZeroes(S, T);
+        }
+        const int Exp = Dec.Count == 0 ? 0 : Dec.Exp;
+        T += QLatin1Char('E');
+        T += QLatin1Char(Exp < 0 ? '-' : '+');
+        T += QString::number(std::abs(Exp));
+        if (Plus && Value > 0) T.prepend(QLatin1Char('+'));
+        return T;
+    } catch (...) {
+        return {};
+    }
+}
+
+// Steps shared by the fixed routines: the zero text, the digits, trimming. Returns false with the
+// final text in T when nothing is left to do (zero, or the scientific fallback).
+bool FixedBody(const TFormatSettings& S, int D, bool BlankWhenZero, bool Plus, bool Trim, Extended Value,
+               const TPrecision& P, QString& T)
+{
+    if (!std::isfinite(Value)) {
+        T = NonFinite(Value);
+        return false;
+    }
+    D = std::max(D, 0);
+    const Extended Abs = std::fabs(Value);
+    if (Abs < P.Tiny) {
+        T = ZeroText(S, D, BlankWhenZero, Trim);
+        return false;
+    }
+    if (!FixedDigits(S, D, Abs, P, T)) {
+        T = Scientific(S, D, BlankWhenZero, Plus, Trim, Value, P);
+        return false;
+    }
+    if (Trim && D > 0) TrimZeroes(S, T);
+    return true;
+}
+
+QString Fixed(const TFormatSettings& S, int D, bool BlankWhenZero, bool Brackets, bool Plus, bool Trim, Extended Value,
+              const TPrecision& P)
+{
+    try {
+        QString T;
+        if (!FixedBody(S, D, BlankWhenZero, Plus, Trim, Value, P, T)) return T;
+        if (Value < 0) return Brackets ? QLatin1Char('(') + T + QLatin1Char(')') : QLatin1Char('-') + T;
+        if (Plus) T.prepend(QLatin1Char('+'));
+        return T;
+    } catch (...) {
+        return {};
+    }
+}
+
+QString FixedGrouped(const TFormatSettings& S, int D, bool BlankWhenZero, bool Lakh, bool Brackets, bool Plus,
+                     bool Trim, Extended Value, const TPrecision& P)
+{
+    try {
+        QString T;
+        if (!FixedBody(S, D, BlankWhenZero, Plus, Trim, Value, P, T)) return T;
+        const qsizetype Sep = T.indexOf(S.DecimalSeparator);
+        QString Number = GroupThousands(S, Sep < 0 ? T : T.left(Sep), Lakh);
+        if (Sep >= 0) Number += QStringView(T).mid(Sep);
+        if (Value < 0) return Brackets ? QLatin1Char('(') + Number + QLatin1Char(')') : QLatin1Char('-') + Number;
+        if (Plus) Number.prepend(QLatin1Char('+'));
+        return Number;
+    } catch (...) {
+        return {};
+    }
+}
+
+inline bool IsBlank(QChar C) { return C.unicode() <= 32; }
+
+QStringView Trimmed(QStringView V)
+{
+    while (!V.isEmpty() && IsBlank(V.front())) V = V.mid(1);
+    while (!V.isEmpty() && IsBlank(V.back())) V.chop(1);
+    return V;
+}
+
+// The lenient reader. Number is double or Extended.
+template <typename Number>
+bool TryRead(const QString& Text, const TFormatSettings& S, Number& Value)
+{
+    Value = 0;
+    // 1-2: percent signs and thousands separators go, then blanks at both ends.
+    QString Work;
+    Work.reserve(Text.size());
+    for (QChar C : Text)
+        if (C != QLatin1Char('%') && C != S.ThousandSeparator) Work += C;
+    QStringView V = Trimmed(Work);
+    if (V.isEmpty()) return false;
+
+    // 3: brackets anywhere, and minus signs at either end, mean negative.
+    bool Negate = false;
+    QString NoBrackets;
+    if (V.contains(QLatin1Char('(')) || V.contains(QLatin1Char(')'))) {
+        Negate = true;
+        for (QChar C : V)
+            if (C != QLatin1Char('(') && C != QLatin1Char(')')) NoBrackets += C;
+        V = Trimmed(NoBrackets);
+    }
+    while (!V.isEmpty() && V.front() == QLatin1Char('-')) {
+        V = V.mid(1);
+        Negate = true;
+    }
+    while (!V.isEmpty() && V.back() == QLatin1Char('-')) {
+        V.chop(1);
+        Negate = true;
+    }
+    V = Trimmed(V);
+    if (V.isEmpty()) return false;
+
+    // 4: an unfinished exponent, separator or sign at the end is dropped.
+    auto Unfinished = [&](QChar C) {
+        return C == QLatin1Char('e') || C == QLatin1Char('E') || C == S.DecimalSeparator || C == QLatin1Char('-') ||
+               C == QLatin1Char('+');
+    };
+    while (!V.isEmpty() && Unfinished(V.back())) V = Trimmed(V.chopped(1));
+    if (V.isEmpty()) return false;
+
+    // 5: [sign] digits [separator digits] [e [sign] digits], all of it.
+    qsizetype i = 0;
+    const qsizetype Len = V.size();
+    std::string Ascii;
+    Ascii.reserve(size_t(Len));
+    bool Minus = false;
+    if (V[i] == QLatin1Char('+') || V[i] == QLatin1Char('-')) Minus = V[i++] == QLatin1Char('-');
+    int Digits = 0;
+    bool SeenSep = false;
+    for (; i < Len; ++i) {
+        const QChar C = V[i];
+        if (C >= QLatin1Char('0') && C <= QLatin1Char('9')) {
+            Ascii += char(C.unicode());
+            ++Digits;
+        } else if (C == S.DecimalSeparator && !SeenSep) {
+            Ascii += '.';
+            SeenSep = true;
+        } else {
+            break;
+        }
+    }
+    if (Digits == 0) return false;
+    if (i < Len && (V[i] == QLatin1Char('e') || V[i] == QLatin1Char('E'))) {
+        Ascii += 'e';
+        ++i;
+        if (i < Len && (V[i] == QLatin1Char('+') || V[i] == QLatin1Char('-'))) Ascii += char(V[i++].unicode());
+        int ExpDigits = 0;
+        for (; i < Len && V[i] >= QLatin1Char('0') && V[i] <= QLatin1Char('9'); ++i, ++ExpDigits)
+            Ascii += char(V[i].unicode());
+        if (ExpDigits == 0) return false;
+    }
+    if (i != Len) return false;
+
+    Number Result{};
+    const auto Res = std::from_chars(Ascii.data(), Ascii.data() + Ascii.size(), Result, std::chars_format::general);
+    if (Res.ec != std::errc() || Res.ptr != Ascii.data() + Ascii.size() || !std::isfinite(Result)) return false;
+    if (Minus) Result = -Result;
+    if (Negate) Result = -Result;
+    Value = Result;
+    return true;
+}
+
+}  // namespace
+
+QString FormatFixed(const TFormatSettings& S, int D, bool BlankWhenZero, bool Brackets, bool Plus, bool Trim, double Value)
+{
+    return Fixed(S, D, BlankWhenZero, Brackets, Plus, Trim, Value, DoublePrecision);
+}
+QString FormatFixed(const TFormatSettings& S, int D, bool BlankWhenZero, bool Brackets, bool Plus, bool Trim,
+                    Extended Value)
+{
+    return Fixed(S, D, BlankWhenZero, Brackets, Plus, Trim, Value, ExtendedPrecision);
+}
+
+QString FormatFixedGrouped(const TFormatSettings& S, int D, bool BlankWhenZero, bool Lakh, bool Brackets, bool Plus,
+                           bool Trim, double Value)
+{
+    return FixedGrouped(S, D, BlankWhenZero, Lakh, Brackets, Plus, Trim, Value, DoublePrecision);
+}
+QString FormatFixedGrouped(const TFormatSettings& S, int D, bool BlankWhenZero, bool Lakh, bool Brackets, bool Plus,
+                           bool Trim, Extended Value)
+{
+    return FixedGrouped(S, D, BlankWhenZero, Lakh, Brackets, Plus, Trim, Value, ExtendedPrecision);
+}
+
+QString FormatScientific(const TFormatSettings& S, int D, bool BlankWhenZero, bool Plus, bool Trim, double Value)
+{
+    return Scientific(S, D, BlankWhenZero, Plus, Trim, Value, DoublePrecision);
+}
+QString FormatScientific(const TFormatSettings& S, int D, bool BlankWhenZero, bool Plus, bool Trim, Extended Value)
+{
+    return Scientific(S, D, BlankWhenZero, Plus, Trim, Value, ExtendedPrecision);
+}
+
+QString GroupThousands(const TFormatSettings& S, const QString& Digits, bool Lakh)
+{
+    const qsizetype n = Digits.size();
+    if (n <= 3) return Digits;
+    QString R;
+    R.reserve(n + n / 2);
+    // Position of each digit counted from the right decides where separators go.
+    for (qsizetype i = 0; i < n; ++i) {
+        const qsizetype FromRight = n - i;  // digits left including this one
+        if (i > 0) {
+            const bool Boundary = Lakh ? (FromRight == 3 || (FromRight > 3 && (FromRight - 3) % 2 == 0))
+                                       : (FromRight % 3 == 0);
+            if (Boundary) R += S.ThousandSeparator;
+        }
+        R += Digits.at(i);
+    }
+    return R;
+}
+
+QString PadIntegerDigits(const TFormatSettings& S, const QString& Text, int N)
+{
+    QString R = Text;
+    for (;;) {
+        const qsizetype Sep = R.indexOf(S.DecimalSeparator);
+        const qsizetype Before = Sep < 0 ? R.size() : Sep;
+        if (Before >= N) return R;
+        R.prepend(QLatin1Char('0'));
+    }
+}
+
+bool TryTextToNumber(const QString& Text, const TFormatSettings& S, double& Value) { return TryRead(Text, S, Value); }
+bool TryTextToNumber(const QString& Text, const TFormatSettings& S, Extended& Value) { return TryRead(Text, S, Value); }
+
+double TextToNumber(const QString& Text, const TFormatSettings& S)
+{
+    try {
+        double V = 0;
+        return TryRead(Text, S, V) ? V : 0.0;
+    } catch (...) {
+        return 0.0;
+    }
+}
+
+Extended TextToNumberExt(const QString& Text, const TFormatSettings& S)
+{
+    try {
+        Extended V = 0;
+        return TryRead(Text, S, V) ? V : 0.0L;
+    } catch (...) {
+        return 0.0L;
+    }
+}
+
+QStringList SplitParts(const TFormatSettings& S, int D, bool Trim, bool Leading, double Value,
+                       std::span<const double> Factors)
+{
+    for (double F : Factors)
+        if (!(std::fabs(F) >= 5e-250)) throw EMathError(QStringLiteral("Invalid Argument"));
+
+    const size_t Count = Factors.size() + 1;
+    const bool Negative = Value < 0;
+    // Whole counts of every part but the last, then the last part with its fraction.
+    std::vector<Extended> Whole(Count, 0);
+    Extended Part = std::fabs(Extended(Value));
+    for (size_t k = 0; k + 1 < Count; ++k) {
+        Whole[k] = std::trunc(Part);
+        Part = Extended(Factors[k]) * (Part - Whole[k]);
+    }
+    const double Last = static_cast<double>(Part);
+
+    QStringList Texts;
+    Texts.resize(qsizetype(Count));
+    // The last part: when it rounds to a whole unit of the part above, it carries.
+    QString LastText = FormatFixed(S, D, false, false, false, Trim, Last);
+    if (LastText == FormatFixed(S, D, false, false, false, Trim, Factors.back())) {
+        LastText = FormatFixed(S, D, false, false, false, Trim, 0.0);
+        Whole[Count - 2] += 1;
+    }
+    Texts[qsizetype(Count - 1)] = LastText;
+    // Middle parts, bottom-up.
+    for (size_t k = Count - 2; k >= 1; --k) {
+        if (Whole[k] >= Extended(Factors[k - 1])) {
+            Whole[k] -= Extended(Factors[k - 1]);
+            Whole[k - 1] += 1;
+        }
+    }
+    for (size_t k = 0; k + 1 < Count; ++k)
+        Texts[qsizetype(k)] = FormatFixed(S, 0, false, false, false, false, static_cast<double>(Whole[k]));
+    if (Leading)
+        for (size_t k = 1; k < Count; ++k)
+            Texts[qsizetype(k)] =
+                PadIntegerDigits(S, Texts[qsizetype(k)], int(std::trunc(std::log10(Factors[k - 1]))) + 1);
+    if (Negative) Texts[0].prepend(QLatin1Char('-'));
+    return Texts;
+}
+
+QStringList SplitParts(double Value, std::span<const double> Factors)
+{
+    return SplitParts(QelSystemFormatSettings(), TQelFloatFormatter::DefaultDecimalPlaces, false, false, Value, Factors);
+}
+
+// --- TQelFloatFormatter -------------------------------------------------------------------------
+
+void TQelFloatFormatter::Reset()
+{
+    FDecimalPlaces = DefaultDecimalPlaces;
+    FTrimTrailingZeroes = false;
+    FLeadingZeroes = false;
+    FSciRange = false;
+    FSciMin = DefaultSciMin;
+    FSciMax = DefaultSciMax;
+    FBracketsForNegative = false;
+    TQelIntegerFormatter::Reset();
+}
+
+bool TQelFloatFormatter::UsingDefaults() const
+{
+    return FDecimalPlaces == DefaultDecimalPlaces && !FTrimTrailingZeroes && !FLeadingZeroes && !FSciRange &&
+           !FBracketsForNegative && SameWithin(FSciMax, DefaultSciMax, QelEpsilon) &&
+           SameWithin(FSciMin, DefaultSciMin, QelEpsilon) && TQelIntegerFormatter::UsingDefaults();
+}
+
+void TQelFloatFormatter::SetSciMin(double Value)
+{
+    Value = std::fabs(Value);
+    if (!DiffersWithin(FSciMin, Value, QelEpsilon)) return;
+    FSciMin = Value;
+    NotifyChange();
+}
+
+void TQelFloatFormatter::SetSciMax(double Value)
+{
+    Value = std::fabs(Value);
+    if (!DiffersWithin(FSciMax, Value, QelEpsilon)) return;
+    FSciMax = Value;
+    NotifyChange();
+}
+
+QString TQelFloatFormatter::DoubleToStr(double Value, int vDecimalPlaces) const
+{
+    return WithSettings([&](const TFormatSettings& S) {
+        const double Abs = std::fabs(Value);
+        if (FSciRange && Abs >= QelTinyDouble &&
+            (GreaterWithin(Abs, FSciMax, QelEpsilon) || LessWithin(Abs, FSciMin, QelEpsilon)))
+            return FormatScientific(S, vDecimalPlaces, BlankWhenZero(), ShowPlusSign(), FTrimTrailingZeroes, Value);
+        if (ShowThousands())
+            return FormatFixedGrouped(S, vDecimalPlaces, BlankWhenZero(), LakhFormatting(), FBracketsForNegative,
+                                      ShowPlusSign(), FTrimTrailingZeroes, Value);
+        return FormatFixed(S, vDecimalPlaces, BlankWhenZero(), FBracketsForNegative, ShowPlusSign(),
+                           FTrimTrailingZeroes, Value);
+    });
+}
+
+QString TQelFloatFormatter::ExtendedToStr(Extended Value, int vDecimalPlaces) const
+{
+    return WithSettings([&](const TFormatSettings& S) {
+        const Extended Abs = std::fabs(Value);
+        if (FSciRange && Abs >= QelTinyExtended &&
+            (GreaterWithin(Abs, Extended(FSciMax), QelEpsilonExt) || LessWithin(Abs, Extended(FSciMin), QelEpsilonExt)))
+            return FormatScientific(S, vDecimalPlaces, BlankWhenZero(), ShowPlusSign(), FTrimTrailingZeroes, Value);
+        if (ShowThousands())
+            return FormatFixedGrouped(S, vDecimalPlaces, BlankWhenZero(), LakhFormatting(), FBracketsForNegative,
+                                      ShowPlusSign(), FTrimTrailingZeroes, Value);
+        return FormatFixed(S, vDecimalPlaces, BlankWhenZero(), FBracketsForNegative, ShowPlusSign(),
+                           FTrimTrailingZeroes, Value);
+    });
+}
+
+QString TQelFloatFormatter::ExtendedToSciStr(Extended Value, int vDecimalPlaces) const
+{
+    return WithSettings([&](const TFormatSettings& S) {
+        const Extended Abs = std::fabs(Value);
+        const bool Fixed = FSciRange && (Abs < QelTinyExtended ||
+                                         (!GreaterWithin(Abs, Extended(FSciMax), QelEpsilonExt) &&
+                                          !LessWithin(Abs, Extended(FSciMin), QelEpsilonExt)));
+        if (Fixed)
+            return FormatFixed(S, vDecimalPlaces, BlankWhenZero(), false, ShowPlusSign(), FTrimTrailingZeroes, Value);
+        return FormatScientific(S, vDecimalPlaces, BlankWhenZero(), ShowPlusSign(), FTrimTrailingZeroes, Value);
+    });
+}
+
+double TQelFloatFormatter::StrToDouble(const QString& ValueStr) const
+{
+    return WithSettings([&](const TFormatSettings& S) { return TextToNumber(ValueStr, S); });
+}
+
+Extended TQelFloatFormatter::StrToExtended(const QString& ValueStr) const
+{
+    return WithSettings([&](const TFormatSettings& S) { return TextToNumberExt(ValueStr, S); });
+}
+
+QStringList TQelFloatFormatter::Split(double Value, std::span<const double> Factors) const
+{
+    try {
+        return WithSettings([&](const TFormatSettings& S) {
+            return SplitParts(S, FDecimalPlaces, FTrimTrailingZeroes, FLeadingZeroes, Value, Factors);
+        });
+    } catch (...) {
+        return QStringList(qsizetype(Factors.size() + 1));  // formatting never raises: empty texts
+    }
+}
+
+void TQelFloatFormatter::DoubleToStrings(double Value, double Factor, QString& Str1, QString& Str2) const
+{
+    const double F[] = {Factor};
+    const QStringList P = Split(Value, F);
+    Str1 = P[0];
+    Str2 = P[1];
+}
+
+void TQelFloatFormatter::DoubleToStrings(double Value, double Factor1, double Factor2, QString& Str1, QString& Str2,
+                                         QString& Str3) const
+{
+    const double F[] = {Factor1, Factor2};
+    const QStringList P = Split(Value, F);
+    Str1 = P[0];
+    Str2 = P[1];
+    Str3 = P[2];
+}
+
+void TQelFloatFormatter::DoubleToStrings(double Value, double Factor1, double Factor2, double Factor3, QString& Str1,
+                                         QString& Str2, QString& Str3, QString& Str4) const
+{
+    const double F[] = {Factor1, Factor2, Factor3};
+    const QStringList P = Split(Value, F);
+    Str1 = P[0];
+    Str2 = P[1];
+    Str3 = P[2];
+    Str4 = P[3];
+}
