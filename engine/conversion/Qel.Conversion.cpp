@@ -1,0 +1,306 @@
+#include "Qel.Conversion.h"
+
+#include <cmath>
+
+// --- TQelBaseConversion -------------------------------------------------------------------------
+
+TQelBaseConversion::TQelBaseConversion() : FLanguage(QelDefaultLanguage()) {}
+
+TQelBaseConversion::~TQelBaseConversion()
+{
+    if (FFormatter) FFormatter->UnregisterForNotification(this);
+}
+
+void TQelBaseConversion::ObjectFreed(TQelBaseClass* Sender)
+{
+    // The formatter is going away. It is half destroyed: compare identities only.
+    if (FFormatter && Sender == FFormatterBase) {
+        FFormatter = nullptr;
+        FFormatterBase = nullptr;
+    }
+}
+
+void TQelBaseConversion::SetLanguage(TQelLanguage Value)
+{
+    if (Value == FLanguage) return;
+    FLanguage = Value;
+    if (OnLanguageChange) OnLanguageChange(this, FLanguage);
+}
+
+void TQelBaseConversion::SetValue(double Value)
+{
+    if (!DiffersWithin(FValue, Value, QelEpsilon)) return;
+    FValue = Value;
+    if (OnChange) OnChange(this);
+}
+
+void TQelBaseConversion::SetFormatter(TQelFloatFormatter* Value)
+{
+    if (FFormatter) {
+        FFormatter->UnregisterForNotification(this);
+        FFormatter = nullptr;
+        FFormatterBase = nullptr;
+    }
+    if (Value) {
+        FFormatter = Value;
+        FFormatterBase = Value;
+        FFormatter->RegisterForNotification(this);
+    }
+}
+
+int TQelBaseConversion::GetNoHiddenUnits() const { return int(std::count(FHidden.begin(), FHidden.end(), true)); }
+
+QString TQelBaseConversion::GetHiddenStatusAsStr() const
+{
+    QString Result(qsizetype(FHidden.size()), QLatin1Char('0'));
+    for (size_t i = 0; i < FHidden.size(); ++i)
+        if (FHidden[i]) Result[qsizetype(i)] = QLatin1Char('1');
+    return Result;
+}
+
+void TQelBaseConversion::SetHiddenStatusAsStr(const QString& StatusStr)
+{
+    for (size_t i = 0; i < FHidden.size(); ++i)
+        FHidden[i] = qsizetype(i) < StatusStr.size() && StatusStr.at(qsizetype(i)) == QLatin1Char('1');
+}
+
+bool TQelBaseConversion::GetHidden(int Index) const
+{
+    return Index >= 0 && size_t(Index) < FHidden.size() && FHidden[size_t(Index)];
+}
+
+void TQelBaseConversion::SetHidden(int Index, bool Value)
+{
+    if (Index >= 0 && size_t(Index) < FHidden.size()) FHidden[size_t(Index)] = Value;
+}
+
+QChar TQelBaseConversion::DecimalSeparator() const
+{
+    return FFormatter ? FFormatter->GetEffectiveSettings().DecimalSeparator : QelSystemFormatSettings().DecimalSeparator;
+}
+
+QString TQelBaseConversion::NumberBefore(const QString& S, int P) const
+{
+    if (P <= 1 || S.size() == 1) return {};
+    const QChar Sep = DecimalSeparator();
+    auto Belongs = [&](QChar C) {
+        return (C >= QLatin1Char('0') && C <= QLatin1Char('9')) || C == Sep || C == QLatin1Char('-') ||
+               C == QLatin1Char('+') || C == QLatin1Char('E') || C == QLatin1Char('e');
+    };
+    // 1-based positions P-1 down to 1 are 0-based P-2 down to 0.
+    qsizetype Start = std::min<qsizetype>(P - 1, S.size());
+    qsizetype First = Start;
+    while (First > 0 && Belongs(S.at(First - 1))) --First;
+    return S.mid(First, Start - First);
+}
+
+double TQelBaseConversion::PartValue(const QString& Text) const
+{
+    return FFormatter ? FFormatter->StrToDouble(Text) : TextToNumber(Text, QelSystemFormatSettings());
+}
+
+namespace {
+// Splits at the first blank: the text before it and the text after it (empty when there is none).
+bool SplitAtBlank(const QString& S, QString& Before, QString& After)
+{
+    const qsizetype Blank = S.indexOf(QLatin1Char(' '));
+    if (Blank < 0) {
+        Before = S;
+        After.clear();
+        return false;
+    }
+    Before = S.left(Blank);
+    After = S.mid(Blank + 1);
+    return true;
+}
+}  // namespace
+
+void TQelBaseConversion::ReadTwoParts(const QString& S, int P1, int P2, double& First, double& Second) const
+{
+    if (P1 != 0 || P2 != 0) {
+        First = P1 > 0 ? PartValue(NumberBefore(S, P1)) : 0;
+        if (P2 > 0)
+            Second = PartValue(NumberBefore(S, P2));
+        else
+            Second = (P1 > 0 && P1 < S.size()) ? PartValue(S.mid(P1)) : 0;
+        return;
+    }
+    QString Before, After;
+    if (!SplitAtBlank(S, Before, After)) {
+        First = PartValue(S);
+        Second = 0;
+        return;
+    }
+    First = PartValue(Before);
+    Second = PartValue(After);
+}
+
+void TQelBaseConversion::ReadThreeParts(const QString& S, int P1, int P2, int P3, double& First, double& Second,
+                                        double& Third) const
+{
+    if (P1 != 0 || P2 != 0 || P3 != 0) {
+        First = P1 > 0 ? PartValue(NumberBefore(S, P1)) : 0;
+        Second = P2 > 0 ? PartValue(NumberBefore(S, P2)) : 0;
+        if (P3 > 0)
+            Third = PartValue(NumberBefore(S, P3));
+        else
+            Third = (P1 > 0 && P1 < S.size()) ? PartValue(S.mid(P1)) : 0;
+        return;
+    }
+    First = Second = Third = 0;
+    QString Part, Rest;
+    const bool More = SplitAtBlank(S, Part, Rest);
+    First = PartValue(Part);
+    if (!More) return;
+    const bool More2 = SplitAtBlank(Rest, Part, Rest);
+    Second = PartValue(Part);
+    if (More2) Third = PartValue(Rest);
+}
+
+void TQelBaseConversion::ReadFourParts(const QString& S, int P1, int P2, int P3, int P4, double& First,
+                                       double& Second, double& Third, double& Fourth) const
+{
+    if (P1 != 0 || P2 != 0 || P3 != 0 || P4 != 0) {
+        First = P1 > 0 ? PartValue(NumberBefore(S, P1)) : 0;
+        Second = P2 > 0 ? PartValue(NumberBefore(S, P2)) : 0;
+        Third = P3 > 0 ? PartValue(NumberBefore(S, P3)) : 0;
+        if (P4 > 0)
+            Fourth = PartValue(NumberBefore(S, P4));
+        else
+            Fourth = (P1 > 0 && P1 < S.size()) ? PartValue(S.mid(P1)) : 0;
+        return;
+    }
+    double* Parts[] = {&First, &Second, &Third, &Fourth};
+    for (double* P : Parts) *P = 0;
+    QString Part, Rest = S;
+    for (double* P : Parts) {
+        const bool More = SplitAtBlank(Rest, Part, Rest);
+        *P = PartValue(Part);
+        if (!More) break;
+    }
+}
+
+void TQelBaseConversion::CarryTwoParts(double& Major, double& Minor, double Factor)
+{
+    const Extended Total = Extended(Major) + Extended(Minor) / Factor;
+    const Extended Whole = std::trunc(Total);
+    Major = double(Whole);
+    Minor = double(Extended(Factor) * (Total - Whole));
+}
+
+void TQelBaseConversion::CarryThreeParts(double& A, double& B, double& C, double F1, double F2)
+{
+    const Extended Total = Extended(A) + Extended(B) / F1 + Extended(C) / (Extended(F1) * F2);
+    const Extended WholeA = std::trunc(Total);
+    const Extended BPart = Extended(F1) * (Total - WholeA);
+    const Extended WholeB = std::trunc(BPart);
+    A = double(WholeA);
+    C = double(Extended(F2) * (BPart - WholeB));
+    B = double(WholeB);
+}
+
+void TQelBaseConversion::CarryFourParts(double& A, double& B, double& C, double& D, double F1, double F2, double F3)
+{
+    const Extended Total = Extended(A) + Extended(B) / F1 + Extended(C) / (Extended(F1) * F2) +
+                           Extended(D) / (Extended(F1) * F2 * F3);
+    const Extended WholeA = std::trunc(Total);
+    const Extended BPart = Extended(F1) * (Total - WholeA);
+    const Extended WholeB = std::trunc(BPart);
+    const Extended CPart = Extended(F2) * (BPart - WholeB);
+    const Extended WholeC = std::trunc(CPart);
+    A = double(WholeA);
+    B = double(WholeB);
+    C = double(WholeC);
+    D = double(Extended(F3) * (CPart - WholeC));
+}
+
+// --- TQelTableConversion ------------------------------------------------------------------------
+
+TQelTableConversion::TQelTableConversion(std::unique_ptr<TQelUnitResources> Resources,
+                                         std::vector<TFormulaPair> Formulas, std::vector<std::vector<int>> Composite)
+    : FResources(std::move(Resources)), FFormulas(std::move(Formulas)), FComposite(std::move(Composite))
+{
+    SizeHidden(GetNoUnits());
+}
+
+QString TQelTableConversion::UnitName(int Index) const
+{
+    const int N = BaseUnitCount();
+    if (Index >= 0 && Index < N) {
+        QString Name = FResources->GetName(GetLanguage(), Index);
+        DoGetUnitName(Index, Name);
+        return Name;
+    }
+    if (Index >= N && Index < GetNoUnits()) {
+        QStringList Parts;
+        for (int Part : FComposite[size_t(Index - N)]) Parts << UnitName(Part);
+        return Parts.join(QStringLiteral(" / "));
+    }
+    return {};
+}
+
+QString TQelTableConversion::UnitAbbrev(int Index) const
+{
+    const int N = BaseUnitCount();
+    if (Index >= 0 && Index < N) {
+        QString Abbrev = FResources->GetAbbrev(GetLanguage(), Index);
+        DoGetAbbrev(Index, Abbrev);
+        return Abbrev;
+    }
+    if (Index >= N && Index < GetNoUnits()) {
+        QStringList Parts;
+        for (int Part : FComposite[size_t(Index - N)]) Parts << UnitAbbrev(Part);
+        return Parts.join(QStringLiteral(" / "));
+    }
+    return {};
+}
+
+TQelUnitList TQelTableConversion::UnitList(bool ReturnAll) const
+{
+    TQelUnitList List;
+    List.reserve(GetNoUnits());
+    for (int i = 0; i < GetNoUnits(); ++i)
+        if (ReturnAll || !GetHidden(i)) List.append({UnitName(i), i});
+    return List;
+}
+
+TQelUnitList TQelTableConversion::AbbrevList(bool ReturnAll, bool SubsUnit) const
+{
+    TQelUnitList List;
+    List.reserve(GetNoUnits());
+    for (int i = 0; i < GetNoUnits(); ++i) {
+        if (!ReturnAll && GetHidden(i)) continue;
+        QString Abbrev = UnitAbbrev(i);
+        if (SubsUnit && Abbrev.isEmpty()) Abbrev = UnitName(i);
+        List.append({Abbrev, i});
+    }
+    return List;
+}
+
+void TQelTableConversion::SetIn(double Value, int Type)
+{
+    const double Old = GetValue();
+    if (Type >= 0 && Type < BaseUnitCount()) SetValue(static_cast<double>(ToBase(Type, Value)));
+    if (OnChange && DiffersWithin(Old, GetValue(), QelEpsilon)) OnChange(this);
+}
+
+double TQelTableConversion::GetIn(int Type) const
+{
+    if (Type >= 0 && Type < BaseUnitCount()) return static_cast<double>(FromBase(Type, GetValue()));
+    return GetValue();
+}
+
+double TQelTableConversion::ConvertUnits(double Value, int InType, int OutType)
+{
+    const double Saved = GetValue();
+    double Result;
+    try {
+        SetIn(Value, InType);
+        Result = GetIn(OutType);
+    } catch (...) {
+        SetValue(Saved);
+        throw;
+    }
+    SetValue(Saved);
+    return Result;
+}
