@@ -1,7 +1,7 @@
 #include "Qel.Resources.Conversion.Measurement.h"
 
 namespace {
-const TQelText Names[] = {
+const TQelText MeasurementNames[] = {
     {ectTemperature, elEnglishInt, "Temperature"},
     {ectDistance, elEnglishInt, "Distance (Length)"},
     {ectMass, elEnglishInt, "Mass"},
@@ -79,7 +79,7 @@ const TQelText Names[] = {
 };
 
 // The abbreviation table holds one empty entry per measurement; nothing reads it.
-const TQelText Abbrevs[] = {{0, elEnglishInt, ""}};
+const TQelText MeasurementAbbrevs[] = {{0, elEnglishInt, ""}};
 }  // namespace
 
-TQelMeasurementResources::TQelMeasurementResources() : TQelUnitResources(Names, Abbrevs) {}
+TQelMeasurementResources::TQelMeasurementResources() : TQelUnitResources(MeasurementNames, MeasurementAbbrevs) {}
