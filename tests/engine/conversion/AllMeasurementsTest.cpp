@@ -60,7 +60,8 @@ TEST(AllMeasurements, EveryUnitRoundTripsThroughTheBaseUnit)
         for (int U = 0; U < C->BaseUnitCount(); ++U) {
             SCOPED_TRACE(QStringLiteral("measurement %1, unit %2 (%3)").arg(M).arg(U).arg(C->UnitName(U)).toStdString());
             for (double V : Values) {
-                const double Back = C->ConvertUnits(C->ConvertUnits(V, U, 0), 0, U);
+                C->SetIn(V, U);  // V in unit U, held in the base unit
+                const double Back = C->GetIn(U);
                 EXPECT_TRUE(std::isfinite(Back));
                 EXPECT_NEAR(Back, V, std::fabs(V) * 1e-12);
             }
