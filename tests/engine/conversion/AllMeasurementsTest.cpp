@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -63,7 +64,9 @@ TEST(AllMeasurements, EveryUnitRoundTripsThroughTheBaseUnit)
                 C->SetIn(V, U);  // V in unit U, held in the base unit
                 const double Back = C->GetIn(U);
                 EXPECT_TRUE(std::isfinite(Back));
-                EXPECT_NEAR(Back, V, std::fabs(V) * 1e-12);
+                // Relative, but never tighter than 1e-12 absolute: scales with offsets
+                // (temperatures) lose that much on the way through the base unit.
+                EXPECT_NEAR(Back, V, std::max(std::fabs(V), 1.0) * 1e-12);
             }
         }
     }
