@@ -125,6 +125,13 @@ public:
 
     const TQelUnitResources& Resources() const { return *FResources; }
 
+    // Composite text by composite ordinal, for callers that handle every measurement alike (the
+    // facade, the command line). A composite value is a plain number in the composite's largest
+    // part (feet for feet-and-inches). Measurements with composite units override both; false
+    // means this object has no such composite unit.
+    virtual bool CompositeStrToValue(int CompositeOrdinal, const QString& S, double& Value) const { return false; }
+    virtual bool CompositeValueToStr(int CompositeOrdinal, double Value, QString& Text) const { return false; }
+
 protected:
     struct TFormulaPair {
         TQelFormula ToBase;

@@ -1,7 +1,11 @@
 #include "Qel.Formatters.h"
 
+#include "Qel.Formatters.Numeric.h"  // GroupThousands
+
 #include <QLocale>
 
+#include <climits>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -165,4 +169,46 @@ void TQelIntegerFormatter::SetLakhFormatting(bool Value)
     FLakhFormatting = Value;
     if (Value) FShowThousands = true;
     NotifyChange();
+}
+
+QString TQelIntegerFormatter::IntToStr(int Value) const
+{
+    if (BlankWhenZero() && Value == 0) return {};
+    if (!FShowThousands) {
+        QString T = QString::number(Value);
+        if (FShowPlusSign && Value > 0) T.prepend(QLatin1Char('+'));
+        return T;
+    }
+    // The magnitude through 64 bits: -2147483648 has no 32-bit opposite.
+    const QString Digits = QString::number(std::abs(static_cast<qint64>(Value)));
+    QString T = WithSettings([&](const TFormatSettings& S) { return GroupThousands(S, Digits, FLakhFormatting); });
+    if (Value < 0)
+        T.prepend(QLatin1Char('-'));
+    else if (FShowPlusSign && Value > 0)
+        T.prepend(QLatin1Char('+'));
+    return T;
+}
+
+int TQelIntegerFormatter::StrToInt(const QString& ValueStr) const
+{
+    const QChar Sep = GetEffectiveSettings().ThousandSeparator;
+    QString T;
+    T.reserve(ValueStr.size());
+    for (QChar C : ValueStr)
+        if (C != Sep) T += C;
+    T = T.trimmed();
+    if (T.isEmpty()) return 0;
+    bool Ok = false;
+    const qint64 V = T.toLongLong(&Ok, 10);
+    if (!Ok) {
+        // Beyond 64 bits, a run of digits still clamps by its sign; anything else is not a number.
+        const bool Signed = T.front() == QLatin1Char('+') || T.front() == QLatin1Char('-');
+        if (T.size() == qsizetype(Signed)) return 0;
+        for (qsizetype i = Signed; i < T.size(); ++i)
+            if (!T.at(i).isDigit() || T.at(i).unicode() > '9') return 0;
+        return T.front() == QLatin1Char('-') ? INT_MIN : INT_MAX;
+    }
+    if (V > INT_MAX) return INT_MAX;
+    if (V < INT_MIN) return INT_MIN;
+    return int(V);
 }

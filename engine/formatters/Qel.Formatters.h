@@ -150,6 +150,11 @@ public:
     bool LakhFormatting() const { return FLakhFormatting; }
     void SetLakhFormatting(bool Value);
 
+    // Whole numbers as text with this formatter's options and separators, and back. StrToInt
+    // clamps to the 32-bit range and reads text that is not a whole number as 0.
+    QString IntToStr(int Value) const;
+    int StrToInt(const QString& ValueStr) const;
+
 private:
     bool FShowPlusSign = false;
     bool FLakhFormatting = false;

@@ -1,0 +1,164 @@
+#include "Qel.Conversion.Components.h"
+
+#include "Qel.Conversion.Distance.h"
+#include "Qel.Conversion.Measurements.h"
+
+TQelUnitConversion::TQelUnitConversion(TQelBaseComponent* Owner)
+    : TQelBaseComponent(Owner), FLanguage(QelDefaultLanguage()),
+      FMeasurements(std::make_unique<TQelMeasurementResources>())
+{
+    for (int m = 0; m < QelMeasurementCount; ++m) FConverters[size_t(m)] = CreateMeasurementConversion(TQelMeasurement(m));
+}
+
+TQelUnitConversion::~TQelUnitConversion()
+{
+    for (auto& Converter : FConverters) Converter.reset();
+    FMeasurements.reset();
+    if (FFormatterBase) FFormatterBase->UnregisterForNotification(this);
+}
+
+void TQelUnitConversion::ComponentFreed(TQelBaseComponent* Sender)
+{
+    if (!FFormatterBase || Sender != FFormatterBase) return;
+    // The formatter is half destroyed: its float formatter has already told the objects, and it
+    // must not be called any more. Forget it and make sure no object still holds a reference.
+    FFormatter = nullptr;
+    FFormatterBase = nullptr;
+    HandFormatter(nullptr);
+}
+
+void TQelUnitConversion::SetFormatter(TQelFormatter* Value)
+{
+    if (Value == FFormatter) return;
+    if (FFormatterBase) FFormatterBase->UnregisterForNotification(this);
+    FFormatter = Value;
+    FFormatterBase = Value;
+    if (Value) Value->RegisterForNotification(this);
+    HandFormatter(Value ? Value->GetFloatFormatter() : nullptr);
+}
+
+void TQelUnitConversion::HandFormatter(TQelFloatFormatter* Float)
+{
+    for (auto& Converter : FConverters)
+        if (Converter) Converter->SetFormatter(Float);
+}
+
+void TQelUnitConversion::SetLanguage(TQelLanguage Value)
+{
+    if (Value == FLanguage) return;
+    FLanguage = Value;
+    if (OnLanguageChange) OnLanguageChange(this, FLanguage);
+    for (auto& Converter : FConverters)
+        if (Converter) Converter->SetLanguage(FLanguage);
+}
+
+int TQelUnitConversion::CarrierIndex(TQelMeasurement Measurement, int Index)
+{
+    switch (Measurement) {
+    case ectDistance:  // 78 feet-inches as feet
+        if (Index > 77) return Index == 78 ? 10 : 0;
+        break;
+    case ectMass:  // 54 pounds-ounces as pounds; 55 and 56 (stones with pounds) as stones
+        if (Index > 53) return Index == 54 ? 11 : (Index <= 56 ? 15 : 0);
+        break;
+    case ectAngleSize:  // 16 and 17 (degrees with minutes) as degrees
+        if (Index > 15) return Index <= 17 ? 4 : 0;
+        break;
+    case ectTime:  // 40, 41 as hours; 42 as days; 43 as minutes
+        if (Index > 39) return Index <= 41 ? 10 : (Index == 43 ? 9 : 11);
+        break;
+    default:
+        break;
+    }
+    return Index;
+}
+
+double TQelUnitConversion::DoConversion(TQelMeasurement Measurement, int FromIndex, int ToIndex, double FromValue)
+{
+    if (int(Measurement) >= QelMeasurementCount) return 0;
+    TQelTableConversion* Converter = FConverters[size_t(Measurement)].get();
+    if (!Converter)
+        throw EQelException(QStringLiteral("The measurement \"%1\" is not available.").arg(GetMeasurementName(Measurement)));
+    if (FromIndex == ToIndex) return FromValue;
+    return Converter->ConvertUnits(FromValue, CarrierIndex(Measurement, FromIndex), CarrierIndex(Measurement, ToIndex));
+}
+
+TQelUnitList TQelUnitConversion::GetMeasurementList() const
+{
+    TQelUnitList List;
+    List.reserve(QelMeasurementCount);
+    for (int m = 0; m < QelMeasurementCount; ++m) List.append({GetMeasurementName(TQelMeasurement(m)), m});
+    return List;
+}
+
+QString TQelUnitConversion::GetMeasurementName(TQelMeasurement Measurement, TQelLanguage Language) const
+{
+    return FMeasurements->GetName(Language, Measurement);
+}
+
+int TQelUnitConversion::GetNoUnits() const
+{
+    int Count = 0;
+    for (const auto& Converter : FConverters)
+        if (Converter) Count += Converter->GetNoUnits();
+    return Count;
+}
+
+int TQelUnitConversion::GetNoHiddenUnits() const
+{
+    int Count = 0;
+    for (const auto& Converter : FConverters)
+        if (Converter) Count += Converter->GetNoHiddenUnits();
+    return Count;
+}
+
+TQelTableConversion* TQelUnitConversion::ConversionClass(TQelMeasurement Measurement) const
+{
+    return int(Measurement) < QelMeasurementCount ? FConverters[size_t(Measurement)].get() : nullptr;
+}
+
+TQelUnitList TQelUnitConversion::GetUnitList(TQelMeasurement Measurement, bool ReturnAll) const
+{
+    const TQelTableConversion* Converter = ConversionClass(Measurement);
+    return Converter ? Converter->UnitList(ReturnAll) : TQelUnitList();
+}
+
+TQelUnitList TQelUnitConversion::GetAbbrevList(TQelMeasurement Measurement, bool ReturnAll, bool SubsUnit) const
+{
+    const TQelTableConversion* Converter = ConversionClass(Measurement);
+    return Converter ? Converter->AbbrevList(ReturnAll, SubsUnit) : TQelUnitList();
+}
+
+TQelDistanceConversion* TQelUnitConversion::Distance() const
+{
+    return static_cast<TQelDistanceConversion*>(FConverters[ectDistance].get());
+}
+
+void TQelUnitConversion::ParseFeetAndInches(const QString& S, double& Feet, double& Inches) const
+{
+    Distance()->ParseFeetAndInches(S, Feet, Inches);
+}
+
+QString TQelUnitConversion::DoubleToFeetInchesStr(double Value) const { return Distance()->DoubleToFeetInchesStr(Value); }
+
+bool TQelUnitConversion::IsComposite(TQelMeasurement Measurement, int Index) const
+{
+    const TQelTableConversion* Converter = ConversionClass(Measurement);
+    return Converter && Index >= Converter->BaseUnitCount() && Index < Converter->GetNoUnits();
+}
+
+bool TQelUnitConversion::CompositeStrToValue(TQelMeasurement Measurement, int Index, const QString& S,
+                                             double& Value) const
+{
+    if (!IsComposite(Measurement, Index)) return false;
+    const TQelTableConversion* Converter = ConversionClass(Measurement);
+    return Converter->CompositeStrToValue(Index - Converter->BaseUnitCount(), S, Value);
+}
+
+bool TQelUnitConversion::CompositeValueToStr(TQelMeasurement Measurement, int Index, double Value,
+                                             QString& Text) const
+{
+    if (!IsComposite(Measurement, Index)) return false;
+    const TQelTableConversion* Converter = ConversionClass(Measurement);
+    return Converter->CompositeValueToStr(Index - Converter->BaseUnitCount(), Value, Text);
+}
