@@ -32,7 +32,12 @@ TDecimal ToDecimal(Extended Value)
     TDecimal R;
     if (Value == 0) return R;
     char Buf[64];
-    auto Res = std::to_chars(Buf, Buf + sizeof Buf, Value, std::chars_format::scientific, MaxDigits - 1);
+    // A value a double holds exactly has the same digits either way; the double conversion is
+    // several times faster.
+    const double AsDouble = static_cast<double>(Value);
+    const auto Res = Extended(AsDouble) == Value
+                         ? std::to_chars(Buf, Buf + sizeof Buf, AsDouble, std::chars_format::scientific, MaxDigits - 1)
+                         : std::to_chars(Buf, Buf + sizeof Buf, Value, std::chars_format::scientific, MaxDigits - 1);
     // Buf: d.ddddddddddddddddde[+-]xx
     const char* P = Buf;
     R.Digit[0] = *P++;
@@ -76,129 +81,129 @@ void RoundDigits(TDecimal& D, int K)
 
 inline char DigitAt(const TDecimal& D, int i) { return (i >= 0 && i < D.Count) ? D.Digit[i] : '0'; }
 
+// Number text is built in one stack buffer and turned into a QString once: the appends of a
+// growing QString cost more than the digit conversion itself. The largest text is 255 decimals
+// plus 18 integer digits with their separators, a sign and brackets.
+class TTextBuffer {
+public:
+    void Put(char C) { FText[FSize++] = char16_t(C); }
+    void Put(QChar C) { FText[FSize++] = C.unicode(); }
+    int Size() const { return FSize; }
+    char16_t At(int i) const { return FText[i]; }
+    void Truncate(int n) { FSize = n; }
+    QString Str(int From = 0) const { return QString(reinterpret_cast<const QChar*>(FText + From), FSize - From); }
+
+private:
+    char16_t FText[400];
+    int FSize = 0;
+};
+
 QString NonFinite(Extended Value)
 {
     if (std::isnan(Value)) return QStringLiteral("NAN");
     return Value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
 }
 
-// |Value| in fixed notation with D decimals; false when the value has more integer digits than
-// the precision can show.
-bool FixedDigits(const TFormatSettings& S, int D, Extended Abs, const TPrecision& P, QString& T)
+void TrimZeroes(const TFormatSettings& S, TTextBuffer& T, int From)
 {
-    TDecimal Dec = ToDecimal(Abs);
-    RoundDigits(Dec, std::min(P.Digits, Dec.Exp + 1 + D));
-    if (Dec.Count > 0 && Dec.Exp + 1 > P.Digits) return false;
-    T.reserve(std::max(Dec.Exp, 0) + D + 4);
-    if (Dec.Count == 0 || Dec.Exp < 0) {
-        T += QLatin1Char('0');
-    } else {
-        for (int i = 0; i <= Dec.Exp; ++i) T += QLatin1Char(DigitAt(Dec, i));
-    }
-    if (D > 0) {
-        T += S.DecimalSeparator;
-        for (int j = 1; j <= D; ++j) T += QLatin1Char(Dec.Count == 0 ? '0' : DigitAt(Dec, Dec.Exp + j));
-    }
-    return true;
-}
-
-void TrimZeroes(const TFormatSettings& S, QString& T)
-{
-    qsizetype n = T.size();
-    while (n > 0 && T.at(n - 1) == QLatin1Char('0')) --n;
-    if (n > 0 && T.at(n - 1) == S.DecimalSeparator) --n;
-    T.truncate(n);
+    int n = T.Size();
+    while (n > From && T.At(n - 1) == u'0') --n;
+    if (n > From && T.At(n - 1) == S.DecimalSeparator.unicode()) --n;
+    T.Truncate(n);
 }
 
 QString ZeroText(const TFormatSettings& S, int D, bool BlankWhenZero, bool Trim)
 {
     if (BlankWhenZero) return {};
     if (Trim || D <= 0) return QStringLiteral("0");
-    QString T = QStringLiteral("0");
-    T += S.DecimalSeparator;
-    T += QString(D, QLatin1Char('0'));
-    return T;
+    TTextBuffer T;
+    T.Put('0');
+    T.Put(S.DecimalSeparator);
+    for (int j = 0; j < D; ++j) T.Put('0');
+    return T.Str();
+}
+
+// Separator before the digit that has FromRight digits left (itself included)?
+inline bool GroupBoundary(int FromRight, bool Lakh)
+{
+    return Lakh ? (FromRight == 3 || (FromRight > 3 && (FromRight - 3) % 2 == 0)) : (FromRight % 3 == 0);
 }
 
 QString Scientific(const TFormatSettings& S, int D, bool BlankWhenZero, bool Plus, bool Trim, Extended Value,
                    const TPrecision& P)
 {
-    try {
-        if (!std::isfinite(Value)) return NonFinite(Value);
-        const Extended Abs = std::fabs(Value);
-        if (Abs < P.Tiny && BlankWhenZero) return {};
-        D = std::max(D, 0);
-        TDecimal Dec = ToDecimal(Abs);
-        RoundDigits(Dec, std::min(P.Digits, D + 1));
-        QString T;
-        T.reserve(D + 10);
-        if (Value < 0) T += QLatin1Char('-');
-        T += QLatin1Char(Dec.Count == 0 ? '0' : Dec.Digit[0]);
-        if (D > 0) {
-            T += S.DecimalSeparator;
-            for (int j = 1; j <= D; ++j) T += QLatin1Char(DigitAt(Dec, j));
-            if (Trim) TrimZeroes(S, T);
-        }
-        const int Exp = Dec.Count == 0 ? 0 : Dec.Exp;
-        T += QLatin1Char('E');
-        T += QLatin1Char(Exp < 0 ? '-' : '+');
-        T += QString::number(std::abs(Exp));
-        if (Plus && Value > 0) T.prepend(QLatin1Char('+'));
-        return T;
-    } catch (...) {
-        return {};
-    }
-}
-
-// Steps shared by the fixed routines: the zero text, the digits, trimming. Returns false with the
-// final text in T when nothing is left to do (zero, or the scientific fallback).
-bool FixedBody(const TFormatSettings& S, int D, bool BlankWhenZero, bool Plus, bool Trim, Extended Value,
-               const TPrecision& P, QString& T)
-{
-    if (!std::isfinite(Value)) {
-        T = NonFinite(Value);
-        return false;
-    }
-    D = std::max(D, 0);
+    if (!std::isfinite(Value)) return NonFinite(Value);
     const Extended Abs = std::fabs(Value);
-    if (Abs < P.Tiny) {
-        T = ZeroText(S, D, BlankWhenZero, Trim);
-        return false;
+    if (Abs < P.Tiny && BlankWhenZero) return {};
+    D = std::clamp(D, 0, 255);
+    TDecimal Dec = ToDecimal(Abs);
+    RoundDigits(Dec, std::min(P.Digits, D + 1));
+    TTextBuffer T;
+    if (Value < 0)
+        T.Put('-');
+    else if (Plus && Value > 0)
+        T.Put('+');
+    const int Mantissa = T.Size();
+    T.Put(Dec.Count == 0 ? '0' : Dec.Digit[0]);
+    if (D > 0) {
+        T.Put(S.DecimalSeparator);
+        for (int j = 1; j <= D; ++j) T.Put(DigitAt(Dec, j));
+        if (Trim) TrimZeroes(S, T, Mantissa);
     }
-    if (!FixedDigits(S, D, Abs, P, T)) {
-        T = Scientific(S, D, BlankWhenZero, Plus, Trim, Value, P);
-        return false;
-    }
-    if (Trim && D > 0) TrimZeroes(S, T);
-    return true;
+    const int Exp = Dec.Count == 0 ? 0 : Dec.Exp;
+    T.Put('E');
+    T.Put(Exp < 0 ? '-' : '+');
+    char ExpDigits[8];
+    const auto End = std::to_chars(ExpDigits, ExpDigits + sizeof ExpDigits, std::abs(Exp)).ptr;
+    for (const char* c = ExpDigits; c != End; ++c) T.Put(*c);
+    return T.Str();
 }
 
-QString Fixed(const TFormatSettings& S, int D, bool BlankWhenZero, bool Brackets, bool Plus, bool Trim, Extended Value,
-              const TPrecision& P)
+// The fixed routines: zero text, digits rounded to D decimals and the precision, optional
+// grouping of the integer digits, trimming, then the sign or brackets.
+QString Fixed(const TFormatSettings& S, int D, bool BlankWhenZero, bool Group, bool Lakh, bool Brackets, bool Plus,
+              bool Trim, Extended Value, const TPrecision& P)
 {
-    try {
-        QString T;
-        if (!FixedBody(S, D, BlankWhenZero, Plus, Trim, Value, P, T)) return T;
-        if (Value < 0) return Brackets ? QLatin1Char('(') + T + QLatin1Char(')') : QLatin1Char('-') + T;
-        if (Plus) T.prepend(QLatin1Char('+'));
-        return T;
-    } catch (...) {
-        return {};
+    if (!std::isfinite(Value)) return NonFinite(Value);
+    D = std::clamp(D, 0, 255);
+    const Extended Abs = std::fabs(Value);
+    if (Abs < P.Tiny) return ZeroText(S, D, BlankWhenZero, Trim);
+
+    TDecimal Dec = ToDecimal(Abs);
+    RoundDigits(Dec, std::min(P.Digits, Dec.Exp + 1 + D));
+    // More integer digits than the precision shows: only the exponent form can show the value.
+    if (Dec.Count > 0 && Dec.Exp + 1 > P.Digits) return Scientific(S, D, BlankWhenZero, Plus, Trim, Value, P);
+
+    TTextBuffer T;
+    if (Value < 0)
+        T.Put(Brackets ? '(' : '-');
+    else if (Plus)
+        T.Put('+');
+    const int Body = T.Size();
+    if (Dec.Count == 0 || Dec.Exp < 0) {
+        T.Put('0');
+    } else {
+        const int IntDigits = Dec.Exp + 1;
+        for (int i = 0; i < IntDigits; ++i) {
+            if (Group && i > 0 && GroupBoundary(IntDigits - i, Lakh)) T.Put(S.ThousandSeparator);
+            T.Put(DigitAt(Dec, i));
+        }
     }
+    if (D > 0) {
+        T.Put(S.DecimalSeparator);
+        for (int j = 1; j <= D; ++j) T.Put(Dec.Count == 0 ? '0' : DigitAt(Dec, Dec.Exp + j));
+        if (Trim) TrimZeroes(S, T, Body);
+    }
+    if (Value < 0 && Brackets) T.Put(')');
+    return T.Str();
 }
 
-QString FixedGrouped(const TFormatSettings& S, int D, bool BlankWhenZero, bool Lakh, bool Brackets, bool Plus,
-                     bool Trim, Extended Value, const TPrecision& P)
+// Formatting never raises to its caller: anything that goes wrong yields an empty text.
+template <typename F>
+QString NeverRaises(F&& Fn)
 {
     try {
-        QString T;
-        if (!FixedBody(S, D, BlankWhenZero, Plus, Trim, Value, P, T)) return T;
-        const qsizetype Sep = T.indexOf(S.DecimalSeparator);
-        QString Number = GroupThousands(S, Sep < 0 ? T : T.left(Sep), Lakh);
-        if (Sep >= 0) Number += QStringView(T).mid(Sep);
-        if (Value < 0) return Brackets ? QLatin1Char('(') + Number + QLatin1Char(')') : QLatin1Char('-') + Number;
-        if (Plus) Number.prepend(QLatin1Char('+'));
-        return Number;
+        return Fn();
     } catch (...) {
         return {};
     }
@@ -300,32 +305,32 @@ bool TryRead(const QString& Text, const TFormatSettings& S, Number& Value)
 
 QString FormatFixed(const TFormatSettings& S, int D, bool BlankWhenZero, bool Brackets, bool Plus, bool Trim, double Value)
 {
-    return Fixed(S, D, BlankWhenZero, Brackets, Plus, Trim, Value, DoublePrecision);
+    return NeverRaises([&] { return Fixed(S, D, BlankWhenZero, false, false, Brackets, Plus, Trim, Value, DoublePrecision); });
 }
 QString FormatFixed(const TFormatSettings& S, int D, bool BlankWhenZero, bool Brackets, bool Plus, bool Trim,
                     Extended Value)
 {
-    return Fixed(S, D, BlankWhenZero, Brackets, Plus, Trim, Value, ExtendedPrecision);
+    return NeverRaises([&] { return Fixed(S, D, BlankWhenZero, false, false, Brackets, Plus, Trim, Value, ExtendedPrecision); });
 }
 
 QString FormatFixedGrouped(const TFormatSettings& S, int D, bool BlankWhenZero, bool Lakh, bool Brackets, bool Plus,
                            bool Trim, double Value)
 {
-    return FixedGrouped(S, D, BlankWhenZero, Lakh, Brackets, Plus, Trim, Value, DoublePrecision);
+    return NeverRaises([&] { return Fixed(S, D, BlankWhenZero, true, Lakh, Brackets, Plus, Trim, Value, DoublePrecision); });
 }
 QString FormatFixedGrouped(const TFormatSettings& S, int D, bool BlankWhenZero, bool Lakh, bool Brackets, bool Plus,
                            bool Trim, Extended Value)
 {
-    return FixedGrouped(S, D, BlankWhenZero, Lakh, Brackets, Plus, Trim, Value, ExtendedPrecision);
+    return NeverRaises([&] { return Fixed(S, D, BlankWhenZero, true, Lakh, Brackets, Plus, Trim, Value, ExtendedPrecision); });
 }
 
 QString FormatScientific(const TFormatSettings& S, int D, bool BlankWhenZero, bool Plus, bool Trim, double Value)
 {
-    return Scientific(S, D, BlankWhenZero, Plus, Trim, Value, DoublePrecision);
+    return NeverRaises([&] { return Scientific(S, D, BlankWhenZero, Plus, Trim, Value, DoublePrecision); });
 }
 QString FormatScientific(const TFormatSettings& S, int D, bool BlankWhenZero, bool Plus, bool Trim, Extended Value)
 {
-    return Scientific(S, D, BlankWhenZero, Plus, Trim, Value, ExtendedPrecision);
+    return NeverRaises([&] { return Scientific(S, D, BlankWhenZero, Plus, Trim, Value, ExtendedPrecision); });
 }
 
 QString GroupThousands(const TFormatSettings& S, const QString& Digits, bool Lakh)
@@ -334,14 +339,8 @@ QString GroupThousands(const TFormatSettings& S, const QString& Digits, bool Lak
     if (n <= 3) return Digits;
     QString R;
     R.reserve(n + n / 2);
-    // Position of each digit counted from the right decides where separators go.
     for (qsizetype i = 0; i < n; ++i) {
-        const qsizetype FromRight = n - i;  // digits left including this one
-        if (i > 0) {
-            const bool Boundary = Lakh ? (FromRight == 3 || (FromRight > 3 && (FromRight - 3) % 2 == 0))
-                                       : (FromRight % 3 == 0);
-            if (Boundary) R += S.ThousandSeparator;
-        }
+        if (i > 0 && GroupBoundary(int(n - i), Lakh)) R += S.ThousandSeparator;
         R += Digits.at(i);
     }
     return R;
