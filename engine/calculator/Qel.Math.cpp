@@ -2,6 +2,7 @@
 
 #include "Qel.Math.Convert.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -52,25 +53,32 @@ bool WholeInt32(F X, F Epsilon)
 
 // --- Rounding -----------------------------------------------------------------------------------
 
+// The tolerant floor and ceiling nudge x by its relative tolerance before truncating. From 1e15
+// on that nudge reaches a whole unit and would carry the result past the neighbouring whole
+// numbers (the floor of 1e15 would come out as 1e15 + 1), so the result is kept between them.
+namespace {
+std::int64_t KeepBetweenNeighbours(Extended T, Extended X) { return TruncInt64(std::clamp(T, std::floor(X), std::ceil(X))); }
+}  // namespace
+
 std::int64_t MathFloor(Extended X)
 {
-    std::int64_t T = TruncInt64(X + X * QelEpsilonExt);
-    if (GreaterWithin(Extended(T), X, QelEpsilonExt)) --T;
-    return T;
+    Extended T = std::trunc(X + X * QelEpsilonExt);
+    if (GreaterWithin(T, X, QelEpsilonExt)) T = T - 1;
+    return KeepBetweenNeighbours(T, X);
 }
 
 std::int64_t MathFloorDouble(double X)
 {
-    std::int64_t T = TruncInt64(X + X * QelEpsilon);
-    if (GreaterWithin(double(T), X, QelEpsilon)) --T;
-    return T;
+    double T = std::trunc(X + X * QelEpsilon);
+    if (GreaterWithin(T, X, QelEpsilon)) T = T - 1;
+    return KeepBetweenNeighbours(T, X);
 }
 
 std::int64_t MathCeiling(Extended X)
 {
-    std::int64_t T = TruncInt64(X + X * QelEpsilonExt);
-    if (LessWithin(Extended(T), X, QelEpsilonExt)) ++T;
-    return T;
+    Extended T = std::trunc(X + X * QelEpsilonExt);
+    if (LessWithin(T, X, QelEpsilonExt)) T = T + 1;
+    return KeepBetweenNeighbours(T, X);
 }
 
 // --- Logarithms ---------------------------------------------------------------------------------
