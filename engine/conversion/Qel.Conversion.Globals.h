@@ -142,3 +142,432 @@ enum TQelDistance : std::uint8_t {
 enum TQelCompositeDistance : std::uint8_t {
     edtFeetInches = 0,  // unit index 78
 };
+
+// Energy units (base unit: joule).
+enum TQelEnergy : std::uint8_t {
+    eetJoules = 0,
+    eetMillijoules,
+    eetMicrojoules,
+    eetNanojoules,
+    eetKilojoules,
+    eetMegajoules,
+    eetGigajoules,
+    eetTerajoules,
+    eetErgs,
+    eetFootPounds,
+    eetFootPoundals,  // 10
+    eetNewtonMetresEnergy,
+    eetKilogramMetresEnergy,
+    eetCaloriesTh,
+    eetCaloriesIT,
+    eetCaloriesMean,
+    eetCalories15C,
+    eetCalories20C,
+    eetKilocaloriesTh,
+    eetKilocaloriesIT,
+    eetKilocaloriesMean,  // 20
+    eetKilocalories15C,
+    eetKilocalories20C,
+    eetBritishThermalUnitsTh,
+    eetBritishThermalUnitsIT,
+    eetBritishThermalUnitsMean,
+    eetBritishThermalUnits39F,
+    eetBritishThermalUnits59F,
+    eetBritishThermalUnits60F,
+    eetThermsTh,
+    eetThermsIT,  // 30
+    eetThermsMean,
+    eetTherms39F,
+    eetTherms59F,
+    eetTherms60F,
+    eetThermies,
+    eetWattSeconds,
+    eetWattMinutes,
+    eetWattHours,
+    eetWattYears,
+    eetKilowattSeconds,  // 40
+    eetKilowattMinutes,
+    eetKilowattHours,
+    eetElectronVolts,
+    eetKiloElectronVolts,
+    eetMegaElectronVolts,
+    eetGigaElectronVolts,
+    eetHorsepowerSeconds,
+    eetHorsepowerMinutes,
+    eetHorsepowerHours,
+    eetRydbergs,  // 50
+};
+
+// Power units (base unit: watt).
+enum TQelPower : std::uint8_t {
+    eptWatts = 0,
+    eptKilowatts,
+    eptMegawatts,
+    eptGigawatts,
+    eptTerawatts,
+    eptMilliwatts,
+    eptMicrowatts,
+    eptNanowatts,
+    eptAbwatts,
+    eptHorsepower,
+    eptHorsepowerMetric,  // 10
+    eptHorsepowerElectrical,
+    eptFootPoundsPerSecond,
+    eptKilogramMetresPerSecond,
+    eptJoulesPerSecond,
+    eptJoulesPerMinute,
+    eptJoulesPerHour,
+    eptErgsPerSecond,
+    eptCaloriesITPerSecond,
+    eptCaloriesITPerMinute,
+    eptCaloriesITPerHour,  // 20
+    eptCaloriesThPerSecond,
+    eptCaloriesThPerMinute,
+    eptCaloriesThPerHour,
+    eptKilocaloriesITPerSecond,
+    eptKilocaloriesITPerMinute,
+    eptKilocaloriesITPerHour,
+    eptKilocaloriesThPerSecond,
+    eptKilocaloriesThPerMinute,
+    eptKilocaloriesThPerHour,
+    eptBTUsITPerSecond,  // 30
+    eptBTUsITPerMinute,
+    eptBTUsITPerHour,
+    eptBTUsThPerSecond,
+    eptBTUsThPerMinute,
+    eptBTUsThPerHour,
+    eptBTUsMeanPerSecond,
+    eptBTUsMeanPerMinute,
+    eptBTUsMeanPerHour,
+    eptBTUs39FPerSecond,
+    eptBTUs39FPerMinute,  // 40
+    eptBTUs39FPerHour,
+    eptBTUs59FPerSecond,
+    eptBTUs59FPerMinute,
+    eptBTUs59FPerHour,
+    eptBTUs60FPerSecond,
+    eptBTUs60FPerMinute,
+    eptBTUs60FPerHour,
+    eptPferdestarke,
+    eptChevalVapeur,
+    eptRefTons,  // 50
+};
+
+// Pressure units (base unit: pascal).
+enum TQelPressure : std::uint8_t {
+    eptPascals = 0,
+    eptHectopascals,
+    eptKilopascals,
+    eptMegapascals,
+    eptGigapascals,
+    eptBars,
+    eptMillibars,
+    eptHectobars,
+    eptAtmospheres,
+    eptTorrs,
+    eptMillimetresOfMercury0C,  // 10
+    eptCentimetresOfMercury0C,
+    eptInchesOfMercury0C,
+    eptInchesOfWater4C,
+    eptFeetOfWater4C,
+    eptMillimetresOfWater4C,
+    eptCentimetresOfWater4C,
+    eptMetresOfWater4C,
+    eptFeetOfSeaWater,
+    eptMetresOfSeaWater,
+    eptKilogramsPerSqMetre,  // 20
+    eptKilogramsPerSqCentimetre,
+    eptGramsPerSqMetre,
+    eptGramsPerSqCentimetre,
+    eptTonnesPerSqMetre,
+    eptTonnesPerSqCentimetre,
+    eptNewtonsPerSqMetre,
+    eptNanonewtonsPerSqMicron,
+    eptBaryes,
+    eptDynesPerSqCentimetre,
+    eptDynesPerSqMetre,  // 30
+    eptPoundsPerSqInch,
+    eptPSI,
+    eptPoundsPerSqFoot,
+    eptPoundsPerSqYard,
+    eptShortTonsPerSqFoot,
+    eptShortTonsPerSqInch,
+    eptTonsPerSqFoot,
+    eptTonsPerSqInch,
+    eptOuncesPerSqFoot,
+    eptOuncesPerSqYard,  // 40
+};
+
+// Computer storage units (base unit: byte).
+enum TQelComputerStorage : std::uint8_t {
+    ectBytes = 0,
+    ectOctets,
+    ectBits,
+    ectNibbles,
+    ectBlocks,
+    ectKiloBytes,
+    ectMegaBytes,
+    ectGigaBytes,
+    ectTeraBytes,
+    ectPetaBytes,
+    ectExaBytes,  // 10
+    ectKibiBytes,
+    ectMebiBytes,
+    ectGibiBytes,
+    ectTebiBytes,
+    ectPebiBytes,
+    ectExbiBytes,
+    ectKiloBytes10,
+    ectMegaBytes10,
+    ectGigaBytes10,
+    ectTeraBytes10,  // 20
+    ectPetaBytes10,
+    ectExaBytes10,
+    ectKilobits,
+    ectMegabits,
+    ectGigabits,
+    ectTerabits,
+    ectPetabits,
+    ectExabits,
+    ectKibibits,
+    ectMebibits,  // 30
+    ectGibibits,
+    ectTebibits,
+    ectPebibits,
+    ectExbibits,
+    ectKilobits10,
+    ectMegabits10,
+    ectGigabits10,
+    ectTerabits10,
+    ectPetabits10,
+    ectExabits10,  // 40
+    ectAudioMinutes,  // 41
+};
+
+// Data rate units (base unit: bit per second).
+enum TQelDataRate : std::uint8_t {
+    edtBitsPS = 0,
+    edtKilobitsPS,
+    edtMegabitsPS,
+    edtGigabitsPS,
+    edtTerabitsPS,
+    edtBytesPS,
+    edtKilobytesPS,
+    edtMegabytesPS,
+    edtGigabytesPS,
+    edtTerabytesPS,
+    edtBaud,  // 10
+    edtBitsPM,
+    edtKilobitsPM,
+    edtMegabitsPM,
+    edtGigabitsPM,
+    edtTerabitsPM,
+    edtBytesPM,
+    edtKilobytesPM,
+    edtMegabytesPM,
+    edtGigabytesPM,
+    edtTerabytesPM,  // 20
+    edtBitsPH,
+    edtKilobitsPH,
+    edtMegabitsPH,
+    edtGigabitsPH,
+    edtTerabitsPH,
+    edtBytesPH,
+    edtKilobytesPH,
+    edtMegabytesPH,
+    edtGigabytesPH,
+    edtTerabytesPH,  // 30
+};
+
+// Quantity units (base unit: item).
+enum TQelQuantity : std::uint8_t {
+    eqtUnits = 0,
+    eqtPairs,
+    eqtCouples,
+    eqtDozens,
+    eqtDozensBakers,
+    eqtDozensMetric,
+    eqtScores,
+    eqtGross,
+    eqtGreatGross,
+    eqtBraces,
+    eqtDoubles,  // 10
+    eqtTriples,
+    eqtTrebles,
+    eqtCenturiesQty,
+    eqtHalfCenturies,
+    eqtSmallGross,
+    eqtGreatHundreds,
+    eqtHundreds,
+    eqtThousands,
+    eqtMillions,
+    eqtBillions,  // 20
+    eqtTrillions,
+    eqtQuadrillions,
+    eqtLakh,
+    eqtCrore,
+    eqtMyriads,  // 25
+};
+
+// Electric charge units (base unit: coulomb).
+enum TQelElectricCharge : std::uint8_t {
+    eetCoulombs = 0,
+    eetKilocoulombs,
+    eetMegacoulombs,
+    eetMillicoulombs,
+    eetMicrocoulombs,
+    eetAbcoulombs,
+    eetEMUCharge,
+    eetStatcoulombs,
+    eetESUCharge,
+    eetFranklins,
+    eetAmpSeconds,  // 10
+    eetAmpMinutes,
+    eetAmpHours,
+    eetMilliampSeconds,
+    eetMilliampHours,
+    eetElementaryCharges,
+    eetFaradays,
+    eetFaradVolts,  // 17
+};
+
+// Electric current units (base unit: ampere).
+enum TQelElectricCurrent : std::uint8_t {
+    ectAmps = 0,
+    ectKiloamps,
+    ectMegaamps,
+    ectMilliamps,
+    ectMicroamps,
+    ectAbamps,
+    ectBiots,
+    ectEMUCurrent,
+    ectStatamps,
+    ectESUCurrent,
+    ectCoulombsPerSecond,  // 10
+    ectCoulombsperMinute,
+    ectCoulombsperHour,  // 12
+};
+
+// Magnetic flux units (base unit: weber).
+enum TQelMagneticFlux : std::uint8_t {
+    emtWebers = 0,
+    emtMilliwebers,
+    emtMicrowebers,
+    emtMaxwells,
+    emtLines,
+    emtKilolines,
+    emtMegalines,
+    emtJoulesPerAmp,
+    emtVoltSeconds,  // 8
+};
+
+// Magnetic flux density units (base unit: tesla).
+enum TQelMagneticFluxDensity : std::uint8_t {
+    emtTeslas = 0,
+    emtMilliteslas,
+    emtMicroteslas,
+    emtNanoteslas,
+    emtGauss,
+    emtGammas,
+    emtWebersPerSqM,
+    emtWebersPerSqCm,
+    emtMaxwellsPerSqIn,
+    emtLinesPerSqIn,  // 9
+};
+
+// Radioactivity units (base unit: becquerel).
+enum TQelRadioActivity : std::uint8_t {
+    ertBecquerels = 0,
+    ertKilobecquerels,
+    ertMegabecquerels,
+    ertGigabecquerels,
+    ertCuries,
+    ertMillicuries,
+    ertMicrocuries,
+    ertRutherfords,  // 7
+};
+
+// Radiation absorption units (base unit: gray).
+enum TQelRadiationAbsorption : std::uint8_t {
+    ertGrays = 0,
+    ertMilligrays,
+    ertMicrograys,
+    ertRads,
+    ertMillirads,
+    ertMicrorads,  // 5
+};
+
+// Radiation dose units (base unit: sievert).
+enum TQelRadiationDose : std::uint8_t {
+    ertSieverts = 0,
+    ertMillisieverts,
+    ertMicrosieverts,
+    ertRems,
+    ertMillirems,
+    ertMicrorems,  // 5
+};
+
+// Illumination units (base unit: lux).
+enum TQelIllumination : std::uint8_t {
+    eitLux = 0,
+    eitMillilux,
+    eitKilolux,
+    eitLumensPerSqM,
+    eitLumensPerSqCm,
+    eitMetreCandles,
+    eitFootCandles,
+    eitPhots,
+    eitMilliPhots,
+    eitNoonSun,
+    eitLumensPerSqFt,  // 10
+    eitNox,  // 11
+};
+
+// Luminous intensity units (base unit: candela).
+enum TQelLuminousIntensity : std::uint8_t {
+    eltCandelas = 0,
+    eltMillicandelas,
+    eltKilocandelas,
+    eltCandles,
+    eltHefnerUnits,
+    eltViolle,
+    eltLumensPerSteradian,
+    eltBougies,
+    eltCarcels,  // 8
+};
+
+// Luminance units (base unit: candela per square metre).
+enum TQelLuminance : std::uint8_t {
+    eltCandelasPerSqM = 0,
+    eltCandelasPerSqCm,
+    eltCandelasPerSqFt,
+    eltLamberts,
+    eltMillilamberts,
+    eltFootLamberts,
+    eltNits,
+    eltStilbs,
+    eltApostilbs,  // 8
+};
+
+// Luminous flux units (base unit: lumen).
+enum TQelLuminousFlux : std::uint8_t {
+    eltLumens = 0,
+    eltMillilumens,
+    eltKilolumens,
+    eltCandelaSteradians,
+    eltCandlepowerSpherical,  // 4
+};
+
+// Thermal conductivity units (base unit: watt per metre kelvin).
+enum TQelThermalConductivity : std::uint8_t {
+    etcWattsperMetreKelvin = 0,
+    etcWattsperCentimetreCelsius,
+    etcKilowattsPerMetreKelvin,
+    etcKilowattsPerCentimetreCelsius,
+    etcCaloriesITPerSecondPerCentimetreCelsius,
+    etcCaloriesThPerSecondPerCentimetreCelsius,
+    etcKilocaloriesITPerSecondPerCentimetreCelsius,
+    etcKilocaloriesThPerSecondPerCentimetreCelsius,
+    etcWattsPerFootFahrenheit,
+    etcWattsPerInchFahrenheit,  // 9
+};

@@ -1,0 +1,28 @@
+#include "Qel.Conversion.LuminousFlux.h"
+
+#include "Qel.Resources.Conversion.LuminousFlux.h"
+
+#include <numbers>
+
+namespace {
+constexpr Extended Pi = std::numbers::pi_v<Extended>;
+// Constants written as a product or quotient, each computed once in extended precision.
+// The candela over the full sphere.
+constexpr Extended SphericalCandlePower = Extended(4) * Pi;
+
+// Each unit's formulas as written, left to right, in extended precision; lm is the value in
+// lumens.
+const TQelUnitRow<TQelLuminousFlux> LuminousFluxUnits[] = {
+    {eltLumens, [](Extended V) { return V; }, [](Extended lm) { return lm; }},
+    {eltMillilumens, [](Extended V) { return V * 0.001L; }, [](Extended lm) { return lm * 1000; }},
+    {eltKilolumens, [](Extended V) { return V * 1000; }, [](Extended lm) { return lm * 0.001L; }},
+    {eltCandelaSteradians, [](Extended V) { return V; }, [](Extended lm) { return lm; }},
+    {eltCandlepowerSpherical, [](Extended V) { return V * SphericalCandlePower; },
+     [](Extended lm) { return lm / SphericalCandlePower; }},
+};
+}  // namespace
+
+TQelLuminousFluxConversion::TQelLuminousFluxConversion()
+    : TQelMeasurementConversion(std::make_unique<TQelLuminousFluxResources>(), LuminousFluxUnits)
+{
+}

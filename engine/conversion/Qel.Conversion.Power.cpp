@@ -1,0 +1,102 @@
+#include "Qel.Conversion.Power.h"
+
+#include "Qel.Resources.Conversion.Power.h"
+
+namespace {
+// Constants written as a product or quotient, each computed once in extended precision.
+// Per minute and per hour, as reciprocals of 60 and 3600 seconds.
+constexpr Extended Sixtieth = Extended(1) / 60;
+constexpr Extended ThirtySixHundredth = Extended(1) / 3600;
+// 550 foot-pounds per second.
+constexpr Extended MechanicalHorsepower = Extended(550) * 1.3558179483314004L;
+// 75 kilogram-force metres per second.
+constexpr Extended MetricHorsepower = Extended(75) * 9.80665L;
+// 12000 IT British thermal units per hour.
+constexpr Extended RefrigerationTon = 1055.05585262L * 12000 / 3600;
+
+// Each unit's formulas as written, left to right, in extended precision; W is the value in
+// watts.
+const TQelUnitRow<TQelPower> PowerUnits[] = {
+    {eptWatts, [](Extended V) { return V; }, [](Extended W) { return W; }},
+    {eptKilowatts, [](Extended V) { return V * 1000; }, [](Extended W) { return W * 0.001L; }},
+    {eptMegawatts, [](Extended V) { return V * 1000000; }, [](Extended W) { return W * 0.000001L; }},
+    {eptGigawatts, [](Extended V) { return V * 1e9L; }, [](Extended W) { return W * 1e-9L; }},
+    {eptTerawatts, [](Extended V) { return V * 1e12L; }, [](Extended W) { return W * 1e-12L; }},
+    {eptMilliwatts, [](Extended V) { return V * 0.001L; }, [](Extended W) { return W * 1000; }},
+    {eptMicrowatts, [](Extended V) { return V * 0.000001L; }, [](Extended W) { return W * 1000000; }},
+    {eptNanowatts, [](Extended V) { return V * 1e-9L; }, [](Extended W) { return W * 1e9L; }},
+    {eptAbwatts, [](Extended V) { return V * 0.0000001L; }, [](Extended W) { return W * 1e7L; }},
+    {eptHorsepower, [](Extended V) { return V * MechanicalHorsepower; },
+     [](Extended W) { return W / MechanicalHorsepower; }},
+    {eptHorsepowerMetric, [](Extended V) { return V * MetricHorsepower; },
+     [](Extended W) { return W / MetricHorsepower; }},
+    {eptHorsepowerElectrical, [](Extended V) { return V * 746; }, [](Extended W) { return W / 746; }},
+    {eptFootPoundsPerSecond, [](Extended V) { return V * 1.3558179483314004L; },
+     [](Extended W) { return W / 1.3558179483314004L; }},
+    {eptKilogramMetresPerSecond, [](Extended V) { return V * 9.80665L; }, [](Extended W) { return W / 9.80665L; }},
+    {eptJoulesPerSecond, [](Extended V) { return V; }, [](Extended W) { return W; }},
+    {eptJoulesPerMinute, [](Extended V) { return V * Sixtieth; }, [](Extended W) { return W * 60; }},
+    {eptJoulesPerHour, [](Extended V) { return V * ThirtySixHundredth; }, [](Extended W) { return W * 3600; }},
+    {eptErgsPerSecond, [](Extended V) { return V * 0.0000001L; }, [](Extended W) { return W * 1e7L; }},
+    {eptCaloriesITPerSecond, [](Extended V) { return V * 4.1868L; }, [](Extended W) { return W / 4.1868L; }},
+    {eptCaloriesITPerMinute, [](Extended V) { return V * 4.1868L * Sixtieth; },
+     [](Extended W) { return W * 60 / 4.1868L; }},
+    {eptCaloriesITPerHour, [](Extended V) { return V * 4.1868L * ThirtySixHundredth; },
+     [](Extended W) { return W * 3600 / 4.1868L; }},
+    {eptCaloriesThPerSecond, [](Extended V) { return V * 4.184L; }, [](Extended W) { return W / 4.184L; }},
+    {eptCaloriesThPerMinute, [](Extended V) { return V * 4.184L * Sixtieth; },
+     [](Extended W) { return W * 60 / 4.184L; }},
+    {eptCaloriesThPerHour, [](Extended V) { return V * 4.184L * ThirtySixHundredth; },
+     [](Extended W) { return W * 3600 / 4.184L; }},
+    {eptKilocaloriesITPerSecond, [](Extended V) { return V * 4.1868L * 1000; },
+     [](Extended W) { return W * 0.001L / 4.1868L; }},
+    {eptKilocaloriesITPerMinute, [](Extended V) { return V * 4.1868L * Sixtieth * 1000; },
+     [](Extended W) { return W * 60 * 0.001L / 4.1868L; }},
+    {eptKilocaloriesITPerHour, [](Extended V) { return V * 4.1868L * ThirtySixHundredth * 1000; },
+     [](Extended W) { return W * 3600 * 0.001L / 4.1868L; }},
+    {eptKilocaloriesThPerSecond, [](Extended V) { return V * 4.184L * 1000; },
+     [](Extended W) { return W * 0.001L / 4.184L; }},
+    {eptKilocaloriesThPerMinute, [](Extended V) { return V * 4.184L * Sixtieth * 1000; },
+     [](Extended W) { return W * 60 * 0.001L / 4.184L; }},
+    {eptKilocaloriesThPerHour, [](Extended V) { return V * 4.184L * ThirtySixHundredth * 1000; },
+     [](Extended W) { return W * 3600 * 0.001L / 4.184L; }},
+    {eptBTUsITPerSecond, [](Extended V) { return V * 1055.05585262L; }, [](Extended W) { return W / 1055.05585262L; }},
+    {eptBTUsITPerMinute, [](Extended V) { return V * 1055.05585262L * Sixtieth; },
+     [](Extended W) { return W * 60 / 1055.05585262L; }},
+    {eptBTUsITPerHour, [](Extended V) { return V * 1055.05585262L * ThirtySixHundredth; },
+     [](Extended W) { return W * 3600 / 1055.05585262L; }},
+    {eptBTUsThPerSecond, [](Extended V) { return V * 1054.35026444L; }, [](Extended W) { return W / 1054.35026444L; }},
+    {eptBTUsThPerMinute, [](Extended V) { return V * 1054.35026444L * Sixtieth; },
+     [](Extended W) { return W * 60 / 1054.35026444L; }},
+    {eptBTUsThPerHour, [](Extended V) { return V * 1054.35026444L * ThirtySixHundredth; },
+     [](Extended W) { return W * 3600 / 1054.35026444L; }},
+    {eptBTUsMeanPerSecond, [](Extended V) { return V * 1055.87L; }, [](Extended W) { return W / 1055.87L; }},
+    {eptBTUsMeanPerMinute, [](Extended V) { return V * 1055.87L * Sixtieth; },
+     [](Extended W) { return W * 60 / 1055.87L; }},
+    {eptBTUsMeanPerHour, [](Extended V) { return V * 1055.87L * ThirtySixHundredth; },
+     [](Extended W) { return W * 3600 / 1055.87L; }},
+    {eptBTUs39FPerSecond, [](Extended V) { return V * 1059.67L; }, [](Extended W) { return W / 1059.67L; }},
+    {eptBTUs39FPerMinute, [](Extended V) { return V * 1059.67L * Sixtieth; },
+     [](Extended W) { return W * 60 / 1059.67L; }},
+    {eptBTUs39FPerHour, [](Extended V) { return V * 1059.67L * ThirtySixHundredth; },
+     [](Extended W) { return W * 3600 / 1059.67L; }},
+    {eptBTUs59FPerSecond, [](Extended V) { return V * 1054.804L; }, [](Extended W) { return W / 1054.804L; }},
+    {eptBTUs59FPerMinute, [](Extended V) { return V * 1054.804L * Sixtieth; },
+     [](Extended W) { return W * 60 / 1054.804L; }},
+    {eptBTUs59FPerHour, [](Extended V) { return V * 1054.804L * ThirtySixHundredth; },
+     [](Extended W) { return W * 3600 / 1054.804L; }},
+    {eptBTUs60FPerSecond, [](Extended V) { return V * 1054.68L; }, [](Extended W) { return W / 1054.68L; }},
+    {eptBTUs60FPerMinute, [](Extended V) { return V * 1054.68L * Sixtieth; },
+     [](Extended W) { return W * 60 / 1054.68L; }},
+    {eptBTUs60FPerHour, [](Extended V) { return V * 1054.68L * ThirtySixHundredth; },
+     [](Extended W) { return W * 3600 / 1054.68L; }},
+    {eptPferdestarke, [](Extended V) { return V * MetricHorsepower; }, [](Extended W) { return W / MetricHorsepower; }},
+    {eptChevalVapeur, [](Extended V) { return V * MetricHorsepower; }, [](Extended W) { return W / MetricHorsepower; }},
+    {eptRefTons, [](Extended V) { return V * RefrigerationTon; }, [](Extended W) { return W / RefrigerationTon; }},
+};
+}  // namespace
+
+TQelPowerConversion::TQelPowerConversion()
+    : TQelMeasurementConversion(std::make_unique<TQelPowerResources>(), PowerUnits)
+{
+}

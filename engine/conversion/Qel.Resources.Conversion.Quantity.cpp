@@ -1,0 +1,67 @@
+#include "Qel.Resources.Conversion.Quantity.h"
+
+#include "Qel.Conversion.Globals.h"
+
+namespace {
+// Names by unit; no unit has a US spelling of its own.
+const TQelText QuantityNames[] = {
+    {eqtUnits, elEnglishInt, "Units"},
+    {eqtPairs, elEnglishInt, "Pairs"},
+    {eqtCouples, elEnglishInt, "Couples"},
+    {eqtDozens, elEnglishInt, "Dozens"},
+    {eqtDozensBakers, elEnglishInt, "Dozens (Baker's)"},
+    {eqtDozensMetric, elEnglishInt, "Dozens (Metric)"},
+    {eqtScores, elEnglishInt, "Scores"},
+    {eqtGross, elEnglishInt, "Gross"},
+    {eqtGreatGross, elEnglishInt, "Great Gross"},
+    {eqtBraces, elEnglishInt, "Braces"},
+    {eqtDoubles, elEnglishInt, "Doubles"},
+    {eqtTriples, elEnglishInt, "Triples"},
+    {eqtTrebles, elEnglishInt, "Trebles"},
+    {eqtCenturiesQty, elEnglishInt, "Centuries"},
+    {eqtHalfCenturies, elEnglishInt, "Half Centuries"},
+    {eqtSmallGross, elEnglishInt, "Small Gross"},
+    {eqtGreatHundreds, elEnglishInt, "Great Hundreds"},
+    {eqtHundreds, elEnglishInt, "Hundreds"},
+    {eqtThousands, elEnglishInt, "Thousands"},
+    {eqtMillions, elEnglishInt, "Millions"},
+    {eqtBillions, elEnglishInt, "Billions"},
+    {eqtTrillions, elEnglishInt, "Trillions"},
+    {eqtQuadrillions, elEnglishInt, "Quadrillions"},
+    {eqtLakh, elEnglishInt, "Lakh"},
+    {eqtCrore, elEnglishInt, "Crore"},
+    {eqtMyriads, elEnglishInt, "Myriads"},
+};
+
+// Abbreviations stand under international English only; an empty one is a unit without.
+const TQelText QuantityAbbrevs[] = {
+    {eqtUnits, elEnglishInt, ""},
+    {eqtPairs, elEnglishInt, ""},
+    {eqtCouples, elEnglishInt, "cpl"},
+    {eqtDozens, elEnglishInt, "doz"},
+    {eqtDozensBakers, elEnglishInt, "doz"},
+    {eqtDozensMetric, elEnglishInt, "doz"},
+    {eqtScores, elEnglishInt, ""},
+    {eqtGross, elEnglishInt, "gr"},
+    {eqtGreatGross, elEnglishInt, ""},
+    {eqtBraces, elEnglishInt, ""},
+    {eqtDoubles, elEnglishInt, "dbl"},
+    {eqtTriples, elEnglishInt, "tpl"},
+    {eqtTrebles, elEnglishInt, "trb"},
+    {eqtCenturiesQty, elEnglishInt, "c"},
+    {eqtHalfCenturies, elEnglishInt, ""},
+    {eqtSmallGross, elEnglishInt, ""},
+    {eqtGreatHundreds, elEnglishInt, ""},
+    {eqtHundreds, elEnglishInt, ""},
+    {eqtThousands, elEnglishInt, ""},
+    {eqtMillions, elEnglishInt, ""},
+    {eqtBillions, elEnglishInt, ""},
+    {eqtTrillions, elEnglishInt, ""},
+    {eqtQuadrillions, elEnglishInt, ""},
+    {eqtLakh, elEnglishInt, ""},
+    {eqtCrore, elEnglishInt, "cr"},
+    {eqtMyriads, elEnglishInt, ""},
+};
+}  // namespace
+
+TQelQuantityResources::TQelQuantityResources() : TQelUnitResources(QuantityNames, QuantityAbbrevs) {}

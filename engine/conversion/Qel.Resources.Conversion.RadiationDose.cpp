@@ -1,0 +1,30 @@
+#include "Qel.Resources.Conversion.RadiationDose.h"
+
+#include "Qel.Conversion.Globals.h"
+
+namespace {
+// Names by unit; no unit has a US spelling of its own.
+const TQelText RadiationDoseNames[] = {
+    {ertSieverts, elEnglishInt, "Sieverts"},
+    {ertMillisieverts, elEnglishInt, "Millisieverts"},
+    {ertMicrosieverts, elEnglishInt, "Microsieverts"},
+    {ertRems, elEnglishInt, "Rems"},
+    {ertMillirems, elEnglishInt, "Millirems"},
+    {ertMicrorems, elEnglishInt, "Microrems"},
+};
+
+// Abbreviations stand under international English only; an empty one is a unit without.
+const TQelText RadiationDoseAbbrevs[] = {
+    {ertSieverts, elEnglishInt, "Sv"},
+    {ertMillisieverts, elEnglishInt, "mSv"},
+    {ertMicrosieverts, elEnglishInt, "μSv"},
+    {ertRems, elEnglishInt, "rem"},
+    {ertMillirems, elEnglishInt, "mrem"},
+    {ertMicrorems, elEnglishInt, "μrem"},
+};
+}  // namespace
+
+TQelRadiationDoseResources::TQelRadiationDoseResources()
+    : TQelUnitResources(RadiationDoseNames, RadiationDoseAbbrevs)
+{
+}

@@ -1,0 +1,47 @@
+#include "Qel.Resources.Conversion.ThermalConductivity.h"
+
+#include "Qel.Conversion.Globals.h"
+
+namespace {
+// Names by unit (US English only where the spelling differs).
+const TQelText ThermalConductivityNames[] = {
+    {etcWattsperMetreKelvin, elEnglishInt, "Watts per Metre Kelvin"},
+    {etcWattsperCentimetreCelsius, elEnglishInt, "Watts per Centimetre Celsius"},
+    {etcKilowattsPerMetreKelvin, elEnglishInt, "Kilowatts per Metre Kelvin"},
+    {etcKilowattsPerCentimetreCelsius, elEnglishInt, "Kilowatts per Centimetre Celsius"},
+    {etcCaloriesITPerSecondPerCentimetreCelsius, elEnglishInt, "Calories (IT) per Second per Centimetre Celsius"},
+    {etcCaloriesThPerSecondPerCentimetreCelsius, elEnglishInt, "Calories (Th) per Second per Centimetre Celsius"},
+    {etcKilocaloriesITPerSecondPerCentimetreCelsius, elEnglishInt, "Kilocalories (IT) per Second per Centimetre Celsius"},
+    {etcKilocaloriesThPerSecondPerCentimetreCelsius, elEnglishInt, "Kilocalories (Th) per Second per Centimetre Celsius"},
+    {etcWattsPerFootFahrenheit, elEnglishInt, "Watts per Foot Fahrenheit"},
+    {etcWattsPerInchFahrenheit, elEnglishInt, "Watts per Inch Fahrenheit"},
+
+    {etcWattsperMetreKelvin, elEnglishUS, "Watts per Meter Kelvin"},
+    {etcWattsperCentimetreCelsius, elEnglishUS, "Watts per Centimeter Celsius"},
+    {etcKilowattsPerMetreKelvin, elEnglishUS, "Kilowatts per Meter Kelvin"},
+    {etcKilowattsPerCentimetreCelsius, elEnglishUS, "Kilowatts per Centimeter Celsius"},
+    {etcCaloriesITPerSecondPerCentimetreCelsius, elEnglishUS, "Calories (IT) per Second per Centimeter Celsius"},
+    {etcCaloriesThPerSecondPerCentimetreCelsius, elEnglishUS, "Calories (Th) per Second per Centimeter Celsius"},
+    {etcKilocaloriesITPerSecondPerCentimetreCelsius, elEnglishUS, "Kilocalories (IT) per Second per Centimeter Celsius"},
+    {etcKilocaloriesThPerSecondPerCentimetreCelsius, elEnglishUS, "Kilocalories (Th) per Second per Centimeter Celsius"},
+};
+
+// Abbreviations stand under international English only; an empty one is a unit without.
+const TQelText ThermalConductivityAbbrevs[] = {
+    {etcWattsperMetreKelvin, elEnglishInt, "W/(m K)"},
+    {etcWattsperCentimetreCelsius, elEnglishInt, "W/(cm °C)"},
+    {etcKilowattsPerMetreKelvin, elEnglishInt, "kW/(m K)"},
+    {etcKilowattsPerCentimetreCelsius, elEnglishInt, "kW/(cm °C)"},
+    {etcCaloriesITPerSecondPerCentimetreCelsius, elEnglishInt, "cal/s/(cm °C)"},
+    {etcCaloriesThPerSecondPerCentimetreCelsius, elEnglishInt, "cal/s/(cm °C)"},
+    {etcKilocaloriesITPerSecondPerCentimetreCelsius, elEnglishInt, "kcal/s/(cm °C)"},
+    {etcKilocaloriesThPerSecondPerCentimetreCelsius, elEnglishInt, "kcal/s/(cm °C)"},
+    {etcWattsPerFootFahrenheit, elEnglishInt, "W/(ft °F)"},
+    {etcWattsPerInchFahrenheit, elEnglishInt, "W/(in °F)"},
+};
+}  // namespace
+
+TQelThermalConductivityResources::TQelThermalConductivityResources()
+    : TQelUnitResources(ThermalConductivityNames, ThermalConductivityAbbrevs)
+{
+}
