@@ -143,6 +143,378 @@ enum TQelCompositeDistance : std::uint8_t {
     edtFeetInches = 0,  // unit index 78
 };
 
+// Masses (base unit: kilogram).
+enum TQelMass : std::uint8_t {
+    emtKilograms = 0,
+    emtGrams,
+    emtMilligrams,
+    emtMicrograms,
+    emtNanograms,
+    emtPicograms,
+    emtFemtograms,
+    emtTonnes,
+    emtKilotonnes,
+    emtMegatonnes,
+    emtGigatonnes,  // 10
+    emtPounds,
+    emtOunces,
+    emtKilopounds,
+    emtKips,
+    emtStones,
+    emtQuarters,
+    emtShortQuarters,
+    emtTons,
+    emtShortTons,
+    emtHundredWeights,  // 20
+    emtShortHundredWeights,
+    emtDrams,
+    emtTroyPounds,
+    emtTroyOunces,
+    emtPennyweights,
+    emtGrains,
+    emtMetricGrains,
+    emtCarats,
+    emtMassPoints,
+    emtScruples,  // 30
+    emtRomanOunces,
+    emtRomanPounds,
+    emtLibras,
+    emtLibrasMetric,
+    emtSlugs,
+    emtZentners,
+    emtPfund,
+    emtLivre,
+    emtTolas,
+    emtTaelsChina,  // 40
+    emtTaelsJap,
+    emtMomme,
+    emtZolotnik,
+    emtBerkovets,
+    emtPood,
+    emtFunt,
+    emtLot,
+    emtDolya,
+    emtQuintals,
+    emtQuintalsMetric,  // 50
+    emtCentners,
+    emtCentnersMetric,
+    emtCentnersShortMetric,  // 53
+};
+enum TQelCompositeMass : std::uint8_t {
+    emtPoundsOunces = 0,    // unit index 54
+    emtStonesPounds,        // 55
+    emtStonesPoundsOunces,  // 56
+};
+
+// Areas (base unit: square metre).
+enum TQelArea : std::uint8_t {
+    eatSqMetres = 0,
+    eatSqCentimetres,
+    eatSqMillimetres,
+    eatSqKilometres,
+    eatHectares,
+    eatAres,
+    eatSqMicrons,
+    eatSqFeet,
+    eatSqInches,
+    eatSqYards,
+    eatSqMiles,  // 10
+    eatSections,
+    eatTownships,
+    eatAcres,
+    eatRoods,
+    eatPerches,
+    eatSqPerches,
+    eatSqRods,
+    eatSqPoles,
+    eatSqChains,
+    eatSqLinks,  // 20
+    eatSqFurlongs,
+    eatSqFathoms,
+    eatCircularMils,
+    eatSqMils,
+    eatDunams,
+    eatTsubo,
+    eatTatami,
+    eatPyong,
+    eatPing,
+    eatWah,  // 30
+    eatNgan,
+    eatRai,
+    eatCentsArea,
+    eatMCM,
+    eatCentiares,
+    eatDeciares,
+    eatDecares,
+    eatSqMicrometres,
+    eatSqNanometres,
+    eatSqPicometres,  // 40
+    eatSqFemtometres,
+    eatBarns,
+    eatSqInchesUSSurvey,
+    eatSqFeetUSSurvey,
+    eatSqMilesUSSurvey,
+    eatAcresUSSurvey,  // 46
+};
+
+// Volumes (base unit: cubic metre).
+enum TQelVolume : std::uint8_t {
+    evtCubicMetres = 0,
+    evtCubicCentimetres,
+    evtCubicMillimetres,
+    evtCubicDecimetres,
+    evtCubicMicrons,
+    evtLitres,
+    evtDeciLitres,
+    evtCentilitres,
+    evtMillilitres,
+    evtMicrolitres,
+    evtDecalitres,  // 10
+    evtHectolitres,
+    evtKilolitres,
+    evtCubicInches,
+    evtCubicFeet,
+    evtCubicYards,
+    evtCubicFathoms,
+    evtPintsUK,
+    evtPintsUS,
+    evtPintsUKDry,
+    evtPintsUSDry,  // 20
+    evtQuartsUK,
+    evtQuartsUS,
+    evtQuartsUKDry,
+    evtQuartsUSDry,
+    evtGallonsUK,
+    evtGallonsUS,
+    evtGallonsUKDry,
+    evtGallonsUSDry,
+    evtMegaGallonsUK,
+    evtMegaGallonsUS,  // 30
+    evtFluidOuncesUK,
+    evtFluidOuncesUS,
+    evtGillsUK,
+    evtGillsUS,
+    evtFluidDramsUK,
+    evtFluidDramsUS,
+    evtTeaspoonsUS,
+    evtTeaspoonsUK,
+    evtTeaspoonsMetric,
+    evtDessertspoonsUS,  // 40
+    evtDessertspoonsUK,
+    evtDessertspoonsMetric,
+    evtTablespoonsUS,
+    evtTablespoonsUK,
+    evtTablespoonsMetricAus,
+    evtTablespoonsMetricOther,
+    evtCupsMetric,
+    evtCupsUS,
+    evtCupsUS12,
+    evtCupsCanada,  // 50
+    evtCupsUK,
+    evtPecksUK,
+    evtPecksUS,
+    evtBushelsUK,
+    evtBushelsUS,
+    evtBarrelsOil,
+    evtBarrelsLiquid,
+    evtBarrelsBeerUS,
+    evtBarrelsBeerUK,
+    evtBarrelsWineUK,  // 60
+    evtBarrelsDry,
+    evtKegsBeerUS,
+    evtKegsWineUS,
+    evtKegsBeerUK,
+    evtKegs25,
+    evtKegs50,
+    evtFirkinsBeer,
+    evtKilderkinsBeer,
+    evtHogsheadsBeer,
+    evtAcreFeet,  // 70
+    evtAcreInches,
+    evtCongiiUK,
+    evtLigulae,
+    evtAcetabula,
+    evtHeminae,
+    evtSextarii,
+    evtCongii,
+    evtModii,
+    evtUrnae,
+    evtAmphorae,  // 80
+    evtSuperFeet,
+    evtBoardFeet,
+    evtDropsWater,
+    evtDropsThick,  // 84
+};
+
+// Velocities (base unit: metre per second).
+enum TQelVelocity : std::uint8_t {
+    evtMetresPerSec = 0,
+    evtMetresPerMin,
+    evtMetresPerHr,
+    evtCentimetresPerSec,
+    evtCentimetresPerMin,
+    evtCentimetresPerHr,
+    evtMillimetresPerSec,
+    evtMillimetresPerMin,
+    evtMillimetresPerHr,
+    evtMicronsPerSec,
+    evtMicronsPerMicrosecond,  // 10
+    evtKilometresPerSec,
+    evtKilometresPerMin,
+    evtKilometresPerHr,
+    evtKPH,
+    evtFeetPerSec,
+    evtFeetPerMin,
+    evtFeetPerHr,
+    evtInchesPerSec,
+    evtInchesPerMin,
+    evtInchesPerHr,  // 20
+    evtMilesPerSec,
+    evtMilesPerMin,
+    evtMilesPerHr,
+    evtMPH,
+    evtKnotsUK,
+    evtKnotsUS,
+    evtSpeedOfLight,
+    evtSpeedOfSound,
+    evtMach,  // 29
+};
+
+// Accelerations (base unit: metre per second squared).
+enum TQelAcceleration : std::uint8_t {
+    eatMetresPerSec2 = 0,
+    eatCentimetresPerSec2,
+    eatMillimetresPerSec2,
+    eatFeetPerSec2,
+    eatInchesPerSec2,
+    eatGravity,
+    eatGalileos,
+    eatMilligals,
+    eatMicrogals,  // 8
+};
+
+// Forces (base unit: newton).
+enum TQelForce : std::uint8_t {
+    eftNewtons = 0,
+    eftMillinewtons,
+    eftMicronewtons,
+    eftNanonewtons,
+    eftKilonewtons,
+    eftMeganewtons,
+    eftGiganewtons,
+    eftDynes,
+    eftPoundals,
+    eftKilogramsForce,
+    eftKiloponds,  // 10
+    eftGramsForce,
+    eftTonnesForce,
+    eftPoundsForce,
+    eftOuncesForce,
+    eftTonsForce,
+    eftShortTonsForce,
+    eftKilopoundsForce,
+    eftKipsForce,
+    eftJoulesPerMetre,
+    eftCrinals,  // 20
+    eftAUForce,
+    eftFunals,
+    eftSthenes,
+    eftPiconewtons,
+    eftPonds,  // 25
+};
+
+// Torques (base unit: newton metre).
+enum TQelTorque : std::uint8_t {
+    ettNewtonMetres = 0,
+    ettNewtonCentimetres,
+    ettNewtonMicrons,
+    ettNanonewtonMetres,
+    ettNanonewtonMicrons,
+    ettDyneCentimetres,
+    ettKilogramMetres,
+    ettGramCentimetres,
+    ettTonneMetres,
+    ettPoundFeet,
+    ettPoundInches,  // 10
+    ettOunceInches,
+    ettPoundalFeet,
+    ettTonFeet,
+    ettShortTonFeet,  // 14
+};
+
+// Densities (base unit: kilogram per cubic metre).
+enum TQelDensity : std::uint8_t {
+    edtKilogramsPerCuMetre = 0,
+    edtKilogramsPerCuCentimetre,
+    edtGramsPerCuMetre,
+    edtGramsPerCuCentimetre,
+    edtPicogramsPerCuMicron,
+    edtKilogramsPerLitre,
+    edtGramsPerLitre,
+    edtMilligramsPerLitre,
+    edtMilligramsPerDecilitre,
+    edtPPM,
+    edtPoundsPerCuFoot,  // 10
+    edtPoundsPerCuInch,
+    edtOuncesPerCuFoot,
+    edtOuncesPerCuInch,
+    edtPoundsPerUSGallon,
+    edtPoundsPerUKGallon,
+    edtOuncesPerUSGallon,
+    edtOuncesPerUKGallon,
+    edtPlasmaticGlucose,  // 18
+};
+
+// Durations (base unit: the day, not the second).
+enum TQelTime : std::uint8_t {
+    ettSeconds = 0,
+    ettMilliseconds,
+    ettMicroseconds,
+    ettNanoseconds,
+    ettPicoseconds,
+    ettFemtoseconds,
+    ettKiloseconds,
+    ettMegaseconds,
+    ettGigaseconds,
+    ettMinutes,
+    ettHours,  // 10
+    ettDays,
+    ettWeeks,
+    ettFortnights,
+    ettMonths,
+    ettMonths28,
+    ettMonths30,
+    ettSiderealDays,
+    ettSiderealMonths,
+    ettYears,
+    ettYears360,  // 20
+    ettYears365,
+    ettYearsGregorian,
+    ettYearsJulian,
+    ettDecades,
+    ettDecades360,
+    ettDecades365,
+    ettDecadesGregorian,
+    ettDecadesJulian,
+    ettCenturies,
+    ettCenturies360,  // 30
+    ettCenturies365,
+    ettCenturiesGregorian,
+    ettCenturiesJulian,
+    ettMarsYears,
+    ettMarsSolarDays,
+    ettMarsSiderealDays,
+    ettVenusYears,
+    ettVenusSolarDays,
+    ettVenusSiderealDays,  // 39
+};
+enum TQelCompositeTime : std::uint8_t {
+    ettHoursMinutes = 0,         // unit index 40
+    ettHoursMinutesSeconds,      // 41
+    ettDaysHoursMinutesSeconds,  // 42
+    ettMinutesSeconds,           // 43
+};
+
 // Energy units (base unit: joule).
 enum TQelEnergy : std::uint8_t {
     eetJoules = 0,

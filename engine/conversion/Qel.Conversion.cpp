@@ -94,6 +94,47 @@ QString TQelBaseConversion::NumberBefore(const QString& S, int P) const
     return S.mid(First, Start - First);
 }
 
+QString TQelBaseConversion::CompositeText(const QString& S) const
+{
+    const QChar Thousands =
+        FFormatter ? FFormatter->GetEffectiveSettings().ThousandSeparator : QelSystemFormatSettings().ThousandSeparator;
+    QString T = S;
+    T.remove(Thousands);
+    qsizetype First = 0, Last = T.size();
+    while (First < Last && T.at(First).unicode() <= 32) ++First;
+    while (Last > First && T.at(Last - 1).unicode() <= 32) --Last;
+    T = T.mid(First, Last - First);
+    T.replace(QStringLiteral("  "), QString());
+    return T;
+}
+
+void TQelBaseConversion::ReplaceByMark(QString& T, const QString& Word, QChar Mark)
+{
+    if (Word.isEmpty() || Word == QLatin1String(" ")) return;
+    T.replace(Word, QString(Mark), Qt::CaseInsensitive);
+}
+
+QStringList TQelBaseConversion::CompositeStrings(double Value, std::span<const double> Factors) const
+{
+    if (!FFormatter) return SplitParts(Value, Factors);
+    QStringList Parts;
+    for (size_t i = 0; i <= Factors.size(); ++i) Parts.append(QString());
+    switch (Factors.size()) {
+    case 1:
+        FFormatter->DoubleToStrings(Value, Factors[0], Parts[0], Parts[1]);
+        break;
+    case 2:
+        FFormatter->DoubleToStrings(Value, Factors[0], Factors[1], Parts[0], Parts[1], Parts[2]);
+        break;
+    case 3:
+        FFormatter->DoubleToStrings(Value, Factors[0], Factors[1], Factors[2], Parts[0], Parts[1], Parts[2], Parts[3]);
+        break;
+    default:
+        break;
+    }
+    return Parts;
+}
+
 double TQelBaseConversion::PartValue(const QString& Text) const
 {
     return FFormatter ? FFormatter->StrToDouble(Text) : TextToNumber(Text, QelSystemFormatSettings());

@@ -81,6 +81,18 @@ protected:
     void SizeHidden(int Count) { FHidden.assign(size_t(Count), false); }
     QChar DecimalSeparator() const;
 
+    // The first steps of every composite parse: the thousands separator (the formatter's, else
+    // the system's) removed, blanks and control characters trimmed at both ends, and every pair of
+    // blanks deleted (a run of three leaves one).
+    QString CompositeText(const QString& S) const;
+    // Replaces every occurrence of Word, in any letter case, by the one-character Mark. An empty
+    // word (a name event may give one) or a lone blank would mark every position: skipped.
+    static void ReplaceByMark(QString& T, const QString& Word, QChar Mark);
+    // Value in a composite's largest part as the texts of its parts (Factors[k]: part k+1 units
+    // per part k unit), by the formatter's DoubleToStrings; without a formatter, 4 decimals and
+    // the system's separators. Only the last part keeps decimals.
+    QStringList CompositeStrings(double Value, std::span<const double> Factors) const;
+
 private:
     double FValue = 0;
     TQelLanguage FLanguage;

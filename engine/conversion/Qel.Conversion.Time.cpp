@@ -1,0 +1,250 @@
+#include "Qel.Conversion.Time.h"
+
+#include "Qel.Resources.Conversion.Time.h"
+
+namespace {
+// Constants written as a product or quotient, each computed once in extended precision.
+constexpr Extended SecondInDays = Extended(1) / 86400;
+constexpr Extended MinuteInDays = Extended(1) / 1440;
+constexpr Extended HourInDays = Extended(1) / 24;
+constexpr Extended DayInWeeks = Extended(1) / 7;
+constexpr Extended DayInFortnights = Extended(1) / 14;
+constexpr Extended SiderealMonth = Extended(2360580) / 86400;
+constexpr Extended TropicalCentury = 365.242191L * 100;
+
+const TQelUnitRow<TQelTime> TimeUnits[] = {
+    {ettSeconds, [](Extended V) { return V * SecondInDays; }, [](Extended d) { return d * 86400; }},
+    {ettMilliseconds, [](Extended V) { return V * SecondInDays * 0.001L; }, [](Extended d) { return d * 86400 * 1000; }},
+    {ettMicroseconds, [](Extended V) { return V * SecondInDays * 0.000001L; }, [](Extended d) { return d * 86400 * 1000000; }},
+    {ettNanoseconds, [](Extended V) { return V * SecondInDays * 1e-9L; }, [](Extended d) { return d * 86400 * 1e9L; }},
+    {ettPicoseconds, [](Extended V) { return V * SecondInDays * 1e-12L; }, [](Extended d) { return d * 86400 * 1e12L; }},
+    {ettFemtoseconds, [](Extended V) { return V * SecondInDays * 1e-15L; }, [](Extended d) { return d * 86400 * 1e15L; }},
+    {ettKiloseconds, [](Extended V) { return V * SecondInDays * 1000; }, [](Extended d) { return d * 86400 * 0.001L; }},
+    {ettMegaseconds, [](Extended V) { return V * SecondInDays * 1000000; }, [](Extended d) { return d * 86400 * 0.000001L; }},
+    {ettGigaseconds, [](Extended V) { return V * SecondInDays * 1e9L; }, [](Extended d) { return d * 86400 * 1e-9L; }},
+    {ettMinutes, [](Extended V) { return V * MinuteInDays; }, [](Extended d) { return d * 1440; }},
+    {ettHours, [](Extended V) { return V * HourInDays; }, [](Extended d) { return d * 24; }},
+    {ettDays, [](Extended V) { return V; }, [](Extended d) { return d; }},
+    {ettWeeks, [](Extended V) { return V * 7; }, [](Extended d) { return d * DayInWeeks; }},
+    {ettFortnights, [](Extended V) { return V * 14; }, [](Extended d) { return d * DayInFortnights; }},
+    {ettMonths, [](Extended V) { return V * 29.53059L; }, [](Extended d) { return d / 29.53059L; }},
+    {ettMonths28, [](Extended V) { return V * 28; }, [](Extended d) { return d / 28; }},
+    {ettMonths30, [](Extended V) { return V * 30; }, [](Extended d) { return d / 30; }},
+    {ettSiderealDays, [](Extended V) { return V * 0.99726956828703703707L; }, [](Extended d) { return d / 0.99726956828703703707L; }},
+    {ettSiderealMonths, [](Extended V) { return V * SiderealMonth; }, [](Extended d) { return d / SiderealMonth; }},
+    {ettYears, [](Extended V) { return V * 365.242191L; }, [](Extended d) { return d / 365.242191L; }},
+    {ettYears360, [](Extended V) { return V * 360; }, [](Extended d) { return d / 360; }},
+    {ettYears365, [](Extended V) { return V * 365; }, [](Extended d) { return d / 365; }},
+    {ettYearsGregorian, [](Extended V) { return V * 365.2425L; }, [](Extended d) { return d / 365.2425L; }},
+    {ettYearsJulian, [](Extended V) { return V * 365.25L; }, [](Extended d) { return d / 365.25L; }},
+    {ettDecades, [](Extended V) { return V * 365.242191L * 10; }, [](Extended d) { return d / 3652.42191L; }},
+    {ettDecades360, [](Extended V) { return V * 3600; }, [](Extended d) { return d / 3600; }},
+    {ettDecades365, [](Extended V) { return V * 3650; }, [](Extended d) { return d / 3650; }},
+    {ettDecadesGregorian, [](Extended V) { return V * 365.2425L * 10; }, [](Extended d) { return d / 3652.425L; }},
+    {ettDecadesJulian, [](Extended V) { return V * 365.25L * 10; }, [](Extended d) { return d / 3652.5L; }},
+    {ettCenturies, [](Extended V) { return V * 365.242191L * 100; }, [](Extended d) { return d / TropicalCentury; }},
+    {ettCenturies360, [](Extended V) { return V * 36000; }, [](Extended d) { return d / 36000; }},
+    {ettCenturies365, [](Extended V) { return V * 36500; }, [](Extended d) { return d / 36500; }},
+    {ettCenturiesGregorian, [](Extended V) { return V * 365.2425L * 100; }, [](Extended d) { return d / 36524.25L; }},
+    {ettCenturiesJulian, [](Extended V) { return V * 365.25L * 100; }, [](Extended d) { return d / 36525; }},
+    {ettMarsYears, [](Extended V) { return V * 686.98L; }, [](Extended d) { return d / 686.98L; }},
+    {ettMarsSolarDays, [](Extended V) { return V * 1.02749125L; }, [](Extended d) { return d / 1.02749125L; }},
+    {ettMarsSiderealDays, [](Extended V) { return V * 1.0259567476851851852L; }, [](Extended d) { return d / 1.0259567476851851852L; }},
+    {ettVenusYears, [](Extended V) { return V * 224.70069L; }, [](Extended d) { return d / 224.70069L; }},
+    {ettVenusSolarDays, [](Extended V) { return V * 116.75L; }, [](Extended d) { return d / 116.75L; }},
+    {ettVenusSiderealDays, [](Extended V) { return V * 243.02L; }, [](Extended d) { return d / 243.02L; }},
+};
+
+constexpr double HoursPerDay = 24;
+constexpr double MinutesPerHour = 60;
+constexpr double SecondsPerMinute = 60;
+
+// Each part is followed by its one-character mark once its words are replaced.
+QChar MarkOf(TQelTime Unit)
+{
+    switch (Unit) {
+    case ettDays:
+        return QLatin1Char('#');
+    case ettHours:
+        return QChar(0x00B0);  // degree sign
+    case ettMinutes:
+        return QLatin1Char('\'');
+    default:
+        return QLatin1Char('"');
+    }
+}
+
+using TFixedWord = TQelTimeConversion::TFixedWord;
+
+// The English words each operation accepts, in the order they are replaced.
+const TFixedWord HoursMinutesWords[] = {
+    {" hrs", ettHours}, {"hrs", ettHours}, {" hr", ettHours}, {"hr", ettHours},
+    {" mins", ettMinutes}, {"mins", ettMinutes}, {" min", ettMinutes}, {"min", ettMinutes},
+    {" m", ettMinutes}, {"m", ettMinutes}, {" h", ettHours}, {"h", ettHours},
+};
+const TFixedWord HoursMinutesSecondsWords[] = {
+    {" hrs", ettHours}, {"hrs", ettHours}, {" hr", ettHours}, {"hr", ettHours},
+    {" mins", ettMinutes}, {"mins", ettMinutes}, {" min", ettMinutes}, {"min", ettMinutes},
+    {" secs", ettSeconds}, {"secs", ettSeconds}, {" sec", ettSeconds}, {"sec", ettSeconds},
+    {" h", ettHours}, {"h", ettHours}, {" m", ettMinutes}, {"m", ettMinutes}, {" s", ettSeconds}, {"s", ettSeconds},
+};
+const TFixedWord DaysHoursMinutesSecondsWords[] = {
+    {" days", ettDays}, {"days", ettDays},
+    {" hrs", ettHours}, {"hrs", ettHours}, {" hr", ettHours}, {"hr", ettHours},
+    {" mins", ettMinutes}, {"mins", ettMinutes}, {" min", ettMinutes}, {"min", ettMinutes},
+    {" secs", ettSeconds}, {"secs", ettSeconds}, {" sec", ettSeconds}, {"sec", ettSeconds},
+    {" d", ettDays}, {"d", ettDays}, {" h", ettHours}, {"h", ettHours},
+    {" m", ettMinutes}, {"m", ettMinutes}, {" s", ettSeconds}, {"s", ettSeconds},
+};
+const TFixedWord MinutesSecondsWords[] = {
+    {" mins", ettMinutes}, {"mins", ettMinutes}, {" min", ettMinutes}, {"min", ettMinutes},
+    {" secs", ettSeconds}, {"secs", ettSeconds}, {" sec", ettSeconds}, {"sec", ettSeconds},
+    {" m", ettMinutes}, {"m", ettMinutes}, {" s", ettSeconds}, {"s", ettSeconds},
+};
+}  // namespace
+
+TQelTimeConversion::TQelTimeConversion()
+    : TQelMeasurementConversion(std::make_unique<TQelTimeResources>(), TimeUnits,
+                                {{ettHours, ettMinutes},
+                                 {ettHours, ettMinutes, ettSeconds},
+                                 {ettDays, ettHours, ettMinutes, ettSeconds},
+                                 {ettMinutes, ettSeconds}})
+{
+}
+
+QString TQelTimeConversion::MarkedText(const QString& S, std::span<const TQelTime> Units,
+                                       std::span<const TFixedWord> Words) const
+{
+    QString T = CompositeText(S);
+    const QString Blank = QStringLiteral(" ");
+    for (TQelTime U : Units) ReplaceByMark(T, Blank + GetUnit(U), MarkOf(U));
+    for (TQelTime U : Units) ReplaceByMark(T, GetUnit(U), MarkOf(U));
+    for (TQelTime U : Units) ReplaceByMark(T, Blank + GetAbbrev(U), MarkOf(U));
+    for (TQelTime U : Units) ReplaceByMark(T, GetAbbrev(U), MarkOf(U));
+    for (const TFixedWord& W : Words) ReplaceByMark(T, QString::fromLatin1(W.Word), MarkOf(W.Unit));
+    return T;
+}
+
+int TQelTimeConversion::PartPosition(const QString& T, TQelTime Unit) const
+{
+    // The abbreviations are replaced everywhere before the English words, so the one-letter "s",
+    // "d", "h" of seconds, days and hours also mark the ends of "hrs", "mins", "days": in
+    // "2 hrs 5 mins 7 secs" the first seconds mark follows "hr", with no number before it. Read
+    // the part at the first mark that has a number before it, else at the first mark.
+    const QChar Mark = MarkOf(Unit);
+    const qsizetype First = T.indexOf(Mark);
+    for (qsizetype i = First; i >= 0; i = T.indexOf(Mark, i + 1))
+        if (!NumberBefore(T, int(i) + 1).isEmpty()) return int(i) + 1;
+    return int(First) + 1;
+}
+
+void TQelTimeConversion::ParseHoursAndMinutes(const QString& S, double& Hours, double& Minutes) const
+{
+    const TQelTime Units[] = {ettMinutes, ettHours};
+    const QString T = MarkedText(S, Units, HoursMinutesWords);
+    ReadTwoParts(T, PartPosition(T, ettHours), PartPosition(T, ettMinutes), Hours, Minutes);
+    CarryTwoParts(Hours, Minutes, MinutesPerHour);
+}
+
+void TQelTimeConversion::ParseHoursMinutesAndSeconds(const QString& S, double& Hours, double& Minutes,
+                                                     double& Seconds) const
+{
+    const TQelTime Units[] = {ettSeconds, ettMinutes, ettHours};
+    const QString T = MarkedText(S, Units, HoursMinutesSecondsWords);
+    ReadThreeParts(T, PartPosition(T, ettHours), PartPosition(T, ettMinutes), PartPosition(T, ettSeconds), Hours,
+                   Minutes, Seconds);
+    CarryThreeParts(Hours, Minutes, Seconds, MinutesPerHour, SecondsPerMinute);
+}
+
+void TQelTimeConversion::ParseDaysHoursMinutesAndSeconds(const QString& S, double& Days, double& Hours,
+                                                         double& Minutes, double& Seconds) const
+{
+    const TQelTime Units[] = {ettSeconds, ettMinutes, ettHours, ettDays};
+    const QString T = MarkedText(S, Units, DaysHoursMinutesSecondsWords);
+    ReadFourParts(T, PartPosition(T, ettDays), PartPosition(T, ettHours), PartPosition(T, ettMinutes),
+                  PartPosition(T, ettSeconds), Days, Hours, Minutes, Seconds);
+    CarryFourParts(Days, Hours, Minutes, Seconds, HoursPerDay, MinutesPerHour, SecondsPerMinute);
+}
+
+void TQelTimeConversion::ParseMinutesAndSeconds(const QString& S, double& Minutes, double& Seconds) const
+{
+    const TQelTime Units[] = {ettSeconds, ettMinutes};
+    const QString T = MarkedText(S, Units, MinutesSecondsWords);
+    ReadTwoParts(T, PartPosition(T, ettMinutes), PartPosition(T, ettSeconds), Minutes, Seconds);
+    CarryTwoParts(Minutes, Seconds, SecondsPerMinute);
+}
+
+QString TQelTimeConversion::DoubleToHoursMinutesStr(double Value) const
+{
+    const double Factors[] = {MinutesPerHour};
+    const QStringList P = CompositeStrings(Value, Factors);
+    return P[0] + GetAbbrev(ettHours) + QLatin1Char(' ') + P[1] + GetAbbrev(ettMinutes);
+}
+
+QString TQelTimeConversion::DoubleToHoursMinutesSecondsStr(double Value) const
+{
+    const double Factors[] = {MinutesPerHour, SecondsPerMinute};
+    const QStringList P = CompositeStrings(Value, Factors);
+    return P[0] + GetAbbrev(ettHours) + QLatin1Char(' ') + P[1] + GetAbbrev(ettMinutes) + QLatin1Char(' ') + P[2] +
+           GetAbbrev(ettSeconds);
+}
+
+QString TQelTimeConversion::DoubleToDaysHoursMinutesSecondsStr(double Value) const
+{
+    const double Factors[] = {HoursPerDay, MinutesPerHour, SecondsPerMinute};
+    const QStringList P = CompositeStrings(Value, Factors);
+    return P[0] + GetAbbrev(ettDays) + QLatin1Char(' ') + P[1] + GetAbbrev(ettHours) + QLatin1Char(' ') + P[2] +
+           GetAbbrev(ettMinutes) + QLatin1Char(' ') + P[3] + GetAbbrev(ettSeconds);
+}
+
+QString TQelTimeConversion::DoubleToMinutesSecondsStr(double Value) const
+{
+    const double Factors[] = {SecondsPerMinute};
+    const QStringList P = CompositeStrings(Value, Factors);
+    return P[0] + GetAbbrev(ettMinutes) + QLatin1Char(' ') + P[1] + GetAbbrev(ettSeconds);
+}
+
+bool TQelTimeConversion::CompositeStrToValue(int CompositeOrdinal, const QString& S, double& Value) const
+{
+    double A = 0, B = 0, C = 0, D = 0;
+    switch (CompositeOrdinal) {
+    case ettHoursMinutes:  // in hours
+        ParseHoursAndMinutes(S, A, B);
+        Value = double(Extended(A) + Extended(B) / 60);
+        return true;
+    case ettHoursMinutesSeconds:  // in hours
+        ParseHoursMinutesAndSeconds(S, A, B, C);
+        Value = double(Extended(A) + Extended(B) / 60 + Extended(C) / 3600);
+        return true;
+    case ettDaysHoursMinutesSeconds:  // in days
+        ParseDaysHoursMinutesAndSeconds(S, A, B, C, D);
+        Value = double(Extended(A) + Extended(B) / 24 + Extended(C) / 1440 + Extended(D) / 86400);
+        return true;
+    case ettMinutesSeconds:  // in minutes
+        ParseMinutesAndSeconds(S, A, B);
+        Value = double(Extended(A) + Extended(B) / 60);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TQelTimeConversion::CompositeValueToStr(int CompositeOrdinal, double Value, QString& Text) const
+{
+    switch (CompositeOrdinal) {
+    case ettHoursMinutes:
+        Text = DoubleToHoursMinutesStr(Value);
+        return true;
+    case ettHoursMinutesSeconds:
+        Text = DoubleToHoursMinutesSecondsStr(Value);
+        return true;
+    case ettDaysHoursMinutesSeconds:
+        Text = DoubleToDaysHoursMinutesSecondsStr(Value);
+        return true;
+    case ettMinutesSeconds:
+        Text = DoubleToMinutesSecondsStr(Value);
+        return true;
+    default:
+        return false;
+    }
+}

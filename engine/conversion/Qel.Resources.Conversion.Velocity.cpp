@@ -1,0 +1,86 @@
+#include "Qel.Resources.Conversion.Velocity.h"
+
+#include "Qel.Conversion.Globals.h"
+
+namespace {
+const TQelText VelocityNames[] = {
+    {evtMetresPerSec, elEnglishInt, "Metres per Second"},
+    {evtMetresPerMin, elEnglishInt, "Metres per Minute"},
+    {evtMetresPerHr, elEnglishInt, "Metres per Hour"},
+    {evtCentimetresPerSec, elEnglishInt, "Centimetres per Second"},
+    {evtCentimetresPerMin, elEnglishInt, "Centimetres per Minute"},
+    {evtCentimetresPerHr, elEnglishInt, "Centimetres per Hour"},
+    {evtMillimetresPerSec, elEnglishInt, "Millimetres per Second"},
+    {evtMillimetresPerMin, elEnglishInt, "Millimetres per Minute"},
+    {evtMillimetresPerHr, elEnglishInt, "Millimetres per Hour"},
+    {evtMicronsPerSec, elEnglishInt, "Microns per Second"},
+    {evtMicronsPerMicrosecond, elEnglishInt, "Microns per Microsecond"},
+    {evtKilometresPerSec, elEnglishInt, "Kilometres per Second"},
+    {evtKilometresPerMin, elEnglishInt, "Kilometres per Minute"},
+    {evtKilometresPerHr, elEnglishInt, "Kilometres per Hour"},
+    {evtKPH, elEnglishInt, "KPH"},
+    {evtFeetPerSec, elEnglishInt, "Feet per Second"},
+    {evtFeetPerMin, elEnglishInt, "Feet per Minute"},
+    {evtFeetPerHr, elEnglishInt, "Feet per Hour"},
+    {evtInchesPerSec, elEnglishInt, "Inches per Second"},
+    {evtInchesPerMin, elEnglishInt, "Inches per Minute"},
+    {evtInchesPerHr, elEnglishInt, "Inches per Hour"},
+    {evtMilesPerSec, elEnglishInt, "Miles per Second"},
+    {evtMilesPerMin, elEnglishInt, "Miles per Minute"},
+    {evtMilesPerHr, elEnglishInt, "Miles per Hour"},
+    {evtMPH, elEnglishInt, "MPH"},
+    {evtKnotsUK, elEnglishInt, "Knots (UK)"},
+    {evtKnotsUS, elEnglishInt, "Knots (US)"},
+    {evtSpeedOfLight, elEnglishInt, "Speed of Light"},
+    {evtSpeedOfSound, elEnglishInt, "Speed of Sound (Dry Air at Sea Level)"},
+    {evtMach, elEnglishInt, "Mach"},
+
+    // US English holds only the spellings that differ.
+    {evtMetresPerSec, elEnglishUS, "Meters per Second"},
+    {evtMetresPerMin, elEnglishUS, "Meters per Minute"},
+    {evtMetresPerHr, elEnglishUS, "Meters per Hour"},
+    {evtCentimetresPerSec, elEnglishUS, "Centimeters per Second"},
+    {evtCentimetresPerMin, elEnglishUS, "Centimeters per Minute"},
+    {evtCentimetresPerHr, elEnglishUS, "Centimeters per Hour"},
+    {evtMillimetresPerSec, elEnglishUS, "Millimeters per Second"},
+    {evtMillimetresPerMin, elEnglishUS, "Millimeters per Minute"},
+    {evtMillimetresPerHr, elEnglishUS, "Millimeters per Hour"},
+    {evtKilometresPerSec, elEnglishUS, "Kilometers per Second"},
+    {evtKilometresPerMin, elEnglishUS, "Kilometers per Minute"},
+    {evtKilometresPerHr, elEnglishUS, "Kilometers per Hour"},
+};
+
+// Abbreviations stand under international English only; a unit without one has no entry.
+const TQelText VelocityAbbrevs[] = {
+    {evtMetresPerSec, elEnglishInt, "m/s"},
+    {evtMetresPerMin, elEnglishInt, "m/min"},
+    {evtMetresPerHr, elEnglishInt, "m/h"},
+    {evtCentimetresPerSec, elEnglishInt, "cm/s"},
+    {evtCentimetresPerMin, elEnglishInt, "cm/min"},
+    {evtCentimetresPerHr, elEnglishInt, "cm/h"},
+    {evtMillimetresPerSec, elEnglishInt, "mm/s"},
+    {evtMillimetresPerMin, elEnglishInt, "mm/min"},
+    {evtMillimetresPerHr, elEnglishInt, "mm/h"},
+    {evtMicronsPerSec, elEnglishInt, "µ/s"},
+    {evtMicronsPerMicrosecond, elEnglishInt, "µ/µs"},
+    {evtKilometresPerSec, elEnglishInt, "km/s"},
+    {evtKilometresPerMin, elEnglishInt, "km/min"},
+    {evtKilometresPerHr, elEnglishInt, "km/h"},
+    {evtKPH, elEnglishInt, "kph"},
+    {evtFeetPerSec, elEnglishInt, "fps"},
+    {evtFeetPerMin, elEnglishInt, "fpm"},
+    {evtFeetPerHr, elEnglishInt, "fph"},
+    {evtInchesPerSec, elEnglishInt, "in/s"},
+    {evtInchesPerMin, elEnglishInt, "in/m"},
+    {evtInchesPerHr, elEnglishInt, "in/h"},
+    {evtMilesPerSec, elEnglishInt, "mps"},
+    {evtMilesPerMin, elEnglishInt, "mpm"},
+    {evtMilesPerHr, elEnglishInt, "mph"},
+    {evtMPH, elEnglishInt, "mph"},
+    {evtKnotsUK, elEnglishInt, "kn"},
+    {evtKnotsUS, elEnglishInt, "kn"},
+    {evtSpeedOfLight, elEnglishInt, "c"},
+};
+}  // namespace
+
+TQelVelocityResources::TQelVelocityResources() : TQelUnitResources(VelocityNames, VelocityAbbrevs) {}
