@@ -7,6 +7,7 @@ packages=(
   g++ cmake ninja-build make
   qt6-base-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  units
 )
 
 missing=()

@@ -321,13 +321,15 @@ TQelUnitList TQelTableConversion::AbbrevList(bool ReturnAll, bool SubsUnit) cons
 void TQelTableConversion::SetIn(double Value, int Type)
 {
     const double Old = GetValue();
-    if (Type >= 0 && Type < BaseUnitCount()) SetValue(static_cast<double>(ToBase(Type, Value)));
+    // A quantity beyond the double range is an overflow, as storing it would be on the processor;
+    // rounding it to infinity would be taken as "no change" and silently keep the old value.
+    if (Type >= 0 && Type < BaseUnitCount()) SetValue(CheckDouble(ToBase(Type, Value)));
     if (OnChange && DiffersWithin(Old, GetValue(), QelEpsilon)) OnChange(this);
 }
 
 double TQelTableConversion::GetIn(int Type) const
 {
-    if (Type >= 0 && Type < BaseUnitCount()) return static_cast<double>(FromBase(Type, GetValue()));
+    if (Type >= 0 && Type < BaseUnitCount()) return CheckDouble(FromBase(Type, GetValue()));
     return GetValue();
 }
 

@@ -214,3 +214,14 @@ TEST_F(UnitConversion, CompositeTextByUnitIndex)
 }
 
 }  // namespace
+
+namespace {
+TEST(UnitConversionOverflow, AResultBeyondTheDoubleRangeRaisesAndRestoresTheValue)
+{
+    TQelUnitConversion C;
+    C.ConversionClass(ectDistance)->SetValue(3);
+    EXPECT_THROW(C.DoConversion(ectDistance, edtLightYears, edtMetres, 1e300), EOverflow);
+    EXPECT_THROW(C.DoConversion(ectDistance, edtMetres, edtMillimetres, 1e306), EOverflow);
+    EXPECT_EQ(C.ConversionClass(ectDistance)->GetValue(), 3.0);
+}
+}  // namespace

@@ -1,0 +1,732 @@
+#include "MesurioCli.h"
+
+#include "Qel.Conversion.Components.h"
+#include "Qel.Formatters.Components.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+// --- Texts --------------------------------------------------------------------------------------
+
+const char* const UsageText =
+    "usage: mesurio <command> [arguments] [options]\n"
+    "\n"
+    "commands:\n"
+    "  measurements                       list the measurements\n"
+    "  units <measurement>                list the units of a measurement\n"
+    "  convert <measurement> <from> <to> <value>\n"
+    "                                     convert one value\n"
+    "  batch                              convert lines read from standard input\n"
+    "\n"
+    "Run 'mesurio --help' or 'mesurio <command> --help' for details and examples.\n";
+
+const char* const HelpText =
+    "mesurio - convert values between units on the Mesurio Pro conversion engine\n"
+    "\n"
+    "usage:\n"
+    "  mesurio measurements [--lang L]\n"
+    "  mesurio units <measurement> [--all] [--lang L]\n"
+    "  mesurio convert <measurement> <from> <to> <value> [--decimals N] [--raw] [--lang L]\n"
+    "  mesurio batch [--raw] [--decimals N] [--lang L]\n"
+    "\n"
+    "A <measurement> is its number, its name in any letter case (\"Temperature\",\n"
+    "\"distance (length)\") or the start of a name that fits no other (\"dist\").\n"
+    "A unit (<from>, <to>) is its number, its name or its abbreviation, in any letter case\n"
+    "(\"Celsius\", \"C\" or \"°C\"). A name wins over an abbreviation; an abbreviation that\n"
+    "several units share (\"ft\") means the one with the lowest number, and mesurio says so.\n"
+    "A <value> is a number, or for a composite unit such as feet and inches its text\n"
+    "(\"5' 6\\\"\", \"5ft 6in\", \"5 6\"). Negative numbers are values, not options.\n"
+    "\n"
+    "options:\n"
+    "  --lang L        names in language L: en, en-US, pt-BR, zh-CN, cs, da, fi, fr, de,\n"
+    "                  no, pl, ru, es, sv, user (default en)\n"
+    "  --decimals N    decimal places of the result, 0 to 30 (default 4)\n"
+    "  --raw           the result as a plain number with 17 significant digits\n"
+    "  --all           also list units hidden in the desktop program\n"
+    "  -h, --help      this text; 'mesurio <command> --help' explains a command\n"
+    "\n"
+    "examples:\n"
+    "  mesurio measurements\n"
+    "  mesurio units distance\n"
+    "  mesurio convert distance m ft 1              prints 3.2808\n"
+    "  mesurio convert temperature celsius F -40    prints -40.0000\n"
+    "  mesurio convert 1 78 0 \"5' 6\\\"\" --raw         metres in 5 feet 6 inches\n"
+    "  printf 'distance\\tkm\\tmi\\t10\\n' | mesurio batch\n"
+    "\n"
+    "exit status: 0 success, 1 a conversion failed, 2 the command line was wrong.\n";
+
+const char* const MeasurementsHelp =
+    "usage: mesurio measurements [--lang L]\n"
+    "\n"
+    "Lists the measurements this version converts, one a line: its number, a tab, its name.\n"
+    "\n"
+    "example:\n"
+    "  mesurio measurements --lang de\n";
+
+const char* const UnitsHelp =
+    "usage: mesurio units <measurement> [--all] [--lang L]\n"
+    "\n"
+    "Lists the units of a measurement, one a line in number order, composite units last:\n"
+    "its number, a tab, its name, a tab, its abbreviation (empty when it has none).\n"
+    "--all also lists units hidden in the desktop program.\n"
+    "\n"
+    "examples:\n"
+    "  mesurio units temperature\n"
+    "  mesurio units 1 --lang en-US\n";
+
+const char* const ConvertHelp =
+    "usage: mesurio convert <measurement> <from> <to> <value> [--decimals N] [--raw] [--lang L]\n"
+    "\n"
+    "Converts <value> from unit <from> to unit <to> and prints the result as the desktop\n"
+    "program shows it: 4 decimal places (--decimals N), thousands grouped, very large and very\n"
+    "small values in scientific notation, and composite text for a composite unit.\n"
+    "--raw prints the result with 17 significant digits instead (\"%.17g\").\n"
+    "\n"
+    "examples:\n"
+    "  mesurio convert distance m ft 1                 3.2808\n"
+    "  mesurio convert distance m ft 1 --raw           3.2808398950131235\n"
+    "  mesurio convert temperature celsius F -40       -40.0000\n"
+    "  mesurio convert distance \"feet / inches\" cm \"5ft 6in\"\n"
+    "  mesurio convert dist km \"ft / in\" 0.01 --decimals 2\n";
+
+const char* const BatchHelp =
+    "usage: mesurio batch [--raw] [--decimals N] [--lang L]\n"
+    "\n"
+    "Reads lines from standard input, each \"<measurement><TAB><from><TAB><to><TAB><value>\",\n"
+    "and writes one result line for each, in order, formatted as 'mesurio convert' does.\n"
+    "A line that cannot be converted writes \"error: <message>\" in its place and the batch\n"
+    "goes on; the exit status is then 1.\n"
+    "\n"
+    "example:\n"
+    "  printf 'distance\\tm\\tft\\t1\\ntemperature\\tC\\tF\\t100\\n' | mesurio batch\n";
+
+std::string Utf8(const QString& S) { return S.toStdString(); }
+QString FromUtf8(std::string_view S) { return QString::fromUtf8(S.data(), qsizetype(S.size())); }
+
+// Case-insensitive key of a name: folded case, without blanks at the ends and without a leading
+// degree sign ("C" finds "°C").
+QString Key(const QString& S)
+{
+    QString K = S.trimmed().toCaseFolded();
+    if (K.startsWith(QChar(0x00B0))) K.remove(0, 1);
+    return K;
+}
+
+bool AllDigits(const QString& S)
+{
+    if (S.isEmpty() || S.size() > 9) return false;
+    for (QChar C : S)
+        if (C < QLatin1Char('0') || C > QLatin1Char('9')) return false;
+    return true;
+}
+
+int EditDistance(const QString& A, const QString& B)
+{
+    std::vector<int> Row(size_t(B.size()) + 1);
+    for (size_t j = 0; j < Row.size(); ++j) Row[j] = int(j);
+    for (qsizetype i = 1; i <= A.size(); ++i) {
+        int Diagonal = Row[0];
+        Row[0] = int(i);
+        for (qsizetype j = 1; j <= B.size(); ++j) {
+            const int Above = Row[size_t(j)];
+            Row[size_t(j)] = std::min({Above + 1, Row[size_t(j - 1)] + 1, Diagonal + (A[i - 1] == B[j - 1] ? 0 : 1)});
+            Diagonal = Above;
+        }
+    }
+    return Row.back();
+}
+
+// How close a candidate is to what was typed: a candidate that starts with the text counts as
+// close, otherwise the edit distance.
+int Closeness(const QString& Typed, const QString& Candidate)
+{
+    if (!Typed.isEmpty() && Candidate.startsWith(Typed)) return 0;
+    return EditDistance(Typed, Candidate);
+}
+
+// "a, b and c"
+std::string JoinList(const std::vector<std::string>& Items)
+{
+    std::string R;
+    for (size_t i = 0; i < Items.size(); ++i) {
+        if (i > 0) R += i + 1 == Items.size() ? " and " : ", ";
+        R += Items[i];
+    }
+    return R;
+}
+
+std::optional<TQelLanguage> LanguageFromCode(const std::string& Code)
+{
+    static const struct {
+        const char* Code;
+        TQelLanguage Language;
+    } Codes[] = {
+        {"en", elEnglishInt}, {"en-us", elEnglishUS}, {"pt-br", elBrazPort}, {"zh-cn", elChineseSimplified},
+        {"cs", elCzech},      {"da", elDanish},       {"fi", elFinnish},     {"fr", elFrench},
+        {"de", elGerman},     {"no", elNorwegian},    {"pl", elPolish},      {"ru", elRussian},
+        {"es", elSpanish},    {"sv", elSwedish},      {"user", elUSER},
+    };
+    std::string Lower = Code;
+    for (char& C : Lower) C = char(std::tolower(static_cast<unsigned char>(C)));
+    std::replace(Lower.begin(), Lower.end(), '_', '-');
+    for (const auto& E : Codes)
+        if (Lower == E.Code) return E.Language;
+    return std::nullopt;
+}
+
+// A command line taken apart: the positional arguments and the options.
+struct TCommandLine {
+    std::vector<std::string> Positional;
+    bool Help = false, Raw = false, All = false;
+    std::optional<std::string> Lang, Decimals;
+    std::string Error;  // a usage error
+};
+
+// An argument that starts with "-" but is a number ("-40", "-.5") is a value.
+bool LooksNumeric(const std::string& A)
+{
+    return A.size() > 1 && A[0] == '-' && (std::isdigit(static_cast<unsigned char>(A[1])) || A[1] == '.');
+}
+
+TCommandLine ParseCommandLine(const std::vector<std::string>& Args, size_t First)
+{
+    TCommandLine L;
+    bool OptionsEnd = false;
+    for (size_t i = First; i < Args.size(); ++i) {
+        const std::string& A = Args[i];
+        if (OptionsEnd || A.empty() || A[0] != '-' || A == "-" || LooksNumeric(A)) {
+            L.Positional.push_back(A);
+            continue;
+        }
+        if (A == "--") {
+            OptionsEnd = true;
+            continue;
+        }
+        std::string Name = A, Value;
+        bool HasValue = false;
+        if (const size_t Eq = A.find('='); A.rfind("--", 0) == 0 && Eq != std::string::npos) {
+            Name = A.substr(0, Eq);
+            Value = A.substr(Eq + 1);
+            HasValue = true;
+        }
+        auto TakeValue = [&](std::optional<std::string>& Into) {
+            if (!HasValue) {
+                if (i + 1 >= Args.size()) {
+                    L.Error = "option " + Name + " needs a value";
+                    return;
+                }
+                Value = Args[++i];
+            }
+            Into = Value;
+        };
+        if (Name == "-h" || Name == "--help")
+            L.Help = true;
+        else if (Name == "--raw" && !HasValue)
+            L.Raw = true;
+        else if (Name == "--all" && !HasValue)
+            L.All = true;
+        else if (Name == "--lang")
+            TakeValue(L.Lang);
+        else if (Name == "--decimals")
+            TakeValue(L.Decimals);
+        else
+            L.Error = "unknown option " + A;
+        if (!L.Error.empty()) return L;
+    }
+    return L;
+}
+
+// Reads a plain number as the desktop program's lenient reader does. Plain ASCII numbers take a
+// quicker road when the locale's decimal separator is a full stop: the reader gives the same value
+// for every text that road accepts whole.
+bool ReadNumber(std::string_view Text, double& Value)
+{
+    const TFormatSettings& S = QelSystemFormatSettings();
+    if (S.DecimalSeparator == QLatin1Char('.') && !Text.empty()) {
+        bool Plain = true;
+        for (char C : Text)
+            if (!(std::isdigit(static_cast<unsigned char>(C)) || C == '.' || C == '-' || C == 'e' || C == 'E')) {
+                Plain = false;
+                break;
+            }
+        if (Plain) {
+            double V = 0;
+            const auto R = std::from_chars(Text.data(), Text.data() + Text.size(), V);
+            if (R.ec == std::errc() && R.ptr == Text.data() + Text.size() && std::isfinite(V)) {
+                Value = V;
+                return true;
+            }
+        }
+    }
+    return TryTextToNumber(FromUtf8(Text), S, Value);
+}
+
+std::string_view TrimView(std::string_view S)
+{
+    while (!S.empty() && static_cast<unsigned char>(S.front()) <= ' ') S.remove_prefix(1);
+    while (!S.empty() && static_cast<unsigned char>(S.back()) <= ' ') S.remove_suffix(1);
+    return S;
+}
+
+void WriteAll(int Fd, const std::string& Text)
+{
+    const char* P = Text.data();
+    size_t Left = Text.size();
+    while (Left > 0) {
+        const ssize_t N = ::write(Fd, P, Left);
+        if (N <= 0) {
+            if (N < 0 && errno == EINTR) continue;
+            return;  // the reader has gone; nothing more to say
+        }
+        P += N;
+        Left -= size_t(N);
+    }
+}
+
+}  // namespace
+
+// Lookup tables of one measurement's units, by key.
+struct TMesurioCli::TUnitTables {
+    std::unordered_map<QString, std::vector<int>> Names, EnglishNames, Abbrevs;
+    std::vector<QString> NameList, AbbrevList;  // by index, for messages
+};
+
+// --- Set-up -------------------------------------------------------------------------------------
+
+TMesurioCli::TMesurioCli() : FFormatter(std::make_unique<TQelFormatter>()), FConverter(std::make_unique<TQelUnitConversion>())
+{
+    // As the desktop program's default formatter: thousands grouped, scientific outside the range.
+    FFormatter->FloatSettings().SetShowThousands(true);
+    FFormatter->FloatSettings().SetSciRange(true);
+    FConverter->SetFormatter(FFormatter.get());
+}
+
+TMesurioCli::~TMesurioCli()
+{
+    FConverter->SetFormatter(nullptr);
+}
+
+void TMesurioCli::SetLanguage(TQelLanguage Language)
+{
+    FConverter->SetLanguage(Language);
+    FMeasurementCache.clear();
+    FUnitCache.clear();
+    FUnitTables.clear();
+}
+
+void TMesurioCli::SetDecimalPlaces(int Decimals) { FFormatter->FloatSettings().SetDecimalPlaces(Decimals); }
+
+// --- Name resolution ----------------------------------------------------------------------------
+
+TMesurioCli::TResolved TMesurioCli::ResolveMeasurement(const QString& Text) const
+{
+    TResolved R;
+    const QString Typed = Key(Text);
+    int Found = -1;
+    if (AllDigits(Text.trimmed())) {
+        Found = Text.trimmed().toInt();
+        if (Found >= QelMeasurementCount) {
+            R.Error = "there is no measurement number " + Utf8(Text.trimmed()) + " (they are numbered 0 to 36)";
+            return R;
+        }
+    } else if (!Typed.isEmpty()) {
+        // Exact names first (the display language's and the international ones), then prefixes.
+        std::vector<int> Prefixed;
+        for (int M = 0; M < QelMeasurementCount && Found < 0; ++M) {
+            const auto Meas = TQelMeasurement(M);
+            const QString Names[] = {Key(FConverter->GetMeasurementName(Meas)),
+                                     Key(FConverter->GetMeasurementName(Meas, elEnglishInt))};
+            for (const QString& N : Names) {
+                if (N == Typed) {
+                    Found = M;
+                    break;
+                }
+                if (N.startsWith(Typed) && (Prefixed.empty() || Prefixed.back() != M)) Prefixed.push_back(M);
+            }
+        }
+        if (Found < 0 && Prefixed.size() == 1) Found = Prefixed.front();
+        if (Found < 0 && Prefixed.size() > 1) {
+            std::vector<std::string> Names;
+            for (int M : Prefixed) Names.push_back("\"" + Utf8(FConverter->GetMeasurementName(TQelMeasurement(M))) + "\"");
+            R.Error = "measurement \"" + Utf8(Text) + "\" is ambiguous: it could be " + JoinList(Names);
+            return R;
+        }
+    }
+    if (Found < 0) {
+        // Suggest the closest names.
+        std::vector<std::pair<int, int>> Scored;
+        for (int M = 0; M < QelMeasurementCount; ++M)
+            Scored.push_back({Closeness(Typed, Key(FConverter->GetMeasurementName(TQelMeasurement(M)))), M});
+        std::stable_sort(Scored.begin(), Scored.end());
+        std::vector<std::string> Names;
+        for (size_t i = 0; i < 3 && i < Scored.size(); ++i)
+            Names.push_back("\"" + Utf8(FConverter->GetMeasurementName(TQelMeasurement(Scored[i].second))) + "\"");
+        R.Error = "unknown measurement \"" + Utf8(Text) + "\"; closest: " + JoinList(Names) +
+                  " (see 'mesurio measurements')";
+        return R;
+    }
+    const auto Meas = TQelMeasurement(Found);
+    if (!FConverter->IsAvailable(Meas)) {
+        R.Error = "the measurement \"" + Utf8(FConverter->GetMeasurementName(Meas)) +
+                  "\" is not available in this version of mesurio (see 'mesurio measurements')";
+        return R;
+    }
+    R.Value = Found;
+    return R;
+}
+
+const TMesurioCli::TUnitTables& TMesurioCli::UnitTables(int Measurement)
+{
+    auto& Slot = FUnitTables[Measurement];
+    if (Slot) return *Slot;
+    Slot = std::make_unique<TUnitTables>();
+    const auto Meas = TQelMeasurement(Measurement);
+    TQelTableConversion* Obj = FConverter->ConversionClass(Meas);
+    for (const TQelListItem& Item : FConverter->GetUnitList(Meas, true)) {
+        Slot->Names[Key(Item.Text)].push_back(Item.Index);
+        Slot->NameList.push_back(Item.Text);
+    }
+    for (const TQelListItem& Item : FConverter->GetAbbrevList(Meas, true, false)) {
+        if (!Key(Item.Text).isEmpty()) Slot->Abbrevs[Key(Item.Text)].push_back(Item.Index);
+        Slot->AbbrevList.push_back(Item.Text);
+    }
+    if (Obj->GetLanguage() != elEnglishInt) {
+        const TQelLanguage Language = Obj->GetLanguage();
+        Obj->SetLanguage(elEnglishInt);
+        for (int i = 0; i < Obj->GetNoUnits(); ++i) Slot->EnglishNames[Key(Obj->UnitName(i))].push_back(i);
+        Obj->SetLanguage(Language);
+    }
+    return *Slot;
+}
+
+TMesurioCli::TResolved TMesurioCli::ResolveUnit(int Measurement, const QString& Text)
+{
+    TResolved R;
+    const QString Trimmed = Text.trimmed();
+    const int Count = FConverter->ConversionClass(TQelMeasurement(Measurement))->GetNoUnits();
+    const std::string MeasName = Utf8(FConverter->GetMeasurementName(TQelMeasurement(Measurement)));
+    if (AllDigits(Trimmed)) {
+        R.Value = Trimmed.toInt();
+        if (R.Value >= Count) {
+            R.Value = -1;
+            R.Error = "there is no unit number " + Utf8(Trimmed) + " in " + MeasName + " (they are numbered 0 to " +
+                      std::to_string(Count - 1) + ")";
+        }
+        return R;
+    }
+    const TUnitTables& T = UnitTables(Measurement);
+    const QString Typed = Key(Trimmed);
+    const std::vector<int>* Matches = nullptr;
+    bool ByAbbrev = false;
+    for (const auto* Table : {&T.Names, &T.EnglishNames, &T.Abbrevs}) {
+        const auto It = Table->find(Typed);
+        if (It != Table->end()) {
+            Matches = &It->second;
+            ByAbbrev = Table == &T.Abbrevs;
+            break;
+        }
+    }
+    if (!Matches || Typed.isEmpty()) {
+        std::vector<std::pair<int, int>> Scored;
+        for (int i = 0; i < Count; ++i) {
+            int Best = Closeness(Typed, Key(T.NameList[size_t(i)]));
+            if (!Key(T.AbbrevList[size_t(i)]).isEmpty())
+                Best = std::min(Best, Closeness(Typed, Key(T.AbbrevList[size_t(i)])));
+            Scored.push_back({Best, i});
+        }
+        std::stable_sort(Scored.begin(), Scored.end());
+        std::vector<std::string> Names;
+        for (size_t i = 0; i < 3 && i < Scored.size(); ++i) {
+            const size_t U = size_t(Scored[i].second);
+            std::string N = "\"" + Utf8(T.NameList[U]) + "\"";
+            if (!T.AbbrevList[U].isEmpty()) N += " (" + Utf8(T.AbbrevList[U]) + ")";
+            Names.push_back(N);
+        }
+        R.Error = "unknown unit \"" + Utf8(Text) + "\" in " + MeasName + "; closest: " + JoinList(Names) +
+                  " (see 'mesurio units " + std::to_string(Measurement) + "')";
+        return R;
+    }
+    R.Value = *std::min_element(Matches->begin(), Matches->end());
+    if (Matches->size() > 1) {
+        std::vector<std::string> Others;
+        for (int U : *Matches)
+            if (U != R.Value) Others.push_back(Utf8(T.NameList[size_t(U)]) + " (" + std::to_string(U) + ")");
+        R.Note = std::string("mesurio: ") + (ByAbbrev ? "abbreviation" : "name") + " \"" + Utf8(Text) + "\" in " +
+                 MeasName + " means " + Utf8(T.NameList[size_t(R.Value)]) + " (" + std::to_string(R.Value) +
+                 "); it is shared by " + JoinList(Others) + "\n";
+    }
+    return R;
+}
+
+// --- Converting ---------------------------------------------------------------------------------
+
+bool TMesurioCli::Convert(int Measurement, int From, int To, std::string_view ValueText, bool Raw,
+                          std::string& Result, std::string& Error)
+{
+    const auto Meas = TQelMeasurement(Measurement);
+    double Value = 0;
+    const std::string_view Trimmed = TrimView(ValueText);
+    if (FConverter->IsComposite(Meas, From)) {
+        const QString Unit = FConverter->ConversionClass(Meas)->UnitName(From);
+        const bool HasDigit = std::any_of(Trimmed.begin(), Trimmed.end(),
+                                          [](char C) { return std::isdigit(static_cast<unsigned char>(C)); });
+        if (!HasDigit) {
+            Error = "cannot read \"" + std::string(ValueText) + "\" as " + Utf8(Unit);
+            return false;
+        }
+        if (!FConverter->CompositeStrToValue(Meas, From, FromUtf8(Trimmed), Value)) {
+            Error = "values in " + Utf8(Unit) + " cannot be read by this version of mesurio";
+            return false;
+        }
+    } else if (!ReadNumber(Trimmed, Value)) {
+        Error = "cannot read \"" + std::string(ValueText) + "\" as a number";
+        return false;
+    }
+
+    double Out = 0;
+    try {
+        Out = FConverter->DoConversion(Meas, From, To, Value);
+    } catch (const EMathError& E) {
+        const TQelTableConversion* Obj = FConverter->ConversionClass(Meas);
+        Error = "cannot convert " + std::string(Trimmed) + " " + Utf8(Obj->UnitName(From)) + " to " +
+                Utf8(Obj->UnitName(To)) + ": " + Utf8(E.Message());
+        return false;
+    } catch (const EQelException& E) {
+        Error = Utf8(E.Message());
+        return false;
+    }
+    if (!std::isfinite(Out)) {
+        Error = "the result is too large to show";
+        return false;
+    }
+    if (Raw) {
+        char Buf[40];
+        const auto R = std::to_chars(Buf, Buf + sizeof Buf, Out, std::chars_format::general, 17);
+        Result.assign(Buf, R.ptr);
+        return true;
+    }
+    QString Text;
+    if (FConverter->IsComposite(Meas, To)) {
+        if (!FConverter->CompositeValueToStr(Meas, To, Out, Text)) {
+            Error = "values in " + Utf8(FConverter->ConversionClass(Meas)->UnitName(To)) +
+                    " cannot be written by this version of mesurio";
+            return false;
+        }
+    } else {
+        Text = FFormatter->DoubleToStr(Out);
+    }
+    Result = Utf8(Text);
+    return true;
+}
+
+void TMesurioCli::ConvertLine(std::string_view Line, bool Raw, std::string& Output, std::string& Notes, int& Failures)
+{
+    auto Fail = [&](const std::string& Message) {
+        Output += "error: ";
+        Output += Message;
+        Output += '\n';
+        ++Failures;
+    };
+    if (!Line.empty() && Line.back() == '\r') Line.remove_suffix(1);
+    std::string_view Fields[4];
+    size_t N = 0;
+    for (size_t Start = 0;;) {
+        const size_t Tab = Line.find('\t', Start);
+        if (N == 4) {
+            ++N;  // too many
+            break;
+        }
+        Fields[N++] = Line.substr(Start, Tab == std::string_view::npos ? std::string_view::npos : Tab - Start);
+        if (Tab == std::string_view::npos) break;
+        Start = Tab + 1;
+    }
+    if (N != 4) {
+        Fail("expected 4 fields separated by tabs (measurement, from, to, value), found " +
+             (N > 4 ? std::string("more") : std::to_string(N)));
+        return;
+    }
+
+    std::string MeasKey(Fields[0]);
+    auto MIt = FMeasurementCache.find(MeasKey);
+    if (MIt == FMeasurementCache.end()) MIt = FMeasurementCache.emplace(MeasKey, ResolveMeasurement(FromUtf8(Fields[0]))).first;
+    const TResolved& M = MIt->second;
+    if (M.Value < 0) return Fail(M.Error);
+
+    int Units[2];
+    for (int k = 0; k < 2; ++k) {
+        std::string UnitKey = std::to_string(M.Value);
+        UnitKey += '\t';
+        UnitKey += Fields[1 + k];
+        auto UIt = FUnitCache.find(UnitKey);
+        if (UIt == FUnitCache.end()) {
+            UIt = FUnitCache.emplace(UnitKey, ResolveUnit(M.Value, FromUtf8(Fields[1 + k]))).first;
+            Notes += UIt->second.Note;  // once per distinct text
+        }
+        if (UIt->second.Value < 0) return Fail(UIt->second.Error);
+        Units[k] = UIt->second.Value;
+    }
+
+    std::string Result, Error;
+    if (!Convert(M.Value, Units[0], Units[1], Fields[3], Raw, Result, Error)) return Fail(Error);
+    Output += Result;
+    Output += '\n';
+}
+
+int TMesurioCli::BatchLines(std::string_view Lines, bool Raw, std::string& Output, std::string& Notes)
+{
+    int Failures = 0;
+    while (!Lines.empty()) {
+        const size_t End = Lines.find('\n');
+        ConvertLine(Lines.substr(0, End), Raw, Output, Notes, Failures);
+        if (End == std::string_view::npos) break;
+        Lines.remove_prefix(End + 1);
+    }
+    return Failures;
+}
+
+// --- The command line ---------------------------------------------------------------------------
+
+int TMesurioCli::Run(const std::vector<std::string>& Args, std::FILE* In, std::FILE* Out, std::FILE* Err)
+{
+    std::string Output, Errors;
+    auto Finish = [&](int Status) {
+        std::fflush(Out);
+        std::fflush(Err);
+        WriteAll(fileno(Out), Output);
+        WriteAll(fileno(Err), Errors);
+        return Status;
+    };
+    auto Usage = [&](const std::string& Message, const char* Text = UsageText) {
+        Errors += "mesurio: " + Message + "\n" + Text;
+        return Finish(ExitUsage);
+    };
+
+    if (Args.empty()) return Usage("no command given");
+    const std::string& Command = Args[0];
+    if (Command == "-h" || Command == "--help" || Command == "help") {
+        Output += HelpText;
+        return Finish(ExitOk);
+    }
+
+    struct TCommand {
+        const char* Name;
+        size_t Arguments;
+        const char* Help;
+        bool Raw, Decimals, All;
+    };
+    static const TCommand Commands[] = {
+        {"measurements", 0, MeasurementsHelp, false, false, false},
+        {"units", 1, UnitsHelp, false, false, true},
+        {"convert", 4, ConvertHelp, true, true, false},
+        {"batch", 0, BatchHelp, true, true, false},
+    };
+    const TCommand* C = nullptr;
+    for (const TCommand& E : Commands)
+        if (Command == E.Name) C = &E;
+    if (!C) return Usage("unknown command \"" + Command + "\"");
+
+    const TCommandLine L = ParseCommandLine(Args, 1);
+    if (!L.Error.empty()) return Usage(L.Error, C->Help);
+    if (L.Help) {
+        Output += C->Help;
+        return Finish(ExitOk);
+    }
+    if ((L.Raw && !C->Raw) || (L.Decimals && !C->Decimals) || (L.All && !C->All))
+        return Usage(std::string("an option given does not apply to '") + C->Name + "'", C->Help);
+    if (L.Positional.size() != C->Arguments)
+        return Usage(std::string("'") + C->Name + "' takes " + std::to_string(C->Arguments) + " argument" +
+                         (C->Arguments == 1 ? "" : "s") + ", " + std::to_string(L.Positional.size()) + " given",
+                     C->Help);
+    if (L.Lang) {
+        const auto Language = LanguageFromCode(*L.Lang);
+        if (!Language) return Usage("unknown language \"" + *L.Lang + "\"", C->Help);
+        SetLanguage(*Language);
+    }
+    if (L.Decimals) {
+        int D = -1;
+        const auto R = std::from_chars(L.Decimals->data(), L.Decimals->data() + L.Decimals->size(), D);
+        if (R.ec != std::errc() || R.ptr != L.Decimals->data() + L.Decimals->size() || D < 0 || D > 30)
+            return Usage("--decimals takes a whole number from 0 to 30, not \"" + *L.Decimals + "\"", C->Help);
+        SetDecimalPlaces(D);
+    }
+
+    if (Command == "measurements") {
+        for (const TQelListItem& Item : FConverter->GetMeasurementList())
+            if (FConverter->IsAvailable(TQelMeasurement(Item.Index)))
+                Output += std::to_string(Item.Index) + "\t" + Utf8(Item.Text) + "\n";
+        return Finish(ExitOk);
+    }
+
+    if (Command == "units") {
+        const TResolved M = ResolveMeasurement(FromUtf8(L.Positional[0]));
+        if (M.Value < 0) {
+            Errors += "mesurio: " + M.Error + "\n";
+            return Finish(ExitFailed);
+        }
+        const auto Meas = TQelMeasurement(M.Value);
+        const TQelUnitList Names = FConverter->GetUnitList(Meas, L.All);
+        const TQelUnitList Abbrevs = FConverter->GetAbbrevList(Meas, L.All, false);
+        for (qsizetype i = 0; i < Names.size(); ++i)
+            Output += std::to_string(Names[i].Index) + "\t" + Utf8(Names[i].Text) + "\t" + Utf8(Abbrevs[i].Text) + "\n";
+        return Finish(ExitOk);
+    }
+
+    if (Command == "convert") {
+        const TResolved M = ResolveMeasurement(FromUtf8(L.Positional[0]));
+        if (M.Value < 0) {
+            Errors += "mesurio: " + M.Error + "\n";
+            return Finish(ExitFailed);
+        }
+        int Units[2];
+        for (int k = 0; k < 2; ++k) {
+            const TResolved U = ResolveUnit(M.Value, FromUtf8(L.Positional[size_t(1 + k)]));
+            Errors += U.Note;
+            if (U.Value < 0) {
+                Errors += "mesurio: " + U.Error + "\n";
+                return Finish(ExitFailed);
+            }
+            Units[k] = U.Value;
+        }
+        std::string Result, Error;
+        if (!Convert(M.Value, Units[0], Units[1], L.Positional[3], L.Raw, Result, Error)) {
+            Errors += "mesurio: " + Error + "\n";
+            return Finish(ExitFailed);
+        }
+        Output += Result + "\n";
+        return Finish(ExitOk);
+    }
+
+    // batch: answer whatever complete lines have arrived, so a script can talk to it line by line.
+    Finish(ExitOk);
+    int Failures = 0;
+    std::string Pending;
+    std::vector<char> Buffer(1 << 16);
+    const int InFd = fileno(In), OutFd = fileno(Out), ErrFd = fileno(Err);
+    for (;;) {
+        const ssize_t N = ::read(InFd, Buffer.data(), Buffer.size());
+        if (N < 0 && errno == EINTR) continue;
+        if (N <= 0) break;
+        Pending.append(Buffer.data(), size_t(N));
+        const size_t LastNewline = Pending.rfind('\n');
+        if (LastNewline == std::string::npos) continue;
+        Output.clear();
+        Errors.clear();
+        Failures += BatchLines(std::string_view(Pending).substr(0, LastNewline + 1), L.Raw, Output, Errors);
+        Pending.erase(0, LastNewline + 1);
+        WriteAll(ErrFd, Errors);
+        WriteAll(OutFd, Output);
+    }
+    if (!Pending.empty()) {  // a last line without its newline
+        Output.clear();
+        Errors.clear();
+        Failures += BatchLines(Pending, L.Raw, Output, Errors);
+        WriteAll(ErrFd, Errors);
+        WriteAll(OutFd, Output);
+    }
+    return Failures > 0 ? ExitFailed : ExitOk;
+}

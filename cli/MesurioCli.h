@@ -1,0 +1,68 @@
+#pragma once
+// The `mesurio` command: lists measurements and units and converts values on the conversion
+// engine, for people who live in a terminal and for scripts.
+//
+//   mesurio measurements [--lang L]
+//   mesurio units <measurement> [--all] [--lang L]
+//   mesurio convert <measurement> <from> <to> <value> [--decimals N] [--raw] [--lang L]
+//   mesurio batch [--raw] [--decimals N] [--lang L]
+//
+// Exit status: 0 success, 1 a conversion failed (message on standard error), 2 a usage error.
+
+#include "Qel.Globals.h"
+
+#include <QString>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class TQelFormatter;
+class TQelUnitConversion;
+
+class TMesurioCli {
+public:
+    enum TExit { ExitOk = 0, ExitFailed = 1, ExitUsage = 2 };
+
+    TMesurioCli();
+    ~TMesurioCli();
+
+    // Runs one command line (without the program name) on the given streams.
+    int Run(const std::vector<std::string>& Args, std::FILE* In, std::FILE* Out, std::FILE* Err);
+
+    // The batch mode over complete lines of text: one result line per input line is appended to
+    // Output, notes about shared abbreviations to Notes. Returns the number of lines that failed.
+    int BatchLines(std::string_view Lines, bool Raw, std::string& Output, std::string& Notes);
+
+    // Settings a command line may change before converting.
+    void SetLanguage(TQelLanguage Language);
+    void SetDecimalPlaces(int Decimals);
+
+private:
+    // A name resolved to a number, or the message saying why not.
+    struct TResolved {
+        int Value = -1;
+        std::string Error;
+        std::string Note;  // said once on standard error (a shared abbreviation)
+    };
+    struct TUnitTables;
+
+    TResolved ResolveMeasurement(const QString& Text) const;
+    TResolved ResolveUnit(int Measurement, const QString& Text);
+    const TUnitTables& UnitTables(int Measurement);
+    // Converts one value; false with a message in Error when it cannot.
+    bool Convert(int Measurement, int From, int To, std::string_view ValueText, bool Raw, std::string& Result,
+                 std::string& Error);
+    void ConvertLine(std::string_view Line, bool Raw, std::string& Output, std::string& Notes, int& Failures);
+
+    std::unique_ptr<TQelFormatter> FFormatter;
+    std::unique_ptr<TQelUnitConversion> FConverter;
+    // Resolutions already made in this run, so a batch resolves each distinct text once.
+    std::unordered_map<std::string, TResolved> FMeasurementCache;
+    std::unordered_map<std::string, TResolved> FUnitCache;
+    std::unordered_map<int, std::unique_ptr<TUnitTables>> FUnitTables;
+};
