@@ -1,6 +1,8 @@
 #include "Qel.Conversion.Components.h"
 
 #include "Qel.Conversion.Distance.h"
+#include "Qel.Conversion.Mass.h"
+#include "Qel.Conversion.Time.h"
 #include "Qel.Conversion.Measurements.h"
 
 TQelUnitConversion::TQelUnitConversion(TQelBaseComponent* Owner)
@@ -140,6 +142,66 @@ void TQelUnitConversion::ParseFeetAndInches(const QString& S, double& Feet, doub
 }
 
 QString TQelUnitConversion::DoubleToFeetInchesStr(double Value) const { return Distance()->DoubleToFeetInchesStr(Value); }
+
+TQelMassConversion* TQelUnitConversion::Mass() const { return static_cast<TQelMassConversion*>(FConverters[ectMass].get()); }
+
+void TQelUnitConversion::ParsePoundsAndOunces(const QString& S, double& Pounds, double& Ounces) const
+{
+    Mass()->ParsePoundsAndOunces(S, Pounds, Ounces);
+}
+
+void TQelUnitConversion::ParseStonesAndPounds(const QString& S, double& Stones, double& Pounds) const
+{
+    Mass()->ParseStonesAndPounds(S, Stones, Pounds);
+}
+
+void TQelUnitConversion::ParseStonesPoundsAndOunces(const QString& S, double& Stones, double& Pounds,
+                                                    double& Ounces) const
+{
+    Mass()->ParseStonesPoundsAndOunces(S, Stones, Pounds, Ounces);
+}
+
+QString TQelUnitConversion::DoubleToPoundsOuncesStr(double Value) const { return Mass()->DoubleToPoundsOuncesStr(Value); }
+QString TQelUnitConversion::DoubleToStonesPoundsStr(double Value) const { return Mass()->DoubleToStonesPoundsStr(Value); }
+QString TQelUnitConversion::DoubleToStonesPoundsOuncesStr(double Value) const
+{
+    return Mass()->DoubleToStonesPoundsOuncesStr(Value);
+}
+
+TQelTimeConversion* TQelUnitConversion::Time() const { return static_cast<TQelTimeConversion*>(FConverters[ectTime].get()); }
+
+void TQelUnitConversion::ParseHoursAndMinutes(const QString& S, double& Hours, double& Minutes) const
+{
+    Time()->ParseHoursAndMinutes(S, Hours, Minutes);
+}
+
+void TQelUnitConversion::ParseHoursMinutesAndSeconds(const QString& S, double& Hours, double& Minutes,
+                                                     double& Seconds) const
+{
+    Time()->ParseHoursMinutesAndSeconds(S, Hours, Minutes, Seconds);
+}
+
+void TQelUnitConversion::ParseDaysHoursMinutesAndSeconds(const QString& S, double& Days, double& Hours,
+                                                         double& Minutes, double& Seconds) const
+{
+    Time()->ParseDaysHoursMinutesAndSeconds(S, Days, Hours, Minutes, Seconds);
+}
+
+void TQelUnitConversion::ParseMinutesAndSeconds(const QString& S, double& Minutes, double& Seconds) const
+{
+    Time()->ParseMinutesAndSeconds(S, Minutes, Seconds);
+}
+
+QString TQelUnitConversion::DoubleToHoursMinutesStr(double Value) const { return Time()->DoubleToHoursMinutesStr(Value); }
+QString TQelUnitConversion::DoubleToHoursMinutesSecondsStr(double Value) const
+{
+    return Time()->DoubleToHoursMinutesSecondsStr(Value);
+}
+QString TQelUnitConversion::DoubleToDaysHoursMinutesSecondsStr(double Value) const
+{
+    return Time()->DoubleToDaysHoursMinutesSecondsStr(Value);
+}
+QString TQelUnitConversion::DoubleToMinutesSecondsStr(double Value) const { return Time()->DoubleToMinutesSecondsStr(Value); }
 
 bool TQelUnitConversion::IsComposite(TQelMeasurement Measurement, int Index) const
 {

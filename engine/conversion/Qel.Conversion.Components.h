@@ -18,6 +18,8 @@
 #include <memory>
 
 class TQelDistanceConversion;
+class TQelMassConversion;
+class TQelTimeConversion;
 
 class TQelUnitConversion : public TQelBaseComponent {
 public:
@@ -58,6 +60,23 @@ public:
     // Composite text of the distance object.
     void ParseFeetAndInches(const QString& S, double& Feet, double& Inches) const;
     QString DoubleToFeetInchesStr(double Value) const;
+    // Composite text of the mass object (values in pounds, or in stones).
+    void ParsePoundsAndOunces(const QString& S, double& Pounds, double& Ounces) const;
+    void ParseStonesAndPounds(const QString& S, double& Stones, double& Pounds) const;
+    void ParseStonesPoundsAndOunces(const QString& S, double& Stones, double& Pounds, double& Ounces) const;
+    QString DoubleToPoundsOuncesStr(double Value) const;
+    QString DoubleToStonesPoundsStr(double Value) const;
+    QString DoubleToStonesPoundsOuncesStr(double Value) const;
+    // Composite text of the time object (values in hours, days or minutes).
+    void ParseHoursAndMinutes(const QString& S, double& Hours, double& Minutes) const;
+    void ParseHoursMinutesAndSeconds(const QString& S, double& Hours, double& Minutes, double& Seconds) const;
+    void ParseDaysHoursMinutesAndSeconds(const QString& S, double& Days, double& Hours, double& Minutes,
+                                         double& Seconds) const;
+    void ParseMinutesAndSeconds(const QString& S, double& Minutes, double& Seconds) const;
+    QString DoubleToHoursMinutesStr(double Value) const;
+    QString DoubleToHoursMinutesSecondsStr(double Value) const;
+    QString DoubleToDaysHoursMinutesSecondsStr(double Value) const;
+    QString DoubleToMinutesSecondsStr(double Value) const;
 
     // Composite text for any measurement, by unit index: whether Index is a composite unit, its
     // typed text as a value in the composite's largest part, and that value as text. The last two
@@ -78,6 +97,8 @@ public:
 
 private:
     TQelDistanceConversion* Distance() const;
+    TQelMassConversion* Mass() const;
+    TQelTimeConversion* Time() const;
     void HandFormatter(TQelFloatFormatter* Float);
 
     TQelLanguage FLanguage;

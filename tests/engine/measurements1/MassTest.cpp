@@ -135,6 +135,14 @@ TEST(Mass, FacadeCarriesCompositesInTheirLargestPart)
     ASSERT_TRUE(U.CompositeStrToValue(ectMass, 56, Text, Value));
     EXPECT_DOUBLE_EQ(Value, 10.25 / 14);
     EXPECT_FALSE(U.CompositeStrToValue(ectMass, 57, QStringLiteral("1"), Value));
+
+    // The typed operations reach the mass object.
+    double St = 0, Lb = 0, Oz = 0;
+    U.ParseStonesPoundsAndOunces(QStringLiteral("10st 3lb 4oz"), St, Lb, Oz);
+    EXPECT_EQ(St, 10);
+    EXPECT_EQ(Lb, 3);
+    EXPECT_NEAR(Oz, 4, 1e-9);
+    EXPECT_EQ(U.DoubleToStonesPoundsStr(1.5), QStringLiteral("1st 7.0000lb"));
 }
 
 }  // namespace

@@ -138,6 +138,16 @@ TEST(Time, FacadeCarriesCompositesInTheirLargestPart)
     EXPECT_DOUBLE_EQ(Value, 1 + 12 / 24.0 + 30 / 1440.0 + 36 / 86400.0);
     ASSERT_TRUE(U.CompositeValueToStr(ectTime, 42, Value, Text));
     EXPECT_EQ(Text, QStringLiteral("1d 12h 30min 36.0000s"));
+
+    // The typed operations reach the time object, with the facade's formatter.
+    TQelFormatter F;
+    F.GetFloatFormatter()->SetDecimalPlaces(1);
+    U.SetFormatter(&F);
+    EXPECT_EQ(U.DoubleToMinutesSecondsStr(2.25), QStringLiteral("2min 15.0s"));
+    double H = 0, M = 0;
+    U.ParseHoursAndMinutes(QStringLiteral("1h 90m"), H, M);
+    EXPECT_EQ(H, 2);
+    EXPECT_NEAR(M, 30, 1e-12);
 }
 
 }  // namespace
