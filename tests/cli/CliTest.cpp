@@ -1,0 +1,275 @@
+// The `mesurio` command as a user and a script meet it: the real program, run with arguments and
+// standard input, its standard output, standard error and exit status read back.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Result {
+    int Status = -1;
+    std::string Out, Err;
+};
+
+// Runs mesurio in a fixed locale ("C": full stop decimal separator, comma thousands separator).
+Result RunMesurio(const std::vector<std::string>& Args, const std::string& Input = {}, const char* Locale = "C.UTF-8")
+{
+    QProcess P;
+    QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+    Env.insert(QStringLiteral("LC_ALL"), QString::fromUtf8(Locale));
+    Env.insert(QStringLiteral("LANG"), QString::fromUtf8(Locale));
+    P.setProcessEnvironment(Env);
+    QStringList A;
+    for (const std::string& S : Args) A << QString::fromStdString(S);
+    P.start(QStringLiteral(MESURIO_BINARY), A);
+    if (!P.waitForStarted(10000)) return {};
+    P.write(Input.data(), qint64(Input.size()));
+    P.closeWriteChannel();
+    P.waitForFinished(60000);
+    Result R;
+    R.Status = P.exitStatus() == QProcess::NormalExit ? P.exitCode() : -1;
+    R.Out = P.readAllStandardOutput().toStdString();
+    R.Err = P.readAllStandardError().toStdString();
+    return R;
+}
+
+std::vector<std::string> Lines(const std::string& Text)
+{
+    std::vector<std::string> L;
+    size_t Start = 0;
+    while (Start < Text.size()) {
+        const size_t End = Text.find('\n', Start);
+        L.push_back(Text.substr(Start, End - Start));
+        if (End == std::string::npos) break;
+        Start = End + 1;
+    }
+    return L;
+}
+
+bool Contains(const std::string& Text, const std::string& Part) { return Text.find(Part) != std::string::npos; }
+
+struct ConvertCase {
+    const char* Name;
+    std::vector<std::string> Args;
+    const char* Out;
+};
+
+TEST(MesurioConvert, PrintsTheResultAsTheProgramShowsIt)
+{
+    const ConvertCase Cases[] = {
+        {"metre in feet", {"convert", "distance", "m", "ft", "1"}, "3.2808"},
+        {"raw metre in feet", {"convert", "distance", "m", "ft", "1", "--raw"}, "3.2808398950131235"},
+        {"feet-inches text by numbers", {"convert", "1", "78", "0", "5' 6\"", "--raw"}, "1.6763999999999999"},
+        {"minus forty", {"convert", "temperature", "celsius", "F", "-40"}, "-40.0000"},
+        {"degree sign given", {"convert", "Temperature", "°C", "K", "0"}, "273.1500"},
+        {"thousands grouped", {"convert", "distance", "km", "m", "1234.5"}, "1,234,500.0000"},
+        {"scientific when tiny", {"convert", "distance", "m", "km", "1e-12"}, "1.0000E-15"},
+        {"decimals", {"convert", "distance", "in", "cm", "1", "--decimals", "2"}, "2.54"},
+        {"decimals with =", {"convert", "distance", "in", "cm", "1", "--decimals=0"}, "3"},
+        {"composite to", {"convert", "distance", "m", "78", "1"}, "3ft 3.3701in"},
+        {"composite to, negative", {"convert", "distance", "ft", "feet / inches", "-5.5"}, "-5ft 6.0000in"},
+        {"composite from, words", {"convert", "distance", "ft / in", "in", "5ft 6in"}, "66.0000"},
+        {"composite from, two numbers", {"convert", "dist", "78", "inches", "5 6"}, "66.0000"},
+        {"equal units untouched", {"convert", "temperature", "F", "F", "98.6", "--raw"}, "98.599999999999994"},
+        {"name in any case", {"convert", "DISTANCE (LENGTH)", "METRES", "Kilometres", "1500"}, "1.5000"},
+        {"options before arguments", {"convert", "--raw", "distance", "m", "mm", "2"}, "2000"},
+        {"after --", {"convert", "--", "temperature", "K", "C", "-0"}, "-273.1500"},
+        {"US names", {"convert", "distance", "meters", "centimeters", "1", "--lang", "en-US"}, "100.0000"},
+        {"international names in another language", {"convert", "distance", "metres", "ft", "1", "--lang", "de"}, "3.2808"},
+        {"names of the language", {"convert", "temperature", "摄氏度", "开尔文", "0", "--lang", "zh-CN"}, "273.1500"},
+    };
+    for (const ConvertCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const Result R = RunMesurio(C.Args);
+        EXPECT_EQ(R.Status, 0) << R.Err;
+        EXPECT_EQ(R.Out, std::string(C.Out) + "\n");
+    }
+}
+
+TEST(MesurioConvert, ReadsAndWritesNumbersInTheLocale)
+{
+    const Result R = RunMesurio({"convert", "distance", "km", "m", "1,5"}, {}, "de_DE.UTF-8");
+    EXPECT_EQ(R.Status, 0) << R.Err;
+    EXPECT_EQ(R.Out, "1.500,0000\n");
+    // --raw is the C locale's whatever the user's.
+    EXPECT_EQ(RunMesurio({"convert", "distance", "km", "m", "1,5", "--raw"}, {}, "de_DE.UTF-8").Out, "1500\n");
+}
+
+TEST(MesurioConvert, SharedAbbreviationPicksTheLowestNumberAndSaysSo)
+{
+    const Result R = RunMesurio({"convert", "distance", "ft", "m", "1"});
+    EXPECT_EQ(R.Status, 0);
+    EXPECT_EQ(R.Out, "0.3048\n");
+    EXPECT_TRUE(Contains(R.Err, "Feet (10)")) << R.Err;
+    EXPECT_TRUE(Contains(R.Err, "Feet (US Survey) (40)")) << R.Err;
+    EXPECT_TRUE(Contains(R.Err, "Roman Feet (46)")) << R.Err;
+
+    // A name is exact: no note.
+    const Result Named = RunMesurio({"convert", "distance", "Roman Feet", "m", "1"});
+    EXPECT_EQ(Named.Out, "0.2959\n");
+    EXPECT_EQ(Named.Err, "");
+}
+
+struct FailCase {
+    const char* Name;
+    std::vector<std::string> Args;
+    std::vector<std::string> Mentions;  // in the message on standard error
+};
+
+TEST(MesurioConvert, FailuresExitWithOneAndAClearMessage)
+{
+    const FailCase Cases[] = {
+        {"unknown unit", {"convert", "distance", "fet", "m", "1"}, {"\"fet\"", "Feet"}},
+        {"unknown measurement", {"convert", "lenght", "m", "ft", "1"}, {"\"lenght\"", "unknown measurement"}},
+        {"ambiguous prefix", {"convert", "d", "m", "ft", "1"}, {"ambiguous", "Distance (Length)", "Density"}},
+        {"measurement number too big", {"convert", "37", "m", "ft", "1"}, {"37"}},
+        {"unit number too big", {"convert", "temperature", "8", "0", "1"}, {"8", "0 to 7"}},
+        {"not a number", {"convert", "distance", "m", "ft", "abc"}, {"\"abc\"", "number"}},
+        {"empty value", {"convert", "distance", "m", "ft", ""}, {"number"}},
+        {"composite without digits", {"convert", "distance", "78", "m", "tall"}, {"\"tall\"", "Feet / Inches"}},
+        {"overflow", {"convert", "distance", "ly", "m", "1e300"}, {"overflow"}},
+    };
+    for (const FailCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const Result R = RunMesurio(C.Args);
+        EXPECT_EQ(R.Status, 1);
+        EXPECT_EQ(R.Out, "");
+        for (const std::string& M : C.Mentions) EXPECT_TRUE(Contains(R.Err, M)) << R.Err;
+    }
+}
+
+TEST(MesurioUsage, WrongCommandLinesExitWithTwoAndShowUsage)
+{
+    const std::vector<std::vector<std::string>> Cases = {
+        {},
+        {"frobnicate"},
+        {"convert", "distance", "m", "ft"},
+        {"convert", "distance", "m", "ft", "1", "2"},
+        {"convert", "distance", "m", "ft", "1", "--frobnicate"},
+        {"convert", "distance", "m", "ft", "1", "--decimals", "many"},
+        {"convert", "distance", "m", "ft", "1", "--decimals", "-1"},
+        {"convert", "distance", "m", "ft", "1", "--decimals"},
+        {"convert", "distance", "m", "ft", "1", "--lang", "tlh"},
+        {"units", "distance", "--raw"},
+        {"measurements", "extra"},
+    };
+    for (const auto& Args : Cases) {
+        std::string Line;
+        for (const std::string& A : Args) Line += A + " ";
+        SCOPED_TRACE(Line);
+        const Result R = RunMesurio(Args);
+        EXPECT_EQ(R.Status, 2);
+        EXPECT_EQ(R.Out, "");
+        EXPECT_TRUE(Contains(R.Err, "usage: mesurio")) << R.Err;
+    }
+}
+
+TEST(MesurioUsage, HelpExplainsEachCommandWithExamples)
+{
+    const Result R = RunMesurio({"--help"});
+    EXPECT_EQ(R.Status, 0);
+    for (const char* Part : {"measurements", "units", "convert", "batch", "--lang", "--raw", "examples"})
+        EXPECT_TRUE(Contains(R.Out, Part)) << Part;
+    for (const char* Command : {"measurements", "units", "convert", "batch"}) {
+        const Result C = RunMesurio({Command, "--help"});
+        EXPECT_EQ(C.Status, 0);
+        EXPECT_TRUE(Contains(C.Out, std::string("usage: mesurio ") + Command)) << Command;
+        EXPECT_TRUE(Contains(C.Out, "example")) << Command;
+    }
+}
+
+TEST(MesurioLists, MeasurementsInOrderWithTheirNumbers)
+{
+    const Result R = RunMesurio({"measurements"});
+    EXPECT_EQ(R.Status, 0);
+    const auto L = Lines(R.Out);
+    ASSERT_GE(L.size(), 2u);
+    EXPECT_EQ(L[0], "0\tTemperature");
+    EXPECT_EQ(L[1], "1\tDistance (Length)");
+    int Previous = -1;
+    for (const std::string& Line : L) {
+        const size_t Tab = Line.find('\t');
+        ASSERT_NE(Tab, std::string::npos) << Line;
+        const int Number = std::stoi(Line.substr(0, Tab));
+        EXPECT_GT(Number, Previous);
+        EXPECT_LT(Number, 37);
+        Previous = Number;
+    }
+    EXPECT_EQ(Lines(RunMesurio({"measurements", "--lang", "de"}).Out)[0], "0\tTemperatur");
+}
+
+TEST(MesurioLists, UnitsInIndexOrderWithCompositesLast)
+{
+    const Result T = RunMesurio({"units", "temp"});
+    EXPECT_EQ(T.Status, 0);
+    const auto TL = Lines(T.Out);
+    ASSERT_EQ(TL.size(), 8u);
+    EXPECT_EQ(TL[0], "0\tKelvin\tK");
+    EXPECT_EQ(TL[1], "1\tCelsius\t°C");
+    EXPECT_EQ(TL[5], "5\tRømer\t°Rø");
+
+    const auto DL = Lines(RunMesurio({"units", "Distance (Length)", "--all"}).Out);
+    ASSERT_EQ(DL.size(), 79u);
+    EXPECT_EQ(DL[68], "68\tBarleycorns\t");  // no abbreviation: an empty field
+    EXPECT_EQ(DL[78], "78\tFeet / Inches\tft / in");
+    for (size_t i = 0; i < DL.size(); ++i) EXPECT_EQ(DL[i].substr(0, DL[i].find('\t')), std::to_string(i));
+
+    EXPECT_EQ(Lines(RunMesurio({"units", "1", "--lang", "en-US"}).Out)[0], "0\tMeters\tm");
+    EXPECT_EQ(Lines(RunMesurio({"units", "0", "--lang", "zh-CN"}).Out)[1], "1\t摄氏度\t°C");
+    EXPECT_EQ(RunMesurio({"units", "nonsense"}).Status, 1);
+}
+
+TEST(MesurioBatch, OneResultLinePerInputLineInOrder)
+{
+    const std::string Input =
+        "distance\tm\tft\t1\n"
+        "temperature\tC\tF\t100\n"
+        "distance\tm\tfet\t1\n"       // unknown unit
+        "not a line\n"                // no tabs
+        "\n"                          // empty
+        "distance\t78\tin\t5' 6\"\r\n"  // CRLF
+        "1\t0\t9\t2500\n"
+        "distance\tm\tft\tabc\n"
+        "0\t0\t1\t0";                // last line without newline
+    const Result R = RunMesurio({"batch"}, Input);
+    EXPECT_EQ(R.Status, 1);
+    const auto L = Lines(R.Out);
+    ASSERT_EQ(L.size(), 9u) << R.Out;
+    EXPECT_EQ(L[0], "3.2808");
+    EXPECT_EQ(L[1], "212.0000");
+    EXPECT_TRUE(L[2].rfind("error: ", 0) == 0 && Contains(L[2], "fet")) << L[2];
+    EXPECT_TRUE(L[3].rfind("error: ", 0) == 0) << L[3];
+    EXPECT_TRUE(L[4].rfind("error: ", 0) == 0) << L[4];
+    EXPECT_EQ(L[5], "66.0000");
+    EXPECT_EQ(L[6], "2.5000");
+    EXPECT_TRUE(L[7].rfind("error: ", 0) == 0 && Contains(L[7], "abc")) << L[7];
+    EXPECT_EQ(L[8], "-273.1500");
+}
+
+TEST(MesurioBatch, AllGoodExitsWithZeroAndRawWorks)
+{
+    std::string Input;
+    for (int i = 0; i < 1000; ++i) Input += "distance\tft\tm\t" + std::to_string(i) + "\n";
+    const Result R = RunMesurio({"batch", "--raw"}, Input);
+    EXPECT_EQ(R.Status, 0);
+    const auto L = Lines(R.Out);
+    ASSERT_EQ(L.size(), 1000u);
+    EXPECT_EQ(L[1], "0.30480000000000002");
+    EXPECT_EQ(L[999], "304.49520000000001");
+    // The shared abbreviation is noted once, not once a line.
+    size_t Notes = 0;
+    for (size_t P = R.Err.find("shared by"); P != std::string::npos; P = R.Err.find("shared by", P + 1)) ++Notes;
+    EXPECT_EQ(Notes, 1u);
+
+    const Result Empty = RunMesurio({"batch"}, "");
+    EXPECT_EQ(Empty.Status, 0);
+    EXPECT_EQ(Empty.Out, "");
+}
+
+}  // namespace
