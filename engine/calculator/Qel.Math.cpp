@@ -55,31 +55,27 @@ bool WholeInt32(F X, F Epsilon)
 
 // The tolerant floor and ceiling nudge x by its relative tolerance before truncating. From 1e15
 // on that nudge reaches a whole unit and would carry the result past the neighbouring whole
-// numbers (the floor of 1e15 would come out as 1e15 + 1), so the result is kept between them.
+// numbers (the floor of 1e15 would come out as 1e15 + 1), so there the result is kept between
+// them. Direction is -1 for the floor, +1 for the ceiling.
 namespace {
-std::int64_t KeepBetweenNeighbours(Extended T, Extended X) { return TruncInt64(std::clamp(T, std::floor(X), std::ceil(X))); }
+template <typename F>
+std::int64_t TolerantRound(F X, F Epsilon, int Direction)
+{
+    const auto PastX = [&](F T) { return Direction < 0 ? GreaterWithin(T, X, Epsilon) : LessWithin(T, X, Epsilon); };
+    if (std::fabs(X) < F(1e15)) {
+        std::int64_t T = static_cast<std::int64_t>(X + X * Epsilon);  // truncation; below 1e15 + 1
+        if (PastX(F(T))) T += Direction;
+        return T;
+    }
+    Extended T = std::trunc(Extended(X) + Extended(X) * Epsilon);
+    if (PastX(F(T))) T += Direction;
+    return TruncInt64(std::clamp(T, std::floor(Extended(X)), std::ceil(Extended(X))));
+}
 }  // namespace
 
-std::int64_t MathFloor(Extended X)
-{
-    Extended T = std::trunc(X + X * QelEpsilonExt);
-    if (GreaterWithin(T, X, QelEpsilonExt)) T = T - 1;
-    return KeepBetweenNeighbours(T, X);
-}
-
-std::int64_t MathFloorDouble(double X)
-{
-    double T = std::trunc(X + X * QelEpsilon);
-    if (GreaterWithin(T, X, QelEpsilon)) T = T - 1;
-    return KeepBetweenNeighbours(T, X);
-}
-
-std::int64_t MathCeiling(Extended X)
-{
-    Extended T = std::trunc(X + X * QelEpsilonExt);
-    if (LessWithin(T, X, QelEpsilonExt)) T = T + 1;
-    return KeepBetweenNeighbours(T, X);
-}
+std::int64_t MathFloor(Extended X) { return TolerantRound(X, QelEpsilonExt, -1); }
+std::int64_t MathFloorDouble(double X) { return TolerantRound(X, QelEpsilon, -1); }
+std::int64_t MathCeiling(Extended X) { return TolerantRound(X, QelEpsilonExt, +1); }
 
 // --- Logarithms ---------------------------------------------------------------------------------
 
@@ -256,9 +252,16 @@ namespace {
 // The eighth turn (0 to 7) that X is an exact multiple of, or -1.
 int EighthTurn(Extended X, TQelAngleMode Mode)
 {
-    if (Mode == amRadians || !std::isfinite(X)) return -1;
-    const Extended Eighth = Mode == amDegrees ? 45 : 50;
-    const Extended R = std::fmod(X, 8 * Eighth);  // exact
+    if (Mode == amRadians) return -1;
+    const int Eighth = Mode == amDegrees ? 45 : 50;
+    if (std::fabs(X) < 4e18L) {
+        const std::int64_t N = static_cast<std::int64_t>(X);
+        if (Extended(N) != X || N % Eighth != 0) return -1;
+        return int((N / Eighth % 8 + 8) % 8);
+    }
+    if (!std::isfinite(X)) return -1;
+    // Beyond the integer range every value is whole; reduce to one turn first (fmod is exact).
+    const Extended R = std::fmod(X, 8 * Eighth);
     const Extended K = std::nearbyint(R / Eighth);
     if (K * Eighth != R) return -1;
     return (int(K) % 8 + 8) % 8;
