@@ -3,6 +3,8 @@
 #include "Qel.Resources.Conversion.Acceleration.h"
 
 namespace {
+// One row per unit, as in the unit table.
+// clang-format off
 const TQelUnitRow<TQelAcceleration> AccelerationUnits[] = {
     {eatMetresPerSec2, [](Extended V) { return V; }, [](Extended base) { return base; }},
     {eatCentimetresPerSec2, [](Extended V) { return V * 0.01L; }, [](Extended base) { return base * 100; }},
@@ -14,6 +16,7 @@ const TQelUnitRow<TQelAcceleration> AccelerationUnits[] = {
     {eatMilligals, [](Extended V) { return V * 0.00001L; }, [](Extended base) { return base * 100000; }},
     {eatMicrogals, [](Extended V) { return V * 1e-8L; }, [](Extended base) { return base * 1e8L; }},
 };
+// clang-format on
 }  // namespace
 
 TQelAccelerationConversion::TQelAccelerationConversion()

@@ -15,6 +15,8 @@ constexpr Extended SqFootUSSurvey = (Extended(1200) / 3937) * (Extended(1200) / 
 constexpr Extended SqMileUSSurvey = (Extended(6336000) / 3937) * (Extended(6336000) / 3937);
 constexpr Extended AcreUSSurvey = Extended(43560) * (Extended(1200) / 3937) * (Extended(1200) / 3937);
 
+// One row per unit, as in the unit table.
+// clang-format off
 const TQelUnitRow<TQelArea> AreaUnits[] = {
     {eatSqMetres, [](Extended V) { return V; }, [](Extended base) { return base; }},
     {eatSqCentimetres, [](Extended V) { return V * 0.0001L; }, [](Extended base) { return base * 10000; }},
@@ -64,6 +66,7 @@ const TQelUnitRow<TQelArea> AreaUnits[] = {
     {eatSqMilesUSSurvey, [](Extended V) { return V * SqMileUSSurvey; }, [](Extended base) { return base / SqMileUSSurvey; }},
     {eatAcresUSSurvey, [](Extended V) { return V * AcreUSSurvey; }, [](Extended base) { return base / AcreUSSurvey; }},
 };
+// clang-format on
 }  // namespace
 
 TQelAreaConversion::TQelAreaConversion()

@@ -13,6 +13,8 @@ constexpr Extended PoundPerUKGallon = 0.45359237L / 0.00454609L;
 constexpr Extended OuncePerUSGallon = 0.028349523125L / 0.003785411784L;
 constexpr Extended OuncePerUKGallon = 0.028349523125L / 0.00454609L;
 
+// One row per unit, as in the unit table.
+// clang-format off
 const TQelUnitRow<TQelDensity> DensityUnits[] = {
     {edtKilogramsPerCuMetre, [](Extended V) { return V; }, [](Extended base) { return base; }},
     {edtKilogramsPerCuCentimetre, [](Extended V) { return V * 1000000; }, [](Extended base) { return base * 0.000001L; }},
@@ -34,6 +36,7 @@ const TQelUnitRow<TQelDensity> DensityUnits[] = {
     {edtOuncesPerUKGallon, [](Extended V) { return V * OuncePerUKGallon; }, [](Extended base) { return base / OuncePerUKGallon; }},
     {edtPlasmaticGlucose, [](Extended V) { return V * 0.18L; }, [](Extended base) { return base / 0.18L; }},
 };
+// clang-format on
 }  // namespace
 
 TQelDensityConversion::TQelDensityConversion()

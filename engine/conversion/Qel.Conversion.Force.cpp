@@ -7,6 +7,8 @@ namespace {
 constexpr Extended OunceForce = 0.028349523125L * 9.80665L;
 constexpr Extended ShortTonForce = 2000 * 4.4482216152605L;
 
+// One row per unit, as in the unit table.
+// clang-format off
 const TQelUnitRow<TQelForce> ForceUnits[] = {
     {eftNewtons, [](Extended V) { return V; }, [](Extended base) { return base; }},
     {eftMillinewtons, [](Extended V) { return V * 0.001L; }, [](Extended base) { return base * 1000; }},
@@ -35,6 +37,7 @@ const TQelUnitRow<TQelForce> ForceUnits[] = {
     {eftPiconewtons, [](Extended V) { return V * 1e-12L; }, [](Extended base) { return base * 1e12L; }},
     {eftPonds, [](Extended V) { return V * 9.80665L * 0.001L; }, [](Extended base) { return base * 1000 / 9.80665L; }},
 };
+// clang-format on
 }  // namespace
 
 TQelForceConversion::TQelForceConversion()

@@ -12,6 +12,8 @@ constexpr Extended Funt = 0.00426575L * 96;
 constexpr Extended Lot = 0.00426575L * 3;  // three zolotniks: 32 lots make the funt
 constexpr Extended Dolya = 0.00426575L / 96;
 
+// One row per unit, as in the unit table.
+// clang-format off
 const TQelUnitRow<TQelMass> MassUnits[] = {
     {emtKilograms, [](Extended V) { return V; }, [](Extended kg) { return kg; }},
     {emtGrams, [](Extended V) { return V * 0.001L; }, [](Extended kg) { return kg * 1000; }},
@@ -68,6 +70,7 @@ const TQelUnitRow<TQelMass> MassUnits[] = {
     {emtCentnersMetric, [](Extended V) { return V * 100; }, [](Extended kg) { return kg * 0.01L; }},
     {emtCentnersShortMetric, [](Extended V) { return V * 50; }, [](Extended kg) { return kg * 0.02L; }},
 };
+// clang-format on
 
 constexpr double OuncesPerPound = 16;
 constexpr double PoundsPerStone = 14;

@@ -12,6 +12,8 @@ constexpr Extended DayInFortnights = Extended(1) / 14;
 constexpr Extended SiderealMonth = Extended(2360580) / 86400;
 constexpr Extended TropicalCentury = 365.242191L * 100;
 
+// One row per unit, as in the unit table.
+// clang-format off
 const TQelUnitRow<TQelTime> TimeUnits[] = {
     {ettSeconds, [](Extended V) { return V * SecondInDays; }, [](Extended d) { return d * 86400; }},
     {ettMilliseconds, [](Extended V) { return V * SecondInDays * 0.001L; }, [](Extended d) { return d * 86400 * 1000; }},
@@ -54,6 +56,7 @@ const TQelUnitRow<TQelTime> TimeUnits[] = {
     {ettVenusSolarDays, [](Extended V) { return V * 116.75L; }, [](Extended d) { return d / 116.75L; }},
     {ettVenusSiderealDays, [](Extended V) { return V * 243.02L; }, [](Extended d) { return d / 243.02L; }},
 };
+// clang-format on
 
 constexpr double HoursPerDay = 24;
 constexpr double MinutesPerHour = 60;
@@ -76,6 +79,7 @@ QChar MarkOf(TQelTime Unit)
 
 using TFixedWord = TQelTimeConversion::TFixedWord;
 
+// clang-format off
 // The English words each operation accepts, in the order they are replaced.
 const TFixedWord HoursMinutesWords[] = {
     {" hrs", ettHours}, {"hrs", ettHours}, {" hr", ettHours}, {"hr", ettHours},
@@ -101,6 +105,7 @@ const TFixedWord MinutesSecondsWords[] = {
     {" secs", ettSeconds}, {"secs", ettSeconds}, {" sec", ettSeconds}, {"sec", ettSeconds},
     {" m", ettMinutes}, {"m", ettMinutes}, {" s", ettSeconds}, {"s", ettSeconds},
 };
+// clang-format on
 }  // namespace
 
 TQelTimeConversion::TQelTimeConversion()

@@ -10,6 +10,8 @@ constexpr Extended LongTonFoot = 2240 * 4.4482216152605L * 0.3048L;
 constexpr Extended ShortTonForce = 2000 * 4.4482216152605L;
 constexpr Extended ShortTonFoot = 2000 * 1.3558179483314004L;
 
+// One row per unit, as in the unit table.
+// clang-format off
 const TQelUnitRow<TQelTorque> TorqueUnits[] = {
     {ettNewtonMetres, [](Extended V) { return V; }, [](Extended base) { return base; }},
     {ettNewtonCentimetres, [](Extended V) { return V * 0.01L; }, [](Extended base) { return base * 100; }},
@@ -27,6 +29,7 @@ const TQelUnitRow<TQelTorque> TorqueUnits[] = {
     {ettTonFeet, [](Extended V) { return V * 9964.01641818352L * 0.3048L; }, [](Extended base) { return base / LongTonFoot; }},
     {ettShortTonFeet, [](Extended V) { return V * ShortTonForce * 0.3048L; }, [](Extended base) { return base / ShortTonFoot; }},
 };
+// clang-format on
 }  // namespace
 
 TQelTorqueConversion::TQelTorqueConversion()

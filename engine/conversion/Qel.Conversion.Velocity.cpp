@@ -8,6 +8,8 @@ constexpr Extended PerMinute = Extended(1) / 60;
 constexpr Extended PerHour = Extended(1) / 3600;
 constexpr Extended SpeedOfSound = Extended(1229) / 3.6L;
 
+// One row per unit, as in the unit table.
+// clang-format off
 const TQelUnitRow<TQelVelocity> VelocityUnits[] = {
     {evtMetresPerSec, [](Extended V) { return V; }, [](Extended base) { return base; }},
     {evtMetresPerMin, [](Extended V) { return V * PerMinute; }, [](Extended base) { return base * 60; }},
@@ -40,6 +42,7 @@ const TQelUnitRow<TQelVelocity> VelocityUnits[] = {
     {evtSpeedOfSound, [](Extended V) { return V * SpeedOfSound; }, [](Extended base) { return base / SpeedOfSound; }},
     {evtMach, [](Extended V) { return V * SpeedOfSound; }, [](Extended base) { return base / SpeedOfSound; }},
 };
+// clang-format on
 }  // namespace
 
 TQelVelocityConversion::TQelVelocityConversion()

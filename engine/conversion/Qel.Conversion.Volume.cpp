@@ -13,6 +13,8 @@ constexpr Extended Ligula = 0.0255L / 2304;
 constexpr Extended DropWater = 0.000001L / 24;
 constexpr Extended DropThick = 0.000001L / 12;
 
+// One row per unit, as in the unit table.
+// clang-format off
 const TQelUnitRow<TQelVolume> VolumeUnits[] = {
     {evtCubicMetres, [](Extended V) { return V; }, [](Extended base) { return base; }},
     {evtCubicCentimetres, [](Extended V) { return V * 0.000001L; }, [](Extended base) { return base * 1000000; }},
@@ -100,6 +102,7 @@ const TQelUnitRow<TQelVolume> VolumeUnits[] = {
     {evtDropsWater, [](Extended V) { return V * DropWater; }, [](Extended base) { return base / DropWater; }},
     {evtDropsThick, [](Extended V) { return V * DropThick; }, [](Extended base) { return base / DropThick; }},
 };
+// clang-format on
 }  // namespace
 
 TQelVolumeConversion::TQelVolumeConversion()
