@@ -1,104 +1,1303 @@
 #include "Qel.Calculator.Engine.h"
 
-// Bodies arrive with the engine; these keep the interface building meanwhile.
+#include "Qel.Math.Special.h"
+#include "Qel.Math.h"
 
-TQelCalcEngine::TQelCalcEngine() : FStrings(std::make_unique<TQelCalculatorStrings>()) {}
-TQelCalcEngine::~TQelCalcEngine() = default;
-void TQelCalcEngine::ObjectFreed(TQelBaseClass*) {}
-void TQelCalcEngine::InputDigit(TQelZeroToNine) {}
-void TQelCalcEngine::InputDecimalSeparator() {}
-void TQelCalcEngine::InputThousandsSeparator() {}
-void TQelCalcEngine::InputBackspace() {}
-void TQelCalcEngine::DoExp() {}
-void TQelCalcEngine::DoChangeSign() {}
-void TQelCalcEngine::InputValue(Extended) {}
-void TQelCalcEngine::InputString(const QString&) {}
-void TQelCalcEngine::DoAdd() {}
-void TQelCalcEngine::DoSubtract() {}
-void TQelCalcEngine::DoMultiply() {}
-void TQelCalcEngine::DoDivide() {}
-void TQelCalcEngine::DoPower() {}
-void TQelCalcEngine::DoPercent() {}
-void TQelCalcEngine::InputLeftBracket() {}
-void TQelCalcEngine::InputRightBracket() {}
-void TQelCalcEngine::DoResult() {}
-void TQelCalcEngine::DoEquals() {}
-void TQelCalcEngine::DoInv() {}
-void TQelCalcEngine::DoHyp() {}
-void TQelCalcEngine::DoSin() {}
-void TQelCalcEngine::DoCos() {}
-void TQelCalcEngine::DoTan() {}
-void TQelCalcEngine::DoLog() {}
-void TQelCalcEngine::DoLN() {}
-void TQelCalcEngine::DoLg2() {}
-void TQelCalcEngine::DoSqRoot() {}
-void TQelCalcEngine::DoSquare() {}
-void TQelCalcEngine::DoInvert() {}
-void TQelCalcEngine::DoAbs() {}
-void TQelCalcEngine::DoFloor() {}
-void TQelCalcEngine::DoCeiling() {}
-void TQelCalcEngine::DoSign() {}
-void TQelCalcEngine::DoGamma() {}
-void TQelCalcEngine::DoLnGamma() {}
-void TQelCalcEngine::InputPi() {}
-void TQelCalcEngine::InputNaturalConstant() {}
-void TQelCalcEngine::InputRandom() {}
-void TQelCalcEngine::InputConstant(Extended) {}
-void TQelCalcEngine::MemoryClear() {}
-void TQelCalcEngine::MemoryAdd() {}
-void TQelCalcEngine::MemorySubtract() {}
-void TQelCalcEngine::MemoryRecall() {}
-QString TQelCalcEngine::GetMemoryContents() const { return {}; }
-void TQelCalcEngine::SetMemory(Extended Value) { FMemory = Value; }
-void TQelCalcEngine::SetAngleMode(TQelAngleMode Value) { FAngleMode = Value; }
-void TQelCalcEngine::ToggleAngleMode() {}
-QString TQelCalcEngine::GetAngleModeStr() const { return {}; }
+#include <chrono>
+#include <cmath>
+
+namespace {
+
+const QChar Blank = QLatin1Char(' ');
+
+// Angle conversions of the trigonometric keys. The gradian products are rounded to a double.
+constexpr Extended RadToDegFactor = 57.29577951308232088L;
+constexpr Extended RadToGradFactor = 63.66197723675813431L;
+constexpr Extended DegToRadFactor = 0.017453292519943295769L;
+constexpr Extended GradToRadFactor = 0.015707963267948966192L;
+constexpr Extended NaturalConstant = 2.7182818284590452354L;
+
+bool IsSign(QChar C) { return C == QLatin1Char('+') || C == QLatin1Char('-'); }
+
+std::uint64_t ClockSeed()
+{
+    return std::uint64_t(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+// --- Creation and destruction -------------------------------------------------------------------
+
+TQelCalcEngine::TQelCalcEngine() : FStrings(std::make_unique<TQelCalculatorStrings>()), FRandom(ClockSeed())
+{
+    FOperandStack.resize(20);
+    FOperatorStack.resize(20);
+    FLanguage = QelDefaultLanguage();
+    FOperatorStr = QStringLiteral("+-*/^@E(");
+    FFunctionStr = QStringLiteral("LNWSCTDRUQlnwsctdruqafigGA%");
+    FUniaryStr = QStringLiteral("+-");
+    AllClear();
+}
+
+TQelCalcEngine::~TQelCalcEngine()
+{
+    if (FFormatter) FFormatter->UnregisterForNotification(this);
+}
+
+void TQelCalcEngine::ObjectFreed(TQelBaseClass* Sender)
+{
+    // The formatter is going away; it is half destroyed, so compare identities only. Whatever is
+    // still to be formatted is formatted without it.
+    if (FFormatter && Sender == FFormatterBase) {
+        FFormatter = nullptr;
+        FFormatterBase = nullptr;
+    }
+}
+
+// --- Errors -------------------------------------------------------------------------------------
+
+template <typename Fn>
+bool TQelCalcEngine::Guarded(Fn&& Body)
+{
+    try {
+        Body();
+        return true;
+    } catch (const EQelException& E) {
+        HandleError(E.Message());
+    } catch (const std::exception& E) {
+        HandleError(QString::fromUtf8(E.what()));
+    }
+    return false;
+}
+
+void TQelCalcEngine::HandleError(const QString& Message) { HandleError(Message, QString()); }
+
+void TQelCalcEngine::HandleError(const QString& Message, const QString& PaperBefore)
+{
+    AllClear();
+    SetDisplay(GetName(ectErrorMsg));
+    FLastError = Message;
+    if (!PaperBefore.isEmpty()) AddPaperText(PaperBefore, false);
+    AddPaperText(GetName(ectPaperErrLine), false);
+    if (OnError) OnError(this);
+}
+
+// --- Formatting and the display -----------------------------------------------------------------
+
+const TFormatSettings& TQelCalcEngine::SystemSettings() const { return QelSystemFormatSettings(); }
+
+QString TQelCalcEngine::FormatWith(Extended X, int Places) const
+{
+    if (FFormatter) return FFormatter->ExtendedToStr(X, Places);
+    return FormatFixed(SystemSettings(), Places, false, false, false, false, X);
+}
+
+QString TQelCalcEngine::FormatValue(Extended X) const { return FormatWith(X, FDecimalPlaces); }
+
+QString TQelCalcEngine::RegroupDisplay(const QString& Text) const
+{
+    if (!FFormatter || !FFormatter->ShowThousands()) return Text;
+    // Always with the system's separators, whatever the formatter's record says.
+    const TFormatSettings& S = SystemSettings();
+    QString T = Text;
+    T.remove(S.ThousandSeparator);
+    T = T.trimmed();
+    if (T.isEmpty()) return T;
+    qsizetype End = T.indexOf(S.DecimalSeparator);
+    if (End < 0) End = T.size();
+    QString Result;
+    Result.reserve(T.size() + T.size() / 2);
+    const bool Lakh = FFormatter->LakhFormatting();
+    for (qsizetype i = 0; i < T.size();) {
+        if (i < End && T[i].isDigit() && T[i].unicode() < 128) {
+            qsizetype j = i;
+            while (j < End && T[j].isDigit() && T[j].unicode() < 128) ++j;
+            Result += GroupThousands(S, T.mid(i, j - i), Lakh);
+            i = j;
+        } else {
+            Result += T[i++];
+        }
+    }
+    return Result;
+}
+
+void TQelCalcEngine::SetDisplay(const QString& Text)
+{
+    FDisplayPending = false;
+    FDisplayValue = RegroupDisplay(Text);
+    if (OnDisplayChange) OnDisplayChange(this);
+}
+
+void TQelCalcEngine::SetDisplayValue(Extended Value)
+{
+    // Formatted when read: most displays are overwritten before anyone looks at them.
+    FDisplayPending = true;
+    FDisplayNumber = Value;
+    FDisplayDecimals = FDecimalPlaces;
+    if (OnDisplayChange) OnDisplayChange(this);
+}
+
+QString TQelCalcEngine::GetDisplayStr() const
+{
+    if (FDisplayPending) {
+        FDisplayValue = RegroupDisplay(FormatWith(FDisplayNumber, FDisplayDecimals));
+        FDisplayPending = false;
+    }
+    return FDisplayValue;
+}
+
+bool TQelCalcEngine::DisplayShowsError() const
+{
+    return !FDisplayPending && FDisplayValue.contains(GetName(ectErrorMsg));
+}
+
+void TQelCalcEngine::ShowTopOperand()
+{
+    if (FOperandN >= 0)
+        SetDisplayValue(FOperandStack[FOperandN]);
+    else
+        SetDisplay(QStringLiteral("0"));
+}
+
+void TQelCalcEngine::ShowEntry() { SetDisplay(FValue); }
+
+void TQelCalcEngine::FormatPending() const
+{
+    GetDisplayStr();
+    if (FFirstPendingLine < 0) return;
+    for (size_t i = size_t(FFirstPendingLine); i < FHistoryStack.size(); ++i) {
+        TPaperLine& Line = FHistoryStack[i];
+        if (Line.Kind != TPaperLine::plText) {
+            Line.Text = LineText(Line);
+            Line.Kind = TPaperLine::plText;
+        }
+    }
+    FFirstPendingLine = -1;
+}
+
+// --- Entry --------------------------------------------------------------------------------------
+
+const TFormatSettings& TQelCalcEngine::EntrySettings(TFormatSettings& Custom) const
+{
+    // The entry is read with the separators it was typed with: the formatter's, else the system's.
+    if (!FFormatter) return SystemSettings();
+    if (FFormatter->OnCustomFormatting) {
+        Custom = FFormatter->GetEffectiveSettings();
+        return Custom;
+    }
+    return FFormatter->Settings()->FormatSettings();
+}
+
+Extended TQelCalcEngine::TextValue(const QString& Text) const
+{
+    TFormatSettings Custom;
+    Extended V = 0;
+    return TryTextToNumber(Text, EntrySettings(Custom), V) ? V : 0.0L;
+}
+
+Extended TQelCalcEngine::EntryValue() const { return TextValue(FValue); }
+
+QChar TQelCalcEngine::DecimalSeparatorChar() const
+{
+    if (FFormatter) {
+        TFormatSettings Custom;
+        return EntrySettings(Custom).DecimalSeparator;
+    }
+    return SystemSettings().DecimalSeparator;
+}
+
+QChar TQelCalcEngine::ThousandSeparatorChar() const
+{
+    if (FFormatter) {
+        TFormatSettings Custom;
+        return EntrySettings(Custom).ThousandSeparator;
+    }
+    return SystemSettings().ThousandSeparator;
+}
+
+void TQelCalcEngine::EnterChar(QChar Ch)
+{
+    if (FLastCh == QLatin1Char('=')) {
+        // A result is shown: a digit or sign starts a new calculation (the paper stays).
+        ClearToggles();
+        ClearStacks();
+        FValue.clear();
+        FLastCh = Blank;
+    }
+    if (IsSign(Ch) && FLastCh != QLatin1Char('E'))
+        FValue.prepend(Ch);
+    else
+        FValue += Ch;
+    // Minus twice before the digits removes the sign.
+    if (FValue.size() == 2) {
+        if (FValue == QLatin1String("--") || FValue == QLatin1String("-+"))
+            FValue.clear();
+        else if (FValue == QLatin1String("+-"))
+            FValue = QStringLiteral("-");
+    }
+    ShowEntry();
+    ClearToggles();
+    FLastCh = Ch;
+}
+
+void TQelCalcEngine::InputDigit(TQelZeroToNine Digit)
+{
+    if (Digit < 0 || Digit > 9) return;
+    if (FValue == QLatin1String("0")) FValue.clear();
+    EnterChar(QChar(u'0' + Digit));
+    // No leading zeros: an entry that is still zero stays "0" or "-0".
+    if (FValue.contains(DecimalSeparatorChar())) return;
+    bool NonZero = false;
+    if (!FValue.contains(QLatin1Char('E'))) {
+        for (QChar C : FValue)
+            if (C >= QLatin1Char('1') && C <= QLatin1Char('9')) {
+                NonZero = true;
+                break;
+            }
+    } else {
+        NonZero = EntryValue() != 0;
+    }
+    if (NonZero) return;
+    const QString Normal = FValue.startsWith(QLatin1Char('-')) ? QStringLiteral("-0") : QStringLiteral("0");
+    if (Normal != FValue) {
+        FValue = Normal;
+        ShowEntry();
+    }
+}
+
+void TQelCalcEngine::InputDecimalSeparator()
+{
+    const QChar Sep = DecimalSeparatorChar();
+    FLastCh = QLatin1Char('.');
+    if (!FValue.contains(Sep)) {
+        if (FValue.isEmpty()) FValue = QStringLiteral("0");
+        FValue += Sep;
+    }
+    ClearToggles();
+    ShowEntry();
+}
+
+void TQelCalcEngine::InputThousandsSeparator()
+{
+    if (!FValue.isEmpty()) FValue += ThousandSeparatorChar();
+    FLastCh = QLatin1Char(',');
+    ClearToggles();
+    ShowEntry();
+}
+
+void TQelCalcEngine::DoExp()
+{
+    if (FValue.contains(QLatin1Char('E'))) return;
+    FValue += QLatin1Char('E');
+    ShowEntry();
+    ClearToggles();
+    FLastCh = QLatin1Char('E');
+}
+
+void TQelCalcEngine::InputBackspace()
+{
+    if (!FValue.isEmpty()) {
+        FValue.chop(1);
+        ShowEntry();
+    }
+    ClearToggles();
+}
+
+void TQelCalcEngine::DoChangeSign()
+{
+    if (HasEntry()) {
+        const qsizetype P = FValue.indexOf(QLatin1Char('E'));
+        if (P >= 0) {
+            bool Ok = false;
+            qlonglong Exponent = FValue.mid(P + 1).toLongLong(&Ok);
+            if (!Ok) Exponent = 0;
+            Exponent = -Exponent;
+            FValue = FValue.left(P + 1) + (Exponent != 0 ? QString::number(Exponent) : QStringLiteral("-"));
+        } else if (EntryValue() == 0) {
+            FValue = QStringLiteral("-");
+        } else if (FValue.startsWith(QLatin1Char('-'))) {
+            FValue.remove(0, 1);
+        } else {
+            FValue.prepend(QLatin1Char('-'));
+        }
+        ShowEntry();
+    } else {
+        const Extended V = -TopOperand();
+        PushOperand(V);
+        SetDisplayValue(V);
+        AddPaperText(QStringLiteral("+/-"), false);
+    }
+    FLastCh = Blank;
+}
+
+void TQelCalcEngine::InputValue(Extended Value)
+{
+    Guarded([&] {
+        CheckFloat(Value);
+        PushOperand(Value);
+        SetDisplayValue(Value);
+        FValue.clear();
+        FLastCh = Blank;
+        AddPaperDisplay();
+    });
+}
+
+void TQelCalcEngine::InputString(const QString& Value)
+{
+    Guarded([&] {
+        const Extended V = TextValue(Value);
+        PushOperand(V);
+        FValue.clear();
+        SetDisplayValue(V);
+        FLastCh = Blank;
+    });
+}
+
+Extended TQelCalcEngine::AsFloat() const
+{
+    if (HasEntry()) return EntryValue();
+    return TopOperand();
+}
+
+// --- Stacks -------------------------------------------------------------------------------------
+
+void TQelCalcEngine::PushOperand(Extended Value)
+{
+    if (FOperandN >= int(FOperandStack.size()) - 1) FOperandStack.resize(size_t(FOperandN + 5));
+    FOperandStack[size_t(++FOperandN)] = Value;
+}
+
+Extended TQelCalcEngine::PopOperand() { return FOperandStack[size_t(FOperandN--)]; }
+
+void TQelCalcEngine::PushOperator(QChar Code)
+{
+    if (FOperatorN >= int(FOperatorStack.size()) - 1) FOperatorStack.resize(size_t(FOperatorN + 5));
+    FOperatorStack[size_t(++FOperatorN)] = Code;
+}
+
+void TQelCalcEngine::ClearStacks()
+{
+    FOperandN = -1;
+    FOperatorN = -1;
+}
+
+void TQelCalcEngine::PushEntry()
+{
+    if (!HasEntry()) return;
+    const Extended V = EntryValue();
+    PushOperand(V);
+    AddPaperValue(V);
+    FValue.clear();
+}
+
+// --- Operators ----------------------------------------------------------------------------------
+
+bool TQelCalcEngine::BindsTighter(QChar Op, QChar Top) const
+{
+    if (Top == QLatin1Char('(') || FFunctionStr.contains(Op)) return true;
+    if (!FPrecedence) return false;
+    const bool TopAdditive = IsSign(Top);
+    const bool TopMultiplicative = Top == QLatin1Char('*') || Top == QLatin1Char('/');
+    if (Op == QLatin1Char('*') || Op == QLatin1Char('/')) return TopAdditive;
+    if (Op == QLatin1Char('^') || Op == QLatin1Char('@') || Op == QLatin1Char('%'))
+        return TopAdditive || TopMultiplicative;
+    return false;
+}
+
+void TQelCalcEngine::ReduceTop()
+{
+    if (FOperatorN < 0) return;
+    const QChar Op = FOperatorStack[size_t(FOperatorN)];
+    const int N = FOperandN;
+    Guarded([&] {
+        auto LacksOperands = [&] {
+            // An operator without its two operands: dropped, or an error.
+            if (N >= 1) return false;
+            if (!FIgnoreError) RaiseMathError(emtInvalidEquation, FLanguage);
+            --FOperatorN;
+            return true;
+        };
+        auto Combine = [&](Extended R) {
+            FOperandStack[size_t(N - 1)] = R;
+            --FOperandN;
+        };
+        switch (Op.unicode()) {
+        case u'+':
+        case u'-':
+        case u'*':
+        case u'/':
+        case u'^':
+        case u'%': {
+            if (LacksOperands()) return;
+            const Extended X = FOperandStack[size_t(N - 1)];
+            const Extended Y = FOperandStack[size_t(N)];
+            switch (Op.unicode()) {
+            case u'+': Combine(CheckFloat(X + Y)); break;
+            case u'-': Combine(CheckFloat(X - Y)); break;
+            case u'*': Combine(CheckFloat(X * Y)); break;
+            case u'/':
+                if (Y == 0) RaiseMathError(emtDivideByZero, FLanguage);
+                Combine(CheckFloat(X / Y));
+                break;
+            case u'^': Combine(MathPowerDouble(double(X), double(Y))); break;
+            default:
+                if (FBinaryPercent) {
+                    Combine(CheckFloat(X * 0.01L * Y));
+                } else {
+                    FOperandStack[size_t(N)] = CheckFloat(X * 0.01L * Y);
+                    SetDisplayValue(FOperandStack[size_t(N)]);
+                }
+                break;
+            }
+            break;
+        }
+        case u'@':
+            if (N >= 1) {
+                const Extended X = FOperandStack[size_t(N - 1)];
+                const Extended Y = FOperandStack[size_t(N)];
+                Combine(MathPowerDouble(double(X), double(CheckedDivide(1.0L, Y))));
+            }
+            break;
+        default:
+            if (Op != QLatin1Char('(') && FFunctionStr.contains(Op)) {
+                // A pending function without an argument is an operator without its operand.
+                if (N < 0) {
+                    if (!FIgnoreError) RaiseMathError(emtInvalidEquation, FLanguage);
+                    break;
+                }
+                FOperandStack[size_t(N)] = Compute(Op, FOperandStack[size_t(N)]);
+            }
+            break;
+        }
+        --FOperatorN;
+    });
+}
+
+void TQelCalcEngine::OperatorKey(QChar Op)
+{
+    // A plus or minus with nothing before it, or after an operator or function, is a sign.
+    if (IsSign(Op) && ((!HasEntry() && FOperandN < 0) || FOperatorStr.contains(FLastCh) ||
+                       FFunctionStr.contains(FLastCh))) {
+        EnterChar(Op);
+        return;
+    }
+    Guarded([&] {
+        PushEntry();
+        while (FOperatorN >= 0 && !BindsTighter(Op, FOperatorStack[size_t(FOperatorN)])) ReduceTop();
+    });
+    PushOperator(Op);
+    ShowTopOperand();
+    if (Op == QLatin1Char('^'))
+        AddPaperText(GetName(ectXpwrYPaper), true);
+    else if (Op == QLatin1Char('@'))
+        AddPaperText(GetName(ectXpwrInvYPaper), true);
+    else
+        AddPaperChar(Op, true);
+    ClearToggles();
+    FLastCh = Op;
+}
+
+void TQelCalcEngine::DoAdd() { OperatorKey(QLatin1Char('+')); }
+void TQelCalcEngine::DoSubtract() { OperatorKey(QLatin1Char('-')); }
+void TQelCalcEngine::DoMultiply() { OperatorKey(QLatin1Char('*')); }
+void TQelCalcEngine::DoDivide() { OperatorKey(QLatin1Char('/')); }
+
+void TQelCalcEngine::DoPower()
+{
+    OperatorKey(FInv ? QLatin1Char('@') : QLatin1Char('^'));
+    ClearToggles();
+}
+
+void TQelCalcEngine::DoPercent()
+{
+    if (FBinaryPercent) {
+        OperatorKey(QLatin1Char('%'));
+        ClearToggles();
+        FLastCh = Blank;
+        return;
+    }
+    // x percent of the top operand. An overflow is handled like any other key error.
+    Guarded([&] {
+        Extended Result = 0;
+        if (HasEntry()) {
+            const Extended V = EntryValue();
+            if (FOperatorSameLine) {
+                AddPaperText(FValue + QLatin1Char('%'), false);
+            } else {
+                AddPaperText(FValue, false);
+                AddPaperText(QStringLiteral("%"), false);
+            }
+            if (FOperandN >= 0) Result = CheckFloat(TopOperand() * V * 0.01L);
+        } else {
+            AddPaperText(QStringLiteral("%"), false);
+            if (FOperandN >= 1)
+                Result = CheckFloat(TopOperand() * FOperandStack[size_t(FOperandN - 1)] * 0.01L);
+        }
+        FValue.clear();
+        PushOperand(Result);
+        SetDisplayValue(Result);
+    });
+}
+
+// --- Brackets and results -----------------------------------------------------------------------
+
+void TQelCalcEngine::InputLeftBracket()
+{
+    if (FValue == QLatin1String("-")) {
+        // A lone minus before a bracket negates it: -1 x ( ... ).
+        InputDigit(1);
+        DoMultiply();
+    } else {
+        FValue.clear();
+    }
+    PushOperator(QLatin1Char('('));
+    ShowTopOperand();
+    AddPaperChar(QLatin1Char('('), true);
+    FLastCh = QLatin1Char('(');
+}
+
+void TQelCalcEngine::InputRightBracket()
+{
+    Guarded([&] {
+        PushEntry();
+        while (FOperatorN >= 0 && FOperatorStack[size_t(FOperatorN)] != QLatin1Char('(')) ReduceTop();
+        if (FOperatorN >= 0) --FOperatorN;
+    });
+    ShowTopOperand();
+    AddPaperChar(QLatin1Char(')'), false);
+    FLastCh = QLatin1Char(')');
+}
+
+void TQelCalcEngine::ReduceAll()
+{
+    while (FOperatorN >= 0) ReduceTop();
+}
+
+void TQelCalcEngine::DoResult()
+{
+    Guarded([&] {
+        PushEntry();
+        ReduceAll();
+        if (FOperandN > 0) {
+            FOperandStack[0] = FOperandStack[size_t(FOperandN)];
+            FOperandN = 0;
+        }
+        if (FOperandN < 0) {
+            if (!DisplayShowsError()) SetDisplay(QStringLiteral("0"));
+        } else {
+            SetDisplayValue(FOperandStack[0]);
+        }
+        ClearToggles();
+    });
+}
+
+void TQelCalcEngine::DoEquals()
+{
+    DoResult();
+    AddPaperChar(QLatin1Char('='), true);
+    AddPaperDisplay();
+    FLastCh = QLatin1Char('=');
+}
+
+// --- Toggles ------------------------------------------------------------------------------------
+
+void TQelCalcEngine::ClearToggles()
+{
+    if (!FInv && !FHyp) return;
+    FInv = false;
+    FHyp = false;
+    if (OnClearToggles) OnClearToggles(this);
+}
+
+void TQelCalcEngine::SetToggle(bool& Toggle)
+{
+    const bool WasOn = Toggle;
+    Toggle = !Toggle;
+    if (WasOn) {
+        if (OnClearToggles) OnClearToggles(this);
+    } else if (OnSetToggles) {
+        OnSetToggles(this);
+    }
+}
+
+void TQelCalcEngine::DoInv() { SetToggle(FInv); }
+void TQelCalcEngine::DoHyp() { SetToggle(FHyp); }
+
+// --- Function keys ------------------------------------------------------------------------------
+
+void TQelCalcEngine::FunctionKey(QChar Code, TFunctionKind Kind, void (TQelCalcEngine::*Paper)(),
+                                 TQelResCalc PaperText)
+{
+    auto WritePaper = [&] {
+        if (Paper)
+            (this->*Paper)();
+        else
+            AddPaperText(GetName(PaperText), false);
+    };
+
+    if (FPrefixFunctions) {
+        // The function waits on the operator stack for its argument; a number typed before the
+        // key is lost.
+        FValue.clear();
+        PushOperator(Code);
+        WritePaper();
+        if (Kind == fkSqRoot || Kind == fkOther) ClearToggles();
+        ShowTopOperand();
+        FLastCh = Blank;
+        return;
+    }
+
+    // Postfix: the function acts at once on the entry, else on the top operand.
+    bool HasArgument = false;
+    Extended Argument = 0;
+    bool Failed = false;
+    Extended Result = 0;
+    auto Run = [&](auto&& Body) {
+        try {
+            Body();
+        } catch (const EQelException& E) {
+            Failed = true;
+            HandleError(E.Message(), Kind == fkSqRoot ? GetName(PaperText) : QString());
+        } catch (const std::exception& E) {
+            Failed = true;
+            HandleError(QString::fromUtf8(E.what()), Kind == fkSqRoot ? GetName(PaperText) : QString());
+        }
+    };
+    if (HasEntry()) {
+        Argument = EntryValue();
+        HasArgument = true;
+        AddPaperValue(Argument);
+    } else if (FOperandN >= 0) {
+        Argument = TopOperand();
+        HasArgument = true;
+    }
+    switch (Kind) {
+    case fkTrig:
+        WritePaper();
+        Run([&] { Result = Compute(Code, Argument); });
+        break;
+    case fkLog:
+        WritePaper();
+        if (HasArgument) Run([&] { Result = Compute(Code, Argument); });
+        break;
+    case fkSqRoot:
+        if (HasArgument) Run([&] { Result = CalcSqRoot(Argument); });
+        if (!Failed) WritePaper();
+        break;
+    case fkOther:
+        if (HasArgument) Run([&] { Result = Compute(Code, Argument); });
+        WritePaper();
+        break;
+    }
+    if (!Failed) {
+        FValue.clear();
+        PushOperand(Result);
+        SetDisplayValue(Result);
+    }
+    FLastCh = Blank;
+}
+
+Extended TQelCalcEngine::Compute(QChar Code, Extended X)
+{
+    // The inverse and hyperbolic codes switch their toggles on; a plain code computes with the
+    // toggles as they stand.
+    switch (Code.unicode()) {
+    case u's': case u'c': case u't': case u'l': case u'n': case u'w':
+        FInv = true;
+        break;
+    case u'R': case u'D': case u'U':
+        FHyp = true;
+        break;
+    case u'r': case u'd': case u'u':
+        FInv = true;
+        FHyp = true;
+        break;
+    default:
+        break;
+    }
+    switch (Code.unicode()) {
+    case u'S': case u's': case u'R': case u'r': return CalcSin(X);
+    case u'C': case u'c': case u'D': case u'd': return CalcCos(X);
+    case u'T': case u't': case u'U': case u'u': return CalcTan(X);
+    case u'L': case u'l': return CalcLog(X);
+    case u'N': case u'n': return CalcLn(X);
+    case u'W': case u'w': return CalcLg2(X);
+    case u'Q': return CalcSqRoot(X);
+    case u'q': return CalcSquare(X);
+    case u'a': return CalcAbs(X);
+    case u'f': return CalcFloor(X);
+    case u'i': return CalcCeiling(X);
+    case u'g': return CalcSign(X);
+    case u'G': return CalcGamma(X);
+    case u'A': return CalcLnGamma(X);
+    default: return X;
+    }
+}
+
+namespace {
+QChar TrigCode(bool Inv, bool Hyp, const char* Codes)  // plain, Inv, Hyp, both
+{
+    return QLatin1Char(Codes[(Inv ? 1 : 0) + (Hyp ? 2 : 0)]);
+}
+}  // namespace
+
+void TQelCalcEngine::DoSin() { FunctionKey(TrigCode(FInv, FHyp, "SsRr"), fkTrig, &TQelCalcEngine::PaperSinName, ectSinPaper); }
+void TQelCalcEngine::DoCos() { FunctionKey(TrigCode(FInv, FHyp, "CcDd"), fkTrig, &TQelCalcEngine::PaperCosName, ectCosPaper); }
+void TQelCalcEngine::DoTan() { FunctionKey(TrigCode(FInv, FHyp, "TtUu"), fkTrig, &TQelCalcEngine::PaperTanName, ectTanPaper); }
+void TQelCalcEngine::DoLog() { FunctionKey(QLatin1Char(FInv ? 'l' : 'L'), fkLog, &TQelCalcEngine::PaperLogName, ectLogPaper); }
+void TQelCalcEngine::DoLN() { FunctionKey(QLatin1Char(FInv ? 'n' : 'N'), fkLog, &TQelCalcEngine::PaperLnName, ectLnPaper); }
+void TQelCalcEngine::DoLg2() { FunctionKey(QLatin1Char(FInv ? 'w' : 'W'), fkLog, &TQelCalcEngine::PaperLg2Name, ectLog2Paper); }
+
+void TQelCalcEngine::DoSqRoot()
+{
+    if (FPrefixFunctions) {
+        FunctionKey(QLatin1Char(FInv ? 'q' : 'Q'), fkSqRoot, nullptr, FInv ? ectSquarePaper : ectSqrtPaper);
+    } else if (FInv) {
+        ClearToggles();
+        DoSquare();
+    } else {
+        FunctionKey(QLatin1Char('Q'), fkSqRoot, nullptr, ectSqrtPaper);
+    }
+}
+
+void TQelCalcEngine::DoAbs() { FunctionKey(QLatin1Char('a'), fkOther, nullptr, ectAbsPaper); }
+void TQelCalcEngine::DoFloor() { FunctionKey(QLatin1Char('f'), fkOther, nullptr, ectFloorPaper); }
+void TQelCalcEngine::DoCeiling() { FunctionKey(QLatin1Char('i'), fkOther, nullptr, ectCeilingPaper); }
+void TQelCalcEngine::DoSign() { FunctionKey(QLatin1Char('g'), fkOther, nullptr, ectSignPaper); }
+void TQelCalcEngine::DoGamma() { FunctionKey(QLatin1Char('G'), fkOther, nullptr, ectGammaPaper); }
+void TQelCalcEngine::DoLnGamma() { FunctionKey(QLatin1Char('A'), fkOther, nullptr, ectLnGammaPaper); }
+
+void TQelCalcEngine::DoSquare()
+{
+    if (FInv) {
+        ClearToggles();
+        DoSqRoot();
+        return;
+    }
+    Guarded([&] {
+        Extended Result = 0;
+        if (HasEntry()) {
+            const Extended V = EntryValue();
+            AddPaperValue(V);
+            Result = CalcSquare(V);
+        } else if (FOperandN >= 0) {
+            Result = CalcSquare(PopOperand());
+        }
+        FValue.clear();
+        PushOperand(Result);
+        SetDisplayValue(Result);
+    });
+    AddPaperText(GetName(ectSquarePaper), false);
+    FLastCh = Blank;
+}
+
+void TQelCalcEngine::DoInvert()
+{
+    ClearToggles();
+    Guarded([&] {
+        bool HasArgument = false;
+        Extended Argument = 0;
+        if (HasEntry()) {
+            Argument = EntryValue();
+            HasArgument = true;
+            AddPaperValue(Argument);
+        } else if (FOperandN >= 0) {
+            Argument = TopOperand();
+            HasArgument = true;
+        }
+        Extended Result = 0;
+        if (!HasArgument || Argument == 0) {
+            if (FIgnoreError) RaiseMathError(emtDivideByZero, FLanguage);
+        } else {
+            Result = CheckFloat(1.0L / Argument);
+        }
+        FValue.clear();
+        PushOperand(Result);
+        SetDisplayValue(Result);
+    });
+    AddPaperText(GetName(ectInvertPaper), false);
+    FLastCh = Blank;
+}
+
+// --- Computations -------------------------------------------------------------------------------
+
+namespace {
+Extended ToRadians(Extended X, TQelAngleMode Mode)
+{
+    switch (Mode) {
+    case amDegrees: return X * DegToRadFactor;
+    case amGradiants: return Extended(double(X * GradToRadFactor));
+    default: return X;
+    }
+}
+
+Extended FromRadians(Extended X, TQelAngleMode Mode)
+{
+    switch (Mode) {
+    case amDegrees: return X * RadToDegFactor;
+    case amGradiants: return Extended(double(X * RadToGradFactor));
+    default: return X;
+    }
+}
+
+// e to the X for the hyperbolic functions, with 1/a: both faults of the processor are raised.
+struct THypPair {
+    Extended A, InvA;
+};
+THypPair HypPair(Extended X)
+{
+    const Extended A = CheckFloat(std::exp(X));
+    return {A, CheckedDivide(1.0L, A)};
+}
+}  // namespace
+
+Extended TQelCalcEngine::CalcSin(Extended X)
+{
+    Extended R;
+    if (FInv && FHyp) {
+        R = std::log(X + std::sqrt(X * X + 1));
+    } else if (FInv) {
+        R = FromRadians(MathArcSin(X), FAngleMode);
+    } else if (FHyp) {
+        const THypPair P = HypPair(X);
+        R = (P.A - P.InvA) * 0.5L;
+    } else {
+        R = std::sin(ToRadians(X, FAngleMode));
+    }
+    R = CheckFloat(R);
+    ClearToggles();
+    return R;
+}
+
+Extended TQelCalcEngine::CalcCos(Extended X)
+{
+    Extended R;
+    if (FInv && FHyp) {
+        if (!(X >= 1)) RaiseMathError(emtNotDefinedForValue, FLanguage);
+        R = std::log(X + std::sqrt(X * X - 1));
+    } else if (FInv) {
+        R = FromRadians(MathArcCos(X), FAngleMode);
+    } else if (FHyp) {
+        const THypPair P = HypPair(X);
+        R = (P.A + P.InvA) * 0.5L;
+    } else {
+        R = std::cos(ToRadians(X, FAngleMode));
+    }
+    R = CheckFloat(R);
+    ClearToggles();
+    return R;
+}
+
+Extended TQelCalcEngine::CalcTan(Extended X)
+{
+    Extended R;
+    if (FInv && FHyp) {
+        if (!(std::fabs(X) < 1)) RaiseMathError(emtNotDefinedForValue, FLanguage);
+        R = 0.5L * std::log((X + 1) / (1 - X));
+    } else if (FInv) {
+        R = FromRadians(std::atan(X), FAngleMode);
+    } else if (FHyp) {
+        const THypPair P = HypPair(X);
+        R = (P.A - P.InvA) / (P.A + P.InvA);
+    } else {
+        R = MathTan(ToRadians(X, FAngleMode));
+    }
+    R = CheckFloat(R);
+    ClearToggles();
+    return R;
+}
+
+Extended TQelCalcEngine::CalcLog(Extended X)
+{
+    Extended R;
+    if (FInv) {
+        R = MathPower(10.0L, X);
+    } else {
+        if (X < QelTinyExtended) RaiseMathError(emtValueGZero, FLanguage);
+        R = std::log(X) / QelLn10;
+    }
+    R = CheckFloat(R);
+    ClearToggles();
+    return R;
+}
+
+Extended TQelCalcEngine::CalcLg2(Extended X)
+{
+    Extended R;
+    if (FInv) {
+        R = MathTwoToX(X);
+    } else {
+        if (X < QelTinyExtended) RaiseMathError(emtValueGZero, FLanguage);
+        R = std::log(X) / QelLn2;
+    }
+    R = CheckFloat(R);
+    ClearToggles();
+    return R;
+}
+
+Extended TQelCalcEngine::CalcLn(Extended X)
+{
+    Extended R;
+    if (FInv) {
+        R = CheckFloat(std::exp(X));
+    } else {
+        // The processor's faults: the logarithm of 0 divides by zero, of a negative number is invalid.
+        if (X == 0) throw EZeroDivide();
+        if (X < 0) throw EInvalidOp();
+        R = CheckFloat(std::log(X));
+    }
+    ClearToggles();
+    return R;
+}
+
+Extended TQelCalcEngine::CalcSqRoot(Extended X)
+{
+    Extended R = 0;
+    if (X >= 0)
+        R = std::sqrt(X);
+    else if (FIgnoreError)
+        RaiseMathError(emtSqRootNeg, FLanguage);
+    ClearToggles();
+    return R;
+}
+
+Extended TQelCalcEngine::CalcSquare(Extended X)
+{
+    const Extended R = CheckFloat(X * X);
+    ClearToggles();
+    return R;
+}
+
+Extended TQelCalcEngine::CalcAbs(Extended X)
+{
+    ClearToggles();
+    return std::fabs(X);
+}
+
+Extended TQelCalcEngine::CalcFloor(Extended X)
+{
+    const Extended R = Extended(MathFloor(X));
+    ClearToggles();
+    return R;
+}
+
+Extended TQelCalcEngine::CalcCeiling(Extended X)
+{
+    const Extended R = Extended(MathCeiling(X));
+    ClearToggles();
+    return R;
+}
+
+Extended TQelCalcEngine::CalcSign(Extended X)
+{
+    ClearToggles();
+    return X > 0 ? 1.0L : X < 0 ? -1.0L : 0.0L;
+}
+
+Extended TQelCalcEngine::CalcGamma(Extended X)
+{
+    const Extended R = MathGamma(double(X));
+    ClearToggles();
+    return R;
+}
+
+Extended TQelCalcEngine::CalcLnGamma(Extended X)
+{
+    const Extended R = MathLnGamma(double(X));
+    ClearToggles();
+    return R;
+}
+
+// --- Constants ----------------------------------------------------------------------------------
+
+void TQelCalcEngine::InputConstant(Extended Value)
+{
+    PushOperand(Value);
+    SetDisplayValue(Value);
+    AddPaperDisplay();
+    FValue.clear();
+    FLastCh = Blank;
+}
+
+void TQelCalcEngine::InputPi() { InputConstant(QelPi); }
+void TQelCalcEngine::InputNaturalConstant() { InputConstant(NaturalConstant); }
+
+void TQelCalcEngine::InputRandom()
+{
+    FRandom.seed(ClockSeed());
+    InputConstant(std::uniform_real_distribution<Extended>(0.0L, 1.0L)(FRandom));
+}
+
+// --- Memory -------------------------------------------------------------------------------------
+
+void TQelCalcEngine::AddMemoryLine()
+{
+    if (FMemoryHistory)
+        AddPaperText(QStringLiteral("[M: ") + FormatValue(FMemory) + QStringLiteral(" ]"), false);
+}
+
+QString TQelCalcEngine::GetMemoryContents() const { return FormatValue(FMemory); }
+
+void TQelCalcEngine::SetMemory(Extended Value)
+{
+    FMemory = Value;
+    if (OnMemoryChange) OnMemoryChange(this);
+}
+
+void TQelCalcEngine::MemoryClear()
+{
+    FMemory = 0;
+    ClearToggles();
+    AddPaperText(GetName(ectMemClrPaper), false);
+    AddMemoryLine();
+    if (OnMemoryChange) OnMemoryChange(this);
+}
+
+void TQelCalcEngine::MemoryAdd()
+{
+    DoResult();
+    // An overflow of the register is handled like any other key error.
+    if (FOperandN >= 0 && !Guarded([&] { FMemory = CheckFloat(FMemory + TopOperand()); })) return;
+    ClearToggles();
+    AddPaperText(GetName(ectMemAddPaper), false);
+    AddMemoryLine();
+    if (OnMemoryChange) OnMemoryChange(this);
+}
+
+void TQelCalcEngine::MemorySubtract()
+{
+    DoResult();
+    if (FOperandN >= 0 && !Guarded([&] { FMemory = CheckFloat(FMemory - TopOperand()); })) return;
+    ClearToggles();
+    AddPaperText(GetName(ectMemSubPaper), false);
+    AddMemoryLine();
+    if (OnMemoryChange) OnMemoryChange(this);
+}
+
+void TQelCalcEngine::MemoryRecall()
+{
+    PushOperand(FMemory);
+    SetDisplayValue(FMemory);
+    FValue.clear();
+    ClearToggles();
+    AddPaperText(GetName(ectMemRecPaper), false);
+    AddMemoryLine();
+    FLastCh = Blank;
+}
+
+// --- Angle modes --------------------------------------------------------------------------------
+
+void TQelCalcEngine::SetAngleMode(TQelAngleMode Value)
+{
+    if (Value == FAngleMode) return;
+    FAngleMode = Value;
+    if (OnAngleModeChange) OnAngleModeChange(this);
+}
+
+void TQelCalcEngine::ToggleAngleMode()
+{
+    switch (FAngleMode) {
+    case amDegrees: FAngleMode = amRadians; break;
+    case amRadians: FAngleMode = FEnableGrads ? amGradiants : amDegrees; break;
+    default: FAngleMode = amDegrees; break;
+    }
+    AddPaperText(GetAngleModeStr(), false);
+    if (OnAngleModeChange) OnAngleModeChange(this);
+}
+
+QString TQelCalcEngine::GetAngleModeStr() const
+{
+    switch (FAngleMode) {
+    case amRadians: return GetName(ectRadAbbrev);
+    case amGradiants: return GetName(ectGraAbbrev);
+    default: return GetName(ectDegAbbrev);
+    }
+}
+
 void TQelCalcEngine::SetGradMode(bool Value) { FEnableGrads = Value; }
-void TQelCalcEngine::AllClear() {}
-void TQelCalcEngine::ClearDisplay() {}
-void TQelCalcEngine::ClearHistory() {}
-QString TQelCalcEngine::GetDisplayStr() const { return FDisplayValue; }
-QString TQelCalcEngine::GetName(TQelResCalc ResCalc) const { return FStrings->GetName(FLanguage, ResCalc); }
-Extended TQelCalcEngine::AsFloat() const { return 0; }
-Extended TQelCalcEngine::GetVariable(int) const { return 0; }
-void TQelCalcEngine::SetVariable(int, Extended) {}
+
+// --- Clearing -----------------------------------------------------------------------------------
+
+void TQelCalcEngine::ClearDisplay()
+{
+    ClearToggles();
+    FLastCh = Blank;
+    FValue.clear();
+    SetDisplay(QStringLiteral("0"));
+}
+
+void TQelCalcEngine::AllClear()
+{
+    ClearStacks();
+    FLastError.clear();
+    ClearHistory();
+    ClearDisplay();
+}
+
+void TQelCalcEngine::ClearHistory()
+{
+    FHistoryStack.clear();
+    FFirstPendingLine = -1;
+    FLastHistoryAccess = -1;
+    // A held operator belongs to the paper that was cleared.
+    FHistoryHold.clear();
+}
+
+// --- Paper tape ---------------------------------------------------------------------------------
+
+void TQelCalcEngine::AddPaperLine(TPaperLine Line)
+{
+    if (Line.Kind != TPaperLine::plText && FFirstPendingLine < 0) FFirstPendingLine = int(FHistoryStack.size());
+    FHistoryStack.push_back(std::move(Line));
+    if (OnHistoryChange) OnHistoryChange(this);
+}
+
+void TQelCalcEngine::AddPaperText(const QString& Text, bool SameLine)
+{
+    if (SameLine && FOperatorSameLine) {
+        FHistoryHold = Text;
+        return;
+    }
+    TPaperLine Line;
+    if (FHistoryHold.isEmpty()) {
+        Line.Text = Text;
+    } else {
+        Line.Text = FHistoryHold + Blank + Text;
+        FHistoryHold.clear();
+    }
+    AddPaperLine(std::move(Line));
+}
+
+void TQelCalcEngine::AddPaperChar(QChar Ch, bool SameLine) { AddPaperText(QString(Ch), SameLine); }
+
+void TQelCalcEngine::AddPaperValue(Extended X)
+{
+    TPaperLine Line;
+    Line.Text = FHistoryHold;
+    FHistoryHold.clear();
+    Line.Value = X;
+    Line.DecimalPlaces = FDecimalPlaces;
+    Line.Kind = TPaperLine::plValue;
+    AddPaperLine(std::move(Line));
+}
+
+void TQelCalcEngine::AddPaperDisplay()
+{
+    if (!FDisplayPending) {
+        AddPaperText(FDisplayValue, false);
+        return;
+    }
+    TPaperLine Line;
+    Line.Text = FHistoryHold;
+    FHistoryHold.clear();
+    Line.Value = FDisplayNumber;
+    Line.DecimalPlaces = FDisplayDecimals;
+    Line.Kind = TPaperLine::plDisplayValue;
+    AddPaperLine(std::move(Line));
+}
+
+QString TQelCalcEngine::LineText(const TPaperLine& Line) const
+{
+    if (Line.Kind == TPaperLine::plText) return Line.Text;
+    QString Number = FormatWith(Line.Value, Line.DecimalPlaces);
+    if (Line.Kind == TPaperLine::plDisplayValue) Number = RegroupDisplay(Number);
+    return Line.Text.isEmpty() ? Number : Line.Text + Blank + Number;
+}
+
+QString TQelCalcEngine::GetHistoryLine(int Index) const
+{
+    if (Index < 0 || Index >= HistoryLength()) return QString();
+    TPaperLine& Line = FHistoryStack[size_t(Index)];
+    if (Line.Kind != TPaperLine::plText) {
+        Line.Text = LineText(Line);
+        Line.Kind = TPaperLine::plText;
+    }
+    return Line.Text;
+}
+
+QStringList TQelCalcEngine::HistoryLines() const
+{
+    QStringList Lines;
+    Lines.reserve(HistoryLength());
+    for (int i = 0; i < HistoryLength(); ++i) Lines << GetHistoryLine(i);
+    return Lines;
+}
+
 void TQelCalcEngine::SetHistoryPosition(int Value) { FLastHistoryAccess = Value; }
-QString TQelCalcEngine::GetHistoryLine(int) const { return {}; }
-QStringList TQelCalcEngine::HistoryLines() const { return {}; }
-void TQelCalcEngine::SetLanguage(TQelLanguage Value) { FLanguage = Value; }
-void TQelCalcEngine::SetFormatter(TQelFloatFormatter* Value) { FFormatter = Value; }
-void TQelCalcEngine::SetDecimalPlaces(int Value) { FDecimalPlaces = std::uint8_t(Value); }
-void TQelCalcEngine::SetBinaryPercent(bool Value) { FBinaryPercent = Value; }
+
+void TQelCalcEngine::PaperSinName()
+{
+    AddPaperText(GetName(FInv && FHyp ? ectArsinhPaper : FInv ? ectArcsinPaper : FHyp ? ectSinhPaper : ectSinPaper), false);
+}
+
+void TQelCalcEngine::PaperCosName()
+{
+    AddPaperText(GetName(FInv && FHyp ? ectArcoshPaper : FInv ? ectArccosPaper : FHyp ? ectCoshPaper : ectCosPaper), false);
+}
+
+void TQelCalcEngine::PaperTanName()
+{
+    AddPaperText(GetName(FInv && FHyp ? ectArtanhPaper : FInv ? ectArctanPaper : FHyp ? ectTanhPaper : ectTanPaper), false);
+}
+
+void TQelCalcEngine::PaperLogName() { AddPaperText(GetName(FInv ? ect10toXPaper : ectLogPaper), false); }
+void TQelCalcEngine::PaperLnName() { AddPaperText(GetName(FInv ? ectEtoXPaper : ectLnPaper), false); }
+void TQelCalcEngine::PaperLg2Name() { AddPaperText(GetName(FInv ? ectInvLog2Paper : ectLog2Paper), false); }
+
+// --- Reading and settings -----------------------------------------------------------------------
+
+QString TQelCalcEngine::GetName(TQelResCalc ResCalc) const { return FStrings->GetName(FLanguage, ResCalc); }
+
+Extended TQelCalcEngine::GetVariable(int Index) const
+{
+    return Index >= 0 && Index <= 9 ? FVariables[size_t(Index)] : 0.0L;
+}
+
+void TQelCalcEngine::SetVariable(int Index, Extended Value)
+{
+    if (Index >= 0 && Index <= 9) FVariables[size_t(Index)] = Value;
+}
+
+void TQelCalcEngine::SetLanguage(TQelLanguage Value)
+{
+    if (Value == FLanguage) return;
+    FLanguage = Value;
+    if (OnLanguageChange) OnLanguageChange(this, FLanguage);
+}
+
+void TQelCalcEngine::SetFormatter(TQelFloatFormatter* Value)
+{
+    if (Value == FFormatter) return;
+    // What is still to be formatted was set while the old formatter was attached.
+    FormatPending();
+    if (FFormatter) FFormatter->UnregisterForNotification(this);
+    FFormatter = Value;
+    FFormatterBase = Value;
+    if (FFormatter) FFormatter->RegisterForNotification(this);
+}
+
+void TQelCalcEngine::SetDecimalPlaces(int Value)
+{
+    const auto Places = std::uint8_t(std::clamp(Value, 0, 255));
+    if (Places == FDecimalPlaces) return;
+    FDecimalPlaces = Places;
+    SetDisplay(FormatValue(AsFloat()));
+    if (OnDecimalPlacesChange) OnDecimalPlacesChange(this);
+}
+
+void TQelCalcEngine::SetBinaryPercent(bool Value)
+{
+    if (Value == FBinaryPercent) return;
+    FBinaryPercent = Value;
+    // "%" is a function code exactly while percent is not a binary operator.
+    if (FFunctionStr.endsWith(QLatin1Char('%')))
+        FFunctionStr.chop(1);
+    else
+        FFunctionStr += QLatin1Char('%');
+}
+
 void TQelCalcEngine::SetPrefixFunctions(bool Value) { FPrefixFunctions = Value; }
 void TQelCalcEngine::SetPrecedence(bool Value) { FPrecedence = Value; }
 void TQelCalcEngine::SetMemoryHistory(bool Value) { FMemoryHistory = Value; }
 void TQelCalcEngine::SetOperatorSameLine(bool Value) { FOperatorSameLine = Value; }
-void TQelCalcEngine::SetMaxDisplayLength(int Value) { FMaxDisplayLength = std::uint8_t(Value); }
-Extended TQelCalcEngine::CalcSin(Extended X) { return X; }
-Extended TQelCalcEngine::CalcCos(Extended X) { return X; }
-Extended TQelCalcEngine::CalcTan(Extended X) { return X; }
-Extended TQelCalcEngine::CalcLog(Extended X) { return X; }
-Extended TQelCalcEngine::CalcLg2(Extended X) { return X; }
-Extended TQelCalcEngine::CalcLn(Extended X) { return X; }
-Extended TQelCalcEngine::CalcSqRoot(Extended X) { return X; }
-Extended TQelCalcEngine::CalcSquare(Extended X) { return X; }
-Extended TQelCalcEngine::CalcAbs(Extended X) { return X; }
-Extended TQelCalcEngine::CalcFloor(Extended X) { return X; }
-Extended TQelCalcEngine::CalcCeiling(Extended X) { return X; }
-Extended TQelCalcEngine::CalcSign(Extended X) { return X; }
-Extended TQelCalcEngine::CalcGamma(Extended X) { return X; }
-Extended TQelCalcEngine::CalcLnGamma(Extended X) { return X; }
-void TQelCalcEngine::AddPaperText(const QString&, bool) {}
-void TQelCalcEngine::AddPaperChar(QChar, bool) {}
-void TQelCalcEngine::AddPaperValue(Extended) {}
-void TQelCalcEngine::PaperLogName() {}
-void TQelCalcEngine::PaperLg2Name() {}
-void TQelCalcEngine::PaperLnName() {}
-void TQelCalcEngine::PaperSinName() {}
-void TQelCalcEngine::PaperCosName() {}
-void TQelCalcEngine::PaperTanName() {}
-void TQelCalcEngine::HandleError(const QString&) {}
-void TQelCalcEngine::ClearToggles() {}
-void TQelCalcEngine::SetDisplay(const QString& Text) { FDisplayValue = Text; }
-void TQelCalcEngine::SetDisplayValue(Extended) {}
-QString TQelCalcEngine::FormatValue(Extended) const { return {}; }
+void TQelCalcEngine::SetMaxDisplayLength(int Value) { FMaxDisplayLength = std::uint8_t(std::clamp(Value, 0, 255)); }

@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <vector>
 
 // A digit key: 0 to 9 (anything else is ignored).
@@ -208,6 +209,8 @@ protected:
     // The common error handling of every computing key: AllClear, "Error!", the message kept as
     // the last error, the error line on the paper, then OnError.
     void HandleError(const QString& Message);
+    // The same, with a paper text written just before the error line.
+    void HandleError(const QString& Message, const QString& PaperBefore);
     void ClearToggles();
     void SetDisplay(const QString& Text);
     void SetDisplayValue(Extended Value);  // the value formatted (when read)
@@ -224,6 +227,13 @@ private:
     };
 
     Extended EntryValue() const;
+    Extended TextValue(const QString& Text) const;  // the lenient reader, 0 for what it cannot read
+    const TFormatSettings& EntrySettings(TFormatSettings& Custom) const;
+    QString FormatWith(Extended X, int Places) const;
+    void AddPaperDisplay();  // the display text as a paper line
+    Extended PopOperand();
+    template <typename Fn>
+    bool Guarded(Fn&& Body);  // runs Body, handing any error to HandleError; false after an error
     bool HasEntry() const { return !FValue.isEmpty(); }
     Extended TopOperand() const { return FOperandN >= 0 ? FOperandStack[FOperandN] : 0.0L; }
     void PushOperand(Extended Value);
@@ -297,4 +307,5 @@ private:
     QString FOperatorStr;
     QString FFunctionStr;
     QString FUniaryStr;
+    std::mt19937_64 FRandom;
 };
