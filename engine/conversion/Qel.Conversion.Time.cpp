@@ -132,10 +132,10 @@ QString TQelTimeConversion::MarkedText(const QString& S, std::span<const TQelTim
 
 int TQelTimeConversion::PartPosition(const QString& T, TQelTime Unit) const
 {
-    // The abbreviations are replaced everywhere before the English words, so the one-letter "s",
-    // "d", "h" of seconds, days and hours also mark the ends of "hrs", "mins", "days": in
-    // "2 hrs 5 mins 7 secs" the first seconds mark follows "hr", with no number before it. Read
-    // the part at the first mark that has a number before it, else at the first mark.
+    // The abbreviations are replaced everywhere before the English words, so the seconds' "s" also
+    // marks the ends of "hrs", "mins" and "days": in "2 hrs 5 mins 7 secs" the first seconds mark
+    // follows "hr", with no number before it, and the 7 seconds would be lost. Read the part at
+    // the first mark that has a number before it, else at the first mark.
     const QChar Mark = MarkOf(Unit);
     const qsizetype First = T.indexOf(Mark);
     for (qsizetype i = First; i >= 0; i = T.indexOf(Mark, i + 1))
