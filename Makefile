@@ -11,7 +11,7 @@ ifeq ($(SANITIZE),ON)
 BUILD_DIR := build-asan
 endif
 
-.PHONY: all deps configure build test bench format clean
+.PHONY: all deps configure build test bench run format clean
 
 all: build
 
@@ -31,6 +31,14 @@ bench: deps
 	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DMESURIO_TESTS=OFF -DMESURIO_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $(BENCH_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+	@bash bench/batch_vs_units.sh $(BENCH_DIR)/cli/mesurio
+
+# Until the desktop program exists, `run` shows the command-line converter on the same engine.
+run: build
+	@$(BUILD_DIR)/cli/mesurio --help
+	@echo
+	@echo '$$ mesurio convert distance m ft 1'
+	@$(BUILD_DIR)/cli/mesurio convert distance m ft 1
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
