@@ -1,0 +1,45 @@
+#pragma once
+// The application's data module: the one instance of each shared library object that every
+// window uses, and the place of the settings file. It is created first and destroyed last; its
+// storage control writes the settings file when the module goes.
+
+#include "Qel.Conversion.Components.h"
+#include "Qel.Formatters.Components.h"
+#include "Qel.VCL.StoreCtrls.h"
+
+#include <memory>
+
+class TGeneralDM {
+public:
+    // The settings file goes in the folder "MesurioPro" under AppDataFolder (the user's XDG
+    // configuration folder by default), or in the program's folder when AppDataFolder is empty.
+    explicit TGeneralDM(const QString& AppDataFolder = DefaultAppDataFolder());
+    // Destroys the storage control first, which writes the settings file.
+    ~TGeneralDM();
+    TGeneralDM(const TGeneralDM&) = delete;
+    TGeneralDM& operator=(const TGeneralDM&) = delete;
+
+    static QString DefaultAppDataFolder();
+
+    TQelUnitConversion* Converter() const { return FConverter.get(); }
+    TQelFormatter* DefFormatter() const { return FDefFormatter.get(); }
+    TQelStoreCtrl* StoreCtrl() const { return FStoreCtrl.get(); }
+
+    // The settings folder (with a trailing separator): also the update check's download folder.
+    const QString& SettingsFolder() const { return FSettingsFolder; }
+    const QString& SettingsFileName() const { return FSettingsFileName; }
+    // The login name, or "Orvik" when there is none: also the default author of log comments.
+    const QString& UserName() const { return FUserName; }
+
+private:
+    QString FSettingsFolder;
+    QString FSettingsFileName;
+    QString FUserName;
+    // Declared in the order of creation; the storage control goes first.
+    std::unique_ptr<TQelFormatter> FDefFormatter;
+    std::unique_ptr<TQelUnitConversion> FConverter;
+    std::unique_ptr<TQelStoreCtrl> FStoreCtrl;
+};
+
+// The program's data module while one exists, else nullptr.
+TGeneralDM* GeneralDM();
