@@ -97,8 +97,9 @@ QString TQelCalcEngine::FormatValue(Extended X) const { return FormatWith(X, FDe
 QString TQelCalcEngine::RegroupDisplay(const QString& Text) const
 {
     if (!FFormatter || !FFormatter->ShowThousands()) return Text;
-    // Always with the system's separators, whatever the formatter's record says.
-    const TFormatSettings& S = SystemSettings();
+    // With the separators the display's numbers are written and typed with: the formatter's.
+    TFormatSettings Custom;
+    const TFormatSettings& S = EntrySettings(Custom);
     QString T = Text;
     T.remove(S.ThousandSeparator);
     T = T.trimmed();
