@@ -110,6 +110,11 @@ TEST(MesurioConvert, SharedAbbreviationPicksTheLowestNumberAndSaysSo)
     EXPECT_TRUE(Contains(R.Err, "Feet (US Survey) (40)")) << R.Err;
     EXPECT_TRUE(Contains(R.Err, "Roman Feet (46)")) << R.Err;
 
+    // A name wins over an abbreviation: in velocity "MPH" names unit 24 and abbreviates 23 and 24.
+    const Result ByName = RunMesurio({"convert", "velocity", "mph", "24", "7", "--raw"});
+    EXPECT_EQ(ByName.Out, "7\n");  // the same unit: the value untouched
+    EXPECT_EQ(ByName.Err, "");
+
     // A name is exact: no note.
     const Result Named = RunMesurio({"convert", "distance", "Roman Feet", "m", "1"});
     EXPECT_EQ(Named.Out, "0.2959\n");
@@ -174,9 +179,9 @@ TEST(MesurioUsage, HelpExplainsEachCommandWithExamples)
 {
     const Result R = RunMesurio({"--help"});
     EXPECT_EQ(R.Status, 0);
-    for (const char* Part : {"measurements", "units", "convert", "batch", "--lang", "--raw", "examples"})
+    for (const char* Part : {"measurements", "units", "convert", "batch", "eval", "--lang", "--raw", "examples"})
         EXPECT_TRUE(Contains(R.Out, Part)) << Part;
-    for (const char* Command : {"measurements", "units", "convert", "batch"}) {
+    for (const char* Command : {"measurements", "units", "convert", "batch", "eval"}) {
         const Result C = RunMesurio({Command, "--help"});
         EXPECT_EQ(C.Status, 0);
         EXPECT_TRUE(Contains(C.Out, std::string("usage: mesurio ") + Command)) << Command;
@@ -270,6 +275,141 @@ TEST(MesurioBatch, AllGoodExitsWithZeroAndRawWorks)
     const Result Empty = RunMesurio({"batch"}, "");
     EXPECT_EQ(Empty.Status, 0);
     EXPECT_EQ(Empty.Out, "");
+}
+
+TEST(MesurioEval, PrintsTheCalculatorDisplayOrTheRawValue)
+{
+    const ConvertCase Cases[] = {
+        {"precedence", {"eval", "2 + 3 x 4", "--raw"}, "14"},
+        {"function before its argument", {"eval", "sqrt 16 + 9", "--raw"}, "13"},
+        {"display", {"eval", "2 x (3 + 4) / sqrt 9"}, "4.6667"},
+        {"display grouped", {"eval", "1234.5 x 1000"}, "1,234,500.0000"},
+        {"raw is 17 digits", {"eval", "1/3", "--raw"}, "0.33333333333333331"},
+        {"decimals", {"eval", "1/3", "--decimals", "2"}, "0.33"},
+        {"degrees", {"eval", "sin 30", "--angle", "deg"}, "0.5000"},
+        {"gradians", {"eval", "arccos 0", "--angle=grad"}, "100.0000"},
+        {"postfix", {"eval", "16 sqrt + 9", "--postfix", "--raw"}, "13"},
+        {"no precedence", {"eval", "2 + 3 x 4", "--no-precedence", "--raw"}, "20"},
+        {"percent of", {"eval", "200 + 10 %", "--raw"}, "220"},
+        {"binary percent", {"eval", "200 % 10", "--binary-percent", "--raw"}, "20"},
+        {"negative number first", {"eval", "-2^2", "--raw"}, "4"},
+        {"after --", {"eval", "--", "-(pi)", "--raw"}, "-3.1415926535897931"},
+        {"nested functions", {"eval", "exp(exp(1))", "--raw"}, "15.154262241479259"},
+        {"constant after a number", {"eval", "2pi", "--raw"}, "3.1415926535897931"},
+        {"thousands separator ignored", {"eval", "1,000 + 1", "--raw"}, "1001"},
+    };
+    for (const ConvertCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const Result R = RunMesurio(C.Args);
+        EXPECT_EQ(R.Status, 0) << R.Err;
+        EXPECT_EQ(R.Out, std::string(C.Out) + "\n");
+        EXPECT_EQ(R.Err, "");
+    }
+}
+
+TEST(MesurioEval, FailuresPrintTheCalculatorMessage)
+{
+    const FailCase Cases[] = {
+        {"unknown word", {"eval", "foo + 1"}, {"Unknown Function - foo"}},
+        {"number against a word", {"eval", "sin30"}, {"Unknown Function - sin3"}},
+        {"division by zero", {"eval", "5/0", "--raw"}, {"Division by Zero"}},
+        {"operator without operand", {"eval", "2 x"}, {"Invalid Equation"}},
+    };
+    for (const FailCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const Result R = RunMesurio(C.Args);
+        EXPECT_EQ(R.Status, 1);
+        EXPECT_EQ(R.Out, "");
+        for (const std::string& M : C.Mentions) EXPECT_TRUE(Contains(R.Err, M)) << R.Err;
+    }
+}
+
+TEST(MesurioEval, WrongCommandLinesExitWithTwo)
+{
+    const std::vector<std::vector<std::string>> Cases = {
+        {"eval", "1", "2"},
+        {"eval", "1", "--angle", "turns"},
+        {"eval", "1", "--angle"},
+        {"eval", "1", "--all"},
+        {"eval", "1", "--decimals", "31"},
+        {"convert", "distance", "m", "ft", "1", "--postfix"},
+        {"batch", "--angle", "deg"},
+    };
+    for (const auto& Args : Cases) {
+        std::string Line;
+        for (const std::string& A : Args) Line += A + " ";
+        SCOPED_TRACE(Line);
+        const Result R = RunMesurio(Args);
+        EXPECT_EQ(R.Status, 2);
+        EXPECT_EQ(R.Out, "");
+        EXPECT_TRUE(Contains(R.Err, "usage: mesurio")) << R.Err;
+    }
+}
+
+TEST(MesurioEval, StandardInputGivesOneLinePerExpressionInOrder)
+{
+    const Result R = RunMesurio({"eval"}, "2 + 3 x 4\nfoo\n\n1/0\r\n2 x (3 + 4)\nsqrt 16 + 9");
+    EXPECT_EQ(R.Status, 1);
+    const auto L = Lines(R.Out);
+    ASSERT_EQ(L.size(), 6u) << R.Out;
+    EXPECT_EQ(L[0], "14.0000");
+    EXPECT_EQ(L[1], "error: Unknown Function - foo");
+    EXPECT_EQ(L[2], "0");  // an empty line is an empty expression
+    EXPECT_EQ(L[3], "error: Division by Zero");
+    EXPECT_EQ(L[4], "14.0000");
+    EXPECT_EQ(L[5], "13.0000");  // a last line without its newline
+
+    std::string Input;
+    for (int i = 0; i < 1000; ++i) Input += std::to_string(i) + " x 2\n";
+    const Result Many = RunMesurio({"eval", "--raw"}, Input);
+    EXPECT_EQ(Many.Status, 0);
+    const auto ML = Lines(Many.Out);
+    ASSERT_EQ(ML.size(), 1000u);
+    EXPECT_EQ(ML[1], "2");
+    EXPECT_EQ(ML[999], "1998");
+
+    const Result Empty = RunMesurio({"eval"}, "");
+    EXPECT_EQ(Empty.Status, 0);
+    EXPECT_EQ(Empty.Out, "");
+}
+
+TEST(MesurioEval, ReadsAndWritesNumbersInTheLocale)
+{
+    EXPECT_EQ(RunMesurio({"eval", "1,5 x 2"}, {}, "de_DE.UTF-8").Out, "3,0000\n");
+    EXPECT_EQ(RunMesurio({"eval", "1.000 x 2"}, {}, "de_DE.UTF-8").Out, "2.000,0000\n");
+    EXPECT_EQ(RunMesurio({"eval", "1,5 x 2", "--raw"}, {}, "de_DE.UTF-8").Out, "3\n");
+}
+
+TEST(MesurioConvert, ReadsTheValueThroughTheCalculator)
+{
+    const ConvertCase Cases[] = {
+        {"expression", {"convert", "distance", "ft", "m", "2 x (3 + 4)"}, "4.2672"},
+        {"function", {"convert", "distance", "m", "cm", "sqrt 16 + 9", "--raw"}, "1300"},
+        {"plain number", {"convert", "distance", "m", "ft", "0.5", "--raw"}, "1.6404199475065617"},
+    };
+    for (const ConvertCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const Result R = RunMesurio(C.Args);
+        EXPECT_EQ(R.Status, 0) << R.Err;
+        EXPECT_EQ(R.Out, std::string(C.Out) + "\n");
+    }
+    const FailCase Failures[] = {
+        {"unknown word", {"convert", "distance", "m", "ft", "2 x foo"}, {"\"2 x foo\"", "Unknown Function - foo"}},
+        {"division by zero", {"convert", "distance", "m", "ft", "1/0"}, {"Division by Zero"}},
+        {"square root of a negative", {"convert", "distance", "m", "ft", "sqrt -4"}, {"Square Root of Negative"}},
+    };
+    for (const FailCase& C : Failures) {
+        SCOPED_TRACE(C.Name);
+        const Result R = RunMesurio(C.Args);
+        EXPECT_EQ(R.Status, 1);
+        EXPECT_EQ(R.Out, "");
+        for (const std::string& M : C.Mentions) EXPECT_TRUE(Contains(R.Err, M)) << R.Err;
+    }
+    // The batch reads its values the same way.
+    const auto L = Lines(RunMesurio({"batch", "--raw"}, "distance\tm\tcm\t2 x 3\ndistance\tm\tcm\tfoo\n").Out);
+    ASSERT_EQ(L.size(), 2u);
+    EXPECT_EQ(L[0], "600");
+    EXPECT_TRUE(Contains(L[1], "Unknown Function - foo")) << L[1];
 }
 
 }  // namespace
