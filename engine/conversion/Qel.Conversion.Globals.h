@@ -943,3 +943,163 @@ enum TQelThermalConductivity : std::uint8_t {
     etcWattsPerFootFahrenheit,
     etcWattsPerInchFahrenheit,  // 9
 };
+
+// Plane angles (base unit: radian), three of them slope measures.
+enum TQelAngleSize : std::uint8_t {
+    eatRadians = 0,
+    eatMilliradians,
+    eatMicroradians,
+    eatNanoradians,
+    eatDegrees,
+    eatGrads,
+    eatArcMinutes,
+    eatArcSeconds,
+    eatMillidegrees,
+    eatMicrodegrees,
+    eatBinaryDegrees,
+    eatBinaryRadians,
+    eatPointsAngle,
+    eatGrade,
+    eatGradePerMil,
+    eatRiseRatio,  // 15
+};
+enum TQelCompositeAngleSize : std::uint8_t {
+    eatDegreesMinutes = 0,     // unit index 16
+    eatDegreesMinutesSeconds,  // 17
+};
+
+// Angular velocity units (base unit: radian per second).
+enum TQelAngularVelocity : std::uint8_t {
+    eatRadiansPerSec = 0,
+    eatRadiansPerMin,
+    eatRadiansPerHr,
+    eatDegreesPerSec,
+    eatDegreesPerMin,
+    eatDegreesPerHr,
+    eatRevPerSec,
+    eatRevPerMin,
+    eatRevPerHr,
+    eatRPM,
+    eatRadiansPerMillisecond,
+    eatRadiansPerMicrosecond,
+    eatDegreesPerMillisecond,
+    eatDegreesPerMicrosecond,  // 13
+};
+
+// Angular acceleration units (base unit: radian per second squared).
+enum TQelAngularAcceleration : std::uint8_t {
+    eatRadiansPerSec2 = 0,
+    eatDegreesPerSec2,
+    eatRevPerSec2,
+    eatRPMPerSec,  // 3
+};
+
+// Liquid flow units (base unit: cubic metre per second).
+enum TQelFlow : std::uint8_t {
+    eftCubicMetresPerSecond = 0,
+    eftCubicMetresPerMinute,
+    eftCubicMetresPerHour,
+    eftCubicMetresPerDay,
+    eftCubicCentimetresPerSecond,
+    eftCubicCentimetresPerMinute,
+    eftCubicCentimetresPerHour,
+    eftCubicMillimetresPerSecond,
+    eftCubicMillimetresPerMinute,
+    eftCubicMillimetresPerHour,
+    eftLitresPerSecond,  // 10
+    eftLitresPerMinute,
+    eftLitresPerHour,
+    eftLitresPerDay,
+    eftMillilitresPerSecond,
+    eftMillilitresPerMinute,
+    eftMillilitresPerHour,
+    eftKilolitresPerSecond,
+    eftKilolitresPerMinute,
+    eftKilolitresPerHour,
+    eftKilolitresPerDay,  // 20
+    eftGallonsUKPerSecond,
+    eftGallonsUKPerMinute,
+    eftGallonsUKPerHour,
+    eftGallonsUKPerDay,
+    eftGallonsUSPerSecond,
+    eftGallonsUSPerMinute,
+    eftGallonsUSPerHour,
+    eftGallonsUSPerDay,
+    eftMegaGallonsUKPerYear,
+    eftMegaGallonsUSPerYear,  // 30
+    eftFluidOuncesUKPerSecond,
+    eftFluidOuncesUKPerMinute,
+    eftFluidOuncesUKPerHour,
+    eftFluidOuncesUSPerSecond,
+    eftFluidOuncesUSPerMinute,
+    eftFluidOuncesUSPerHour,
+    eftCubicInchesPerSecond,
+    eftCubicInchesPerMinute,
+    eftCubicInchesPerHour,
+    eftCubicFeetPerSecond,  // 40
+    eftCubicFeetPerMinute,
+    eftCubicFeetPerHour,
+    eftCusec,
+    eftCubicYardsPerSecond,
+    eftCubicYardsPerMinute,
+    eftCubicYardsPerHour,
+    eftAcreFeetPerDay,
+    eftAcreFeetPerYear,
+    eftAcreInchesPerDay,
+    eftBarrelsOilPerDay,  // 50
+};
+
+// Mass flow units (base unit: kilogram per second).
+enum TQelFlowMass : std::uint8_t {
+    eftKilogramsPerSecond = 0,
+    eftKilogramsPerMinute,
+    eftKilogramsPerHour,
+    eftGramsPerSecond,
+    eftGramsPerMinute,
+    eftGramsPerHour,
+    eftPoundsPerSecond,
+    eftPoundsPerMinute,
+    eftPoundsPerHour,
+    eftOuncesPerSecond,
+    eftOuncesPerMinute,
+    eftOuncesPerHour,
+    eftSlugsPerSecond,
+    eftSlugsPerMinute,
+    eftSlugsPerHour,  // 14
+};
+
+// Fuel consumption units (base unit: kilometre per litre).
+enum TQelFuelConsumption : std::uint8_t {
+    eftKilometresPerLitre = 0,
+    eftKPL,
+    eftLitresPer100Kilometres,
+    eftMilesPerLitre,
+    eftMilesPerGallonUK,
+    eftMilesPerGallonUS,
+    eftMPGUK,
+    eftMPGUS,  // 7
+};
+
+// Dynamic viscosity units (base unit: pascal second).
+enum TQelViscosityDynamic : std::uint8_t {
+    evtPascalSecs = 0,
+    evtPoiseuille,
+    evtPoise,
+    evtCentipoise,
+    evtKGSecsPerSqM,
+    evtGSecsPerSqCM,
+    evtDyneSecsPerSqCm,
+    evtLbSecsPerSqFt,
+    evtLbSecsPerSqInch,
+    evtPSISecs,
+    evtReynolds,  // 10
+};
+
+// Kinematic viscosity units (base unit: square metre per second).
+enum TQelViscosityKinematic : std::uint8_t {
+    evtSqMetresPerSec = 0,
+    evtSqCentimetresPerSec,
+    evtStokes,
+    evtCentistokes,
+    evtSqFeetPerSec,  // 4
+};

@@ -11,19 +11,27 @@
 #include "Qel.Conversion.Energy.h"
 #include "Qel.Conversion.Power.h"
 #include "Qel.Conversion.Pressure.h"
+#include "Qel.Conversion.FuelConsumption.h"
+#include "Qel.Conversion.FlowLiquid.h"
+#include "Qel.Conversion.FlowMass.h"
 #include "Qel.Conversion.Torque.h"
 #include "Qel.Conversion.Radioactivity.h"
 #include "Qel.Conversion.RadiationAbsorption.h"
 #include "Qel.Conversion.RadiationDose.h"
+#include "Qel.Conversion.AngleSize.h"
 #include "Qel.Conversion.Quantity.h"
 #include "Qel.Conversion.Illumination.h"
 #include "Qel.Conversion.LuminousIntensity.h"
 #include "Qel.Conversion.Luminance.h"
 #include "Qel.Conversion.LuminousFlux.h"
+#include "Qel.Conversion.AngularVelocity.h"
+#include "Qel.Conversion.AngularAcceleration.h"
 #include "Qel.Conversion.Density.h"
 #include "Qel.Conversion.Time.h"
 #include "Qel.Conversion.ComputerStorage.h"
 #include "Qel.Conversion.DataRate.h"
+#include "Qel.Conversion.ViscosityDynamic.h"
+#include "Qel.Conversion.ViscosityKinematic.h"
 #include "Qel.Conversion.ElectricCharge.h"
 #include "Qel.Conversion.ElectricCurrent.h"
 #include "Qel.Conversion.MagneticFlux.h"
@@ -57,6 +65,12 @@ std::unique_ptr<TQelTableConversion> CreateMeasurementConversion(TQelMeasurement
         return std::make_unique<TQelPowerConversion>();
     case ectPressure:
         return std::make_unique<TQelPressureConversion>();
+    case ectFuelConsumption:
+        return std::make_unique<TQelFuelConsumptionConversion>();
+    case ectFlowLiquid:
+        return std::make_unique<TQelFlowConversion>();
+    case ectFlowMass:
+        return std::make_unique<TQelFlowMassConversion>();
     case ectTorque:
         return std::make_unique<TQelTorqueConversion>();
     case ectRadioactivity:
@@ -65,6 +79,8 @@ std::unique_ptr<TQelTableConversion> CreateMeasurementConversion(TQelMeasurement
         return std::make_unique<TQelRadiationAbsorptionConversion>();
     case ectRadiationDose:
         return std::make_unique<TQelRadiationDoseConversion>();
+    case ectAngleSize:
+        return std::make_unique<TQelAngleSizeConversion>();
     case ectQuantity:
         return std::make_unique<TQelQuantityConversion>();
     case ectIllumination:
@@ -75,6 +91,10 @@ std::unique_ptr<TQelTableConversion> CreateMeasurementConversion(TQelMeasurement
         return std::make_unique<TQelLuminanceConversion>();
     case ectLuminousFlux:
         return std::make_unique<TQelLuminousFluxConversion>();
+    case ectAngularVelocity:
+        return std::make_unique<TQelAngularVelocityConversion>();
+    case ectAngularAcceleration:
+        return std::make_unique<TQelAngularAccelerationConversion>();
     case ectDensity:
         return std::make_unique<TQelDensityConversion>();
     case ectTime:
@@ -83,6 +103,10 @@ std::unique_ptr<TQelTableConversion> CreateMeasurementConversion(TQelMeasurement
         return std::make_unique<TQelComputerStorageConversion>();
     case ectDataRate:
         return std::make_unique<TQelDataRateConversion>();
+    case ectViscosityDynamic:
+        return std::make_unique<TQelViscosityDynamicConversion>();
+    case ectViscosityKinematic:
+        return std::make_unique<TQelViscosityKinematicConversion>();
     case ectElectricCharge:
         return std::make_unique<TQelElectricChargeConversion>();
     case ectElectricCurrent:
