@@ -32,6 +32,7 @@ bench: deps
 	@cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $(BENCH_DIR)/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
 	@bash bench/batch_vs_units.sh $(BENCH_DIR)/cli/mesurio
+	@bash bench/eval_vs_units.sh $(BENCH_DIR)/cli/mesurio
 
 # Until the desktop program exists, `run` shows the command-line converter on the same engine.
 run: build

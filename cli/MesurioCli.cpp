@@ -2,6 +2,7 @@
 
 #include "Qel.Conversion.Components.h"
 #include "Qel.Formatters.Components.h"
+#include "Qel.VCL.Calculators.h"
 
 #include <algorithm>
 #include <charconv>
@@ -22,6 +23,7 @@ const char* const UsageText =
     "  convert <measurement> <from> <to> <value>\n"
     "                                     convert one value\n"
     "  batch                              convert lines read from standard input\n"
+    "  eval [<expression>]                evaluate an expression on the calculator\n"
     "\n"
     "Run 'mesurio --help' or 'mesurio <command> --help' for details and examples.\n";
 
@@ -33,14 +35,17 @@ const char* const HelpText =
     "  mesurio units <measurement> [--all] [--lang L]\n"
     "  mesurio convert <measurement> <from> <to> <value> [--decimals N] [--raw] [--lang L]\n"
     "  mesurio batch [--raw] [--decimals N] [--lang L]\n"
+    "  mesurio eval [<expression>] [--raw] [--decimals N] [--angle rad|deg|grad] [--postfix]\n"
+    "               [--no-precedence] [--binary-percent] [--lang L]\n"
     "\n"
     "A <measurement> is its number, its name in any letter case (\"Temperature\",\n"
     "\"distance (length)\") or the start of a name that fits no other (\"dist\").\n"
     "A unit (<from>, <to>) is its number, its name or its abbreviation, in any letter case\n"
     "(\"Celsius\", \"C\" or \"°C\"). A name wins over an abbreviation; an abbreviation that\n"
     "several units share (\"ft\") means the one with the lowest number, and mesurio says so.\n"
-    "A <value> is a number, or for a composite unit such as feet and inches its text\n"
-    "(\"5' 6\\\"\", \"5ft 6in\", \"5 6\"). Negative numbers are values, not options.\n"
+    "A <value> is a number or an expression (\"2 x (3 + 4)\", see 'mesurio eval --help'), or\n"
+    "for a composite unit such as feet and inches its text (\"5' 6\\\"\", \"5ft 6in\", \"5 6\").\n"
+    "Negative numbers are values, not options.\n"
     "\n"
     "options:\n"
     "  --lang L        names in language L: en, en-US, pt-BR, zh-CN, cs, da, fi, fr, de,\n"
@@ -57,8 +62,9 @@ const char* const HelpText =
     "  mesurio convert temperature celsius F -40    prints -40.0000\n"
     "  mesurio convert 1 78 0 \"5' 6\\\"\" --raw         metres in 5 feet 6 inches\n"
     "  printf 'distance\\tkm\\tmi\\t10\\n' | mesurio batch\n"
+    "  mesurio eval \"2 x (3 + 4) / sqrt 9\"          prints 4.6667\n"
     "\n"
-    "exit status: 0 success, 1 a conversion failed, 2 the command line was wrong.\n";
+    "exit status: 0 success, 1 a conversion or evaluation failed, 2 the command line was wrong.\n";
 
 const char* const MeasurementsHelp =
     "usage: mesurio measurements [--lang L]\n"
@@ -92,7 +98,8 @@ const char* const ConvertHelp =
     "  mesurio convert distance m ft 1 --raw           3.2808398950131235\n"
     "  mesurio convert temperature celsius F -40       -40.0000\n"
     "  mesurio convert distance \"feet / inches\" cm \"5ft 6in\"\n"
-    "  mesurio convert dist km \"ft / in\" 0.01 --decimals 2\n";
+    "  mesurio convert dist km \"ft / in\" 0.01 --decimals 2\n"
+    "  mesurio convert distance ft m \"2 x (3 + 4)\"    the value is an expression\n";
 
 const char* const BatchHelp =
     "usage: mesurio batch [--raw] [--decimals N] [--lang L]\n"
@@ -104,6 +111,46 @@ const char* const BatchHelp =
     "\n"
     "example:\n"
     "  printf 'distance\\tm\\tft\\t1\\ntemperature\\tC\\tF\\t100\\n' | mesurio batch\n";
+
+const char* const EvalHelp =
+    "usage: mesurio eval [<expression>] [--raw] [--decimals N] [--angle rad|deg|grad] [--postfix]\n"
+    "                    [--no-precedence] [--binary-percent] [--lang L]\n"
+    "\n"
+    "Evaluates an expression exactly as the desktop program's value fields do, on its calculator,\n"
+    "and prints the calculator's display: 4 decimal places (--decimals N), thousands grouped.\n"
+    "--raw prints the value with 17 significant digits instead (\"%.17g\").\n"
+    "Without an expression, reads one expression a line from standard input and writes one line\n"
+    "for each, in order: the result, or \"error: <message>\".\n"
+    "\n"
+    "The expression is typed into the calculator key by key, so it follows the calculator's rules:\n"
+    "  numbers     12.5, 1.5e3, 2e-3; thousands separators are ignored (1,234.5)\n"
+    "  operators   + - * / ^ (power), @ (root: 8 @ 3 is 2), % (percent), x (times), brackets\n"
+    "  precedence  ^ @ before * / before + -; equal levels left to right (2^3^2 is 64)\n"
+    "  functions   sqrt log ln lg2 exp sin cos tan arcsin arccos arctan sinh cosh tanh\n"
+    "              arsinh arcosh artanh abs floor ceil sgn gamma lngamma; a function applies\n"
+    "              to what follows it up to the next operator: sqrt 16 + 9 is 13,\n"
+    "              sin pi/2 is sin(pi)/2, sin(pi/2) is 1\n"
+    "  constants   pi, rnd (a random number); e alone is the exponent (2 e 3 is 2000),\n"
+    "              exp 1 is Euler's number\n"
+    "  memory      madd, msub, mr, mc\n"
+    "A number typed straight before a constant or a bracket is dropped: 2pi is pi, 4(2+3) is 5;\n"
+    "write 2 x pi. Words are in any letter case; an unknown word is an error.\n"
+    "\n"
+    "options:\n"
+    "  --decimals N         decimal places of the display, 0 to 30 (default 4)\n"
+    "  --angle rad|deg|grad the angle unit of sin, cos, tan and their inverses (default rad)\n"
+    "  --postfix            functions apply to the number before them: 16 sqrt + 9\n"
+    "  --no-precedence      operators strictly left to right: 2 + 3 x 4 is 20\n"
+    "  --binary-percent     % takes a percentage: 200 % 10 is 20\n"
+    "  --lang L             language of the messages (see 'mesurio --help')\n"
+    "An expression that starts with a minus sign and no digit follows \"--\": mesurio eval -- \"-(pi)\"\n"
+    "\n"
+    "examples:\n"
+    "  mesurio eval \"2 x (3 + 4) / sqrt 9\"              4.6667\n"
+    "  mesurio eval \"2 + 3 x 4\" --raw                   14\n"
+    "  mesurio eval \"sin 30\" --angle deg                0.5000\n"
+    "  mesurio eval \"1234.5 x 1000\" --decimals 1        1,234,500.0\n"
+    "  printf '1/3\\n2^10\\n' | mesurio eval --raw\n";
 
 std::string Utf8(const QString& S) { return S.toStdString(); }
 QString FromUtf8(std::string_view S) { return QString::fromUtf8(S.data(), qsizetype(S.size())); }
@@ -183,7 +230,8 @@ std::optional<TQelLanguage> LanguageFromCode(const std::string& Code)
 struct TCommandLine {
     std::vector<std::string> Positional;
     bool Help = false, Raw = false, All = false;
-    std::optional<std::string> Lang, Decimals;
+    bool Postfix = false, NoPrecedence = false, BinaryPercent = false;  // eval
+    std::optional<std::string> Lang, Decimals, Angle;
     std::string Error;  // a usage error
 };
 
@@ -230,6 +278,14 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Args, size_t First
             L.Raw = true;
         else if (Name == "--all" && !HasValue)
             L.All = true;
+        else if (Name == "--postfix" && !HasValue)
+            L.Postfix = true;
+        else if (Name == "--no-precedence" && !HasValue)
+            L.NoPrecedence = true;
+        else if (Name == "--binary-percent" && !HasValue)
+            L.BinaryPercent = true;
+        else if (Name == "--angle")
+            TakeValue(L.Angle);
         else if (Name == "--lang")
             TakeValue(L.Lang);
         else if (Name == "--decimals")
@@ -239,31 +295,6 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Args, size_t First
         if (!L.Error.empty()) return L;
     }
     return L;
-}
-
-// Reads a plain number as the desktop program's lenient reader does. Plain ASCII numbers take a
-// quicker road when the locale's decimal separator is a full stop: the reader gives the same value
-// for every text that road accepts whole.
-bool ReadNumber(std::string_view Text, double& Value)
-{
-    const TFormatSettings& S = QelSystemFormatSettings();
-    if (S.DecimalSeparator == QLatin1Char('.') && !Text.empty()) {
-        bool Plain = true;
-        for (char C : Text)
-            if (!(std::isdigit(static_cast<unsigned char>(C)) || C == '.' || C == '-' || C == 'e' || C == 'E')) {
-                Plain = false;
-                break;
-            }
-        if (Plain) {
-            double V = 0;
-            const auto R = std::from_chars(Text.data(), Text.data() + Text.size(), V);
-            if (R.ec == std::errc() && R.ptr == Text.data() + Text.size() && std::isfinite(V)) {
-                Value = V;
-                return true;
-            }
-        }
-    }
-    return TryTextToNumber(FromUtf8(Text), S, Value);
 }
 
 std::string_view TrimView(std::string_view S)
@@ -298,12 +329,15 @@ struct TMesurioCli::TUnitTables {
 
 // --- Set-up -------------------------------------------------------------------------------------
 
-TMesurioCli::TMesurioCli() : FFormatter(std::make_unique<TQelFormatter>()), FConverter(std::make_unique<TQelUnitConversion>())
+TMesurioCli::TMesurioCli()
+    : FFormatter(std::make_unique<TQelFormatter>()), FConverter(std::make_unique<TQelUnitConversion>()),
+      FCalculator(std::make_unique<TQelCalculator>())
 {
     // As the desktop program's default formatter: thousands grouped, scientific outside the range.
     FFormatter->FloatSettings().SetShowThousands(true);
     FFormatter->FloatSettings().SetSciRange(true);
     FConverter->SetFormatter(FFormatter.get());
+    FCalculator->SetFormatter(FFormatter.get());
 }
 
 TMesurioCli::~TMesurioCli()
@@ -314,12 +348,18 @@ TMesurioCli::~TMesurioCli()
 void TMesurioCli::SetLanguage(TQelLanguage Language)
 {
     FConverter->SetLanguage(Language);
+    FCalculator->SetLanguage(Language);
     FMeasurementCache.clear();
     FUnitCache.clear();
     FUnitTables.clear();
 }
 
-void TMesurioCli::SetDecimalPlaces(int Decimals) { FFormatter->FloatSettings().SetDecimalPlaces(Decimals); }
+void TMesurioCli::SetDecimalPlaces(int Decimals)
+{
+    // One number of decimals for both, as the desktop program's preference sets it.
+    FFormatter->FloatSettings().SetDecimalPlaces(Decimals);
+    FCalculator->SetDecimalPlaces(Decimals);
+}
 
 // --- Name resolution ----------------------------------------------------------------------------
 
@@ -483,8 +523,7 @@ bool TMesurioCli::Convert(int Measurement, int From, int To, std::string_view Va
             Error = "values in " + Utf8(Unit) + " cannot be read by this version of mesurio";
             return false;
         }
-    } else if (!ReadNumber(Trimmed, Value)) {
-        Error = "cannot read \"" + std::string(ValueText) + "\" as a number";
+    } else if (!ReadValue(ValueText, Value, Error)) {
         return false;
     }
 
@@ -522,6 +561,80 @@ bool TMesurioCli::Convert(int Measurement, int From, int To, std::string_view Va
     }
     Result = Utf8(Text);
     return true;
+}
+
+bool TMesurioCli::ReadValue(std::string_view Text, double& Value, std::string& Error)
+{
+    auto Fail = [&](const QString& Why) {
+        Error = "cannot read \"" + std::string(Text) + "\" as a number";
+        if (!Why.isEmpty()) Error += ": " + Utf8(Why);
+        return false;
+    };
+    const std::string_view Trimmed = TrimView(Text);
+    if (Trimmed.empty()) return Fail({});
+    // As the From field: the calculator ignores errors while it reads the value, and a failure
+    // shows as its last error.
+    const TQelCalcEngine& Engine = *FCalculator->CalcEngine();
+    const QString Expression = FromUtf8(Trimmed);
+    FCalculator->SetIgnoreError(true);
+    const Extended V = FCalculator->EvaluateStr(Expression);
+    FCalculator->SetIgnoreError(false);
+    if (!Engine.LastError().isEmpty()) return Fail(Engine.LastError());
+    // An unknown word is the one failure that ignoring errors hides entirely: it gives 0 on a
+    // cleared calculator, while every evaluation that ran ends with its result on the paper. Ask
+    // again with errors reported for the message.
+    if (Engine.HistoryLength() == 0) {
+        FCalculator->EvaluateStr(Expression);
+        return Fail(Engine.LastError());
+    }
+    Value = double(V);
+    if (!std::isfinite(Value)) return Fail(QStringLiteral("the value is too large"));
+    return true;
+}
+
+bool TMesurioCli::Evaluate(std::string_view Expression, bool Raw, std::string& Result, std::string& Error)
+{
+    const Extended V = FCalculator->EvaluateStr(FromUtf8(Expression));
+    const QString& Message = FCalculator->CalcEngine()->LastError();
+    if (!Message.isEmpty()) {
+        Error = Utf8(Message);
+        return false;
+    }
+    if (!Raw) {
+        Result = Utf8(FCalculator->ValueDisplayed());
+        return true;
+    }
+    const double D = double(V);
+    if (!std::isfinite(D)) {
+        Error = "the result is too large to show as a double";
+        return false;
+    }
+    char Buf[40];
+    const auto R = std::to_chars(Buf, Buf + sizeof Buf, D, std::chars_format::general, 17);
+    Result.assign(Buf, R.ptr);
+    return true;
+}
+
+int TMesurioCli::EvalLines(std::string_view Lines, bool Raw, std::string& Output)
+{
+    int Failures = 0;
+    std::string Result, Error;
+    while (!Lines.empty()) {
+        const size_t End = Lines.find('\n');
+        std::string_view Line = Lines.substr(0, End);
+        if (!Line.empty() && Line.back() == '\r') Line.remove_suffix(1);
+        if (Evaluate(Line, Raw, Result, Error)) {
+            Output += Result;
+        } else {
+            Output += "error: ";
+            Output += Error;
+            ++Failures;
+        }
+        Output += '\n';
+        if (End == std::string_view::npos) break;
+        Lines.remove_prefix(End + 1);
+    }
+    return Failures;
 }
 
 void TMesurioCli::ConvertLine(std::string_view Line, bool Raw, std::string& Output, std::string& Notes, int& Failures)
@@ -618,12 +731,15 @@ int TMesurioCli::Run(const std::vector<std::string>& Args, std::FILE* In, std::F
         size_t Arguments;
         const char* Help;
         bool Raw, Decimals, All;
+        bool Calc = false;          // the calculator's options apply
+        bool ArgumentOptional = false;
     };
     static const TCommand Commands[] = {
         {"measurements", 0, MeasurementsHelp, false, false, false},
         {"units", 1, UnitsHelp, false, false, true},
         {"convert", 4, ConvertHelp, true, true, false},
         {"batch", 0, BatchHelp, true, true, false},
+        {"eval", 1, EvalHelp, true, true, false, true, true},
     };
     const TCommand* C = nullptr;
     for (const TCommand& E : Commands)
@@ -636,9 +752,10 @@ int TMesurioCli::Run(const std::vector<std::string>& Args, std::FILE* In, std::F
         Output += C->Help;
         return Finish(ExitOk);
     }
-    if ((L.Raw && !C->Raw) || (L.Decimals && !C->Decimals) || (L.All && !C->All))
+    if ((L.Raw && !C->Raw) || (L.Decimals && !C->Decimals) || (L.All && !C->All) ||
+        ((L.Angle || L.Postfix || L.NoPrecedence || L.BinaryPercent) && !C->Calc))
         return Usage(std::string("an option given does not apply to '") + C->Name + "'", C->Help);
-    if (L.Positional.size() != C->Arguments)
+    if (L.Positional.size() != C->Arguments && !(C->ArgumentOptional && L.Positional.empty()))
         return Usage(std::string("'") + C->Name + "' takes " + std::to_string(C->Arguments) + " argument" +
                          (C->Arguments == 1 ? "" : "s") + ", " + std::to_string(L.Positional.size()) + " given",
                      C->Help);
@@ -654,6 +771,18 @@ int TMesurioCli::Run(const std::vector<std::string>& Args, std::FILE* In, std::F
             return Usage("--decimals takes a whole number from 0 to 30, not \"" + *L.Decimals + "\"", C->Help);
         SetDecimalPlaces(D);
     }
+    if (L.Angle) {
+        static const struct {
+            const char* Name;
+            TQelAngleMode Mode;
+        } Angles[] = {{"rad", amRadians}, {"deg", amDegrees}, {"grad", amGradiants}};
+        const auto* A = std::find_if(std::begin(Angles), std::end(Angles), [&](const auto& E) { return *L.Angle == E.Name; });
+        if (A == std::end(Angles)) return Usage("--angle takes rad, deg or grad, not \"" + *L.Angle + "\"", C->Help);
+        FCalculator->CalcEngine()->SetAngleMode(A->Mode);
+    }
+    if (L.Postfix) FCalculator->SetPrefixFunctions(false);
+    if (L.NoPrecedence) FCalculator->SetPrecedence(false);
+    if (L.BinaryPercent) FCalculator->SetBinaryPercent(true);
 
     if (Command == "measurements") {
         for (const TQelListItem& Item : FConverter->GetMeasurementList())
@@ -699,6 +828,38 @@ int TMesurioCli::Run(const std::vector<std::string>& Args, std::FILE* In, std::F
         }
         Output += Result + "\n";
         return Finish(ExitOk);
+    }
+
+    if (Command == "eval" && !L.Positional.empty()) {
+        std::string Result, Error;
+        if (!Evaluate(L.Positional[0], L.Raw, Result, Error)) {
+            Errors += "mesurio: " + Error + "\n";
+            return Finish(ExitFailed);
+        }
+        Output += Result + "\n";
+        return Finish(ExitOk);
+    }
+    if (Command == "eval") {
+        // One expression a line, answered as the lines arrive.
+        int Failures = 0;
+        std::string Pending;
+        std::vector<char> Buffer(1 << 16);
+        for (;;) {
+            const ssize_t N = ::read(fileno(In), Buffer.data(), Buffer.size());
+            if (N < 0 && errno == EINTR) continue;
+            if (N <= 0) break;
+            Pending.append(Buffer.data(), size_t(N));
+            const size_t LastNewline = Pending.rfind('\n');
+            if (LastNewline == std::string::npos) continue;
+            Output.clear();
+            Failures += EvalLines(std::string_view(Pending).substr(0, LastNewline + 1), L.Raw, Output);
+            Pending.erase(0, LastNewline + 1);
+            WriteAll(fileno(Out), Output);
+        }
+        Output.clear();
+        if (!Pending.empty()) Failures += EvalLines(Pending, L.Raw, Output);  // a last line without its newline
+        WriteAll(fileno(Out), Output);
+        return Failures > 0 ? ExitFailed : ExitOk;
     }
 
     // batch: answer whatever complete lines have arrived, so a script can talk to it line by line.

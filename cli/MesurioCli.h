@@ -1,13 +1,18 @@
 #pragma once
-// The `mesurio` command: lists measurements and units and converts values on the conversion
-// engine, for people who live in a terminal and for scripts.
+// The `mesurio` command: lists measurements and units, converts values on the conversion engine
+// and evaluates expressions on the calculator, for people who live in a terminal and for scripts.
 //
 //   mesurio measurements [--lang L]
 //   mesurio units <measurement> [--all] [--lang L]
 //   mesurio convert <measurement> <from> <to> <value> [--decimals N] [--raw] [--lang L]
 //   mesurio batch [--raw] [--decimals N] [--lang L]
+//   mesurio eval [<expression>] [--raw] [--decimals N] [--angle rad|deg|grad] [--postfix]
+//                [--no-precedence] [--binary-percent] [--lang L]
 //
-// Exit status: 0 success, 1 a conversion failed (message on standard error), 2 a usage error.
+// Values to convert are read as the desktop program's value fields read them: composite text for a
+// composite unit, otherwise an expression through the calculator ("2 x (3 + 4)").
+//
+// Exit status: 0 success, 1 a conversion or evaluation failed (message on standard error), 2 a usage error.
 
 #include "Qel.Globals.h"
 
@@ -21,6 +26,7 @@
 #include <unordered_map>
 #include <vector>
 
+class TQelCalculator;
 class TQelFormatter;
 class TQelUnitConversion;
 
@@ -37,6 +43,14 @@ public:
     // The batch mode over complete lines of text: one result line per input line is appended to
     // Output, notes about shared abbreviations to Notes. Returns the number of lines that failed.
     int BatchLines(std::string_view Lines, bool Raw, std::string& Output, std::string& Notes);
+
+    // The eval mode over complete lines of text: one line per expression is appended to Output,
+    // the display text (or with Raw the value as "%.17g") or "error: <message>". Returns the number
+    // of expressions that failed.
+    int EvalLines(std::string_view Lines, bool Raw, std::string& Output);
+    // Evaluates one expression; false with the calculator's message in Error when it failed.
+    bool Evaluate(std::string_view Expression, bool Raw, std::string& Result, std::string& Error);
+    TQelCalculator& Calculator() { return *FCalculator; }
 
     // Settings a command line may change before converting.
     void SetLanguage(TQelLanguage Language);
@@ -58,9 +72,13 @@ private:
     bool Convert(int Measurement, int From, int To, std::string_view ValueText, bool Raw, std::string& Result,
                  std::string& Error);
     void ConvertLine(std::string_view Line, bool Raw, std::string& Output, std::string& Notes, int& Failures);
+    // Reads a value to convert as the desktop program's From field does: through the calculator.
+    bool ReadValue(std::string_view Text, double& Value, std::string& Error);
 
     std::unique_ptr<TQelFormatter> FFormatter;
     std::unique_ptr<TQelUnitConversion> FConverter;
+    // As the desktop program's calculator component: linked to the default formatter.
+    std::unique_ptr<TQelCalculator> FCalculator;
     // Resolutions already made in this run, so a batch resolves each distinct text once.
     std::unordered_map<std::string, TResolved> FMeasurementCache;
     std::unordered_map<std::string, TResolved> FUnitCache;

@@ -293,8 +293,8 @@ TEST(MesurioEval, PrintsTheCalculatorDisplayOrTheRawValue)
         {"percent of", {"eval", "200 + 10 %", "--raw"}, "220"},
         {"binary percent", {"eval", "200 % 10", "--binary-percent", "--raw"}, "20"},
         {"negative number first", {"eval", "-2^2", "--raw"}, "4"},
-        {"after --", {"eval", "--", "-(pi)", "--raw"}, "-3.1415926535897931"},
-        {"nested functions", {"eval", "exp(exp(1))", "--raw"}, "15.154262241479259"},
+        {"after --", {"eval", "--raw", "--", "-(pi)"}, "-3.1415926535897931"},
+        {"nested functions", {"eval", "exp(exp(1))", "--raw"}, "15.154262241479264"},
         {"constant after a number", {"eval", "2pi", "--raw"}, "3.1415926535897931"},
         {"thousands separator ignored", {"eval", "1,000 + 1", "--raw"}, "1001"},
     };
