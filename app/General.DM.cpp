@@ -46,6 +46,14 @@ TGeneralDM::TGeneralDM(const QString& AppDataFolder)
     FConverter = std::make_unique<TQelUnitConversion>();
     FConverter->SetFormatter(FDefFormatter.get());
 
+    // The one calculator of the run: the value fields, the calculator window and the calculator
+    // edits share its memory, angle mode and settings.
+    FQelCalculator = std::make_unique<TQelCalculator>();
+    FQelCalculator->SetFormatter(FDefFormatter.get());
+    FQelCalculator->SetDisplayFont(QStringLiteral("Arial"));
+    FQelCalculator->SetCalculatorType(ctScientific);
+    FQelCalculator->SetIgnoreError(false);
+
     if (!AppDataFolder.isEmpty()) {
         FSettingsFolder = WithSeparator(AppDataFolder) + QStringLiteral("MesurioPro/");
         MakeOwnerFolder(FSettingsFolder);
@@ -67,6 +75,7 @@ TGeneralDM::~TGeneralDM()
 {
     if (TheGeneralDM == this) TheGeneralDM = nullptr;
     FStoreCtrl.reset();
+    FQelCalculator.reset();
     FConverter.reset();
     FDefFormatter.reset();
 }

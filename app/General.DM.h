@@ -5,6 +5,7 @@
 
 #include "Qel.Conversion.Components.h"
 #include "Qel.Formatters.Components.h"
+#include "Qel.VCL.Calculators.h"
 #include "Qel.VCL.StoreCtrls.h"
 
 #include <memory>
@@ -23,6 +24,7 @@ public:
 
     TQelUnitConversion* Converter() const { return FConverter.get(); }
     TQelFormatter* DefFormatter() const { return FDefFormatter.get(); }
+    TQelCalculator* QelCalculator() const { return FQelCalculator.get(); }
     TQelStoreCtrl* StoreCtrl() const { return FStoreCtrl.get(); }
 
     // The settings folder (with a trailing separator): also the update check's download folder.
@@ -38,6 +40,7 @@ private:
     // Declared in the order of creation; the storage control goes first.
     std::unique_ptr<TQelFormatter> FDefFormatter;
     std::unique_ptr<TQelUnitConversion> FConverter;
+    std::unique_ptr<TQelCalculator> FQelCalculator;
     std::unique_ptr<TQelStoreCtrl> FStoreCtrl;
 };
 

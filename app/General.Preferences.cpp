@@ -221,6 +221,12 @@ void LoadPreferences(TGeneralDM& DM)
     S.SetIniSection(SectionDefaults);
     for (const TPreferenceItem& Item : PreferenceItems) Item.Load(S, ItemName(Item), P, F);
     P.CalcDecimalPlaces = F.DecimalPlaces();
+    // The calculator component owns its options: the loaded values go to it at once.
+    if (TQelCalculator* Calc = DM.QelCalculator()) {
+        Calc->SetDecimalPlaces(P.CalcDecimalPlaces);
+        Calc->SetPrefixFunctions(P.PrefixFunctions);
+        Calc->SetPrecedence(P.Precedence);
+    }
     S.ReadCustomColors();
     LoadHiddenUnits(DM);
 }
@@ -229,7 +235,12 @@ void SavePreferences(TGeneralDM& DM)
 {
     TQelStoreCtrl& S = *DM.StoreCtrl();
     TQelFloatSection& F = DM.DefFormatter()->FloatSettings();
-    const TPreferences& P = Instance();
+    TPreferences& P = Instance();
+    // The calculator's options are written from the calculator component, their owner.
+    if (const TQelCalculator* Calc = DM.QelCalculator()) {
+        P.PrefixFunctions = Calc->PrefixFunctions();
+        P.Precedence = Calc->Precedence();
+    }
     S.SetIniSection(SectionDefaults);
     // The reading order, except that "Decimal Places" follows "To List Index".
     const TPreferenceItem* DecimalPlaces = nullptr;

@@ -1,9 +1,10 @@
 #pragma once
 // The application's preferences: the process-wide values every window reads when it refreshes its
 // look, and their reading from and writing to the settings file through the data module's
-// storage control. The number-format values live in the default formatter itself; the values
-// whose owners are not built yet (the shared UI colours, the calculator component's options, the
-// tool-tip look) are held here until those owners take them.
+// storage control. The number-format values live in the default formatter itself and the
+// calculator's options in the calculator component (the copies here follow it on loading and
+// saving); the values whose owners are not built yet (the shared UI colours, the tool-tip look)
+// are held here until those owners take them.
 
 #include <QDate>
 #include <QString>

@@ -112,6 +112,9 @@ TEST_F(PreferencesTest, FirstRunWritesEveryValueAndHiddenTextAtDestruction)
     EXPECT_TRUE(Float().ShowThousands());
     EXPECT_TRUE(Float().SciRange());
     EXPECT_EQ(DM->Converter()->Formatter(), DM->DefFormatter());
+    EXPECT_EQ(DM->QelCalculator()->Formatter(), DM->DefFormatter());
+    EXPECT_EQ(DM->QelCalculator()->CalculatorType(), ctScientific);
+    EXPECT_FALSE(DM->QelCalculator()->IgnoreError());
 
     LoadPreferences();
     TPreferences Defaults;
@@ -166,8 +169,8 @@ TEST_F(PreferencesTest, EveryValueRoundTrips)
     P.FromListIndex = 5;
     P.ToListIndex = 9;
     P.UseRadians = true;
-    P.PrefixFunctions = false;
-    P.Precedence = false;
+    DM->QelCalculator()->SetPrefixFunctions(false);  // their owner is the calculator component
+    DM->QelCalculator()->SetPrecedence(false);
     P.DMSLeadingZeroes = true;
     P.PrinterFont = QStringLiteral("Liberation Serif");
     P.PrinterFontSize = 12;
@@ -196,6 +199,8 @@ TEST_F(PreferencesTest, EveryValueRoundTrips)
     Temperature->SetHidden(1, true);
     TPreferences Saved = P;
     Saved.CalcDecimalPlaces = 7;  // copied from the formatter on loading
+    Saved.PrefixFunctions = false;
+    Saved.Precedence = false;
     SavePreferences(*DM);
     Restart();
 
@@ -205,6 +210,9 @@ TEST_F(PreferencesTest, EveryValueRoundTrips)
     EXPECT_TRUE(Float().LeadingZeroes());
     EXPECT_FALSE(Float().ShowThousands());
     EXPECT_EQ(Float().DecimalPlaces(), 7);
+    EXPECT_EQ(DM->QelCalculator()->DecimalPlaces(), 7);
+    EXPECT_FALSE(DM->QelCalculator()->PrefixFunctions());
+    EXPECT_FALSE(DM->QelCalculator()->Precedence());
     EXPECT_DOUBLE_EQ(Float().SciMax(), 1e12);
     EXPECT_DOUBLE_EQ(Float().SciMin(), 1e-5);
     EXPECT_EQ(DM->StoreCtrl()->CustomColors(), (QStringList{QStringLiteral("FFAA00"), QStringLiteral("00AAFF")}));
