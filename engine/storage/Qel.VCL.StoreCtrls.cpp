@@ -6,13 +6,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <array>
@@ -290,22 +293,58 @@ QStringList TQelIniFile::ValueNames(const QString& Section) const
     return Names;
 }
 
+namespace {
+
+bool WriteAll(int Fd, const QByteArray& Bytes)
+{
+    qsizetype Done = 0;
+    while (Done < Bytes.size()) {
+        const ssize_t Written = ::write(Fd, Bytes.constData() + Done, size_t(Bytes.size() - Done));
+        if (Written < 0 && errno == EINTR) continue;
+        if (Written <= 0) return false;
+        Done += Written;
+    }
+    return true;
+}
+
+// Writes Bytes to a temporary file beside FileName, flushes it to disk and renames it over
+// FileName. Every step is checked (a short write on a full disk fails the whole), and on any
+// failure the temporary file is removed and the old file is left as it was.
+bool ReplaceFile(const QString& FileName, const QByteArray& Bytes)
+{
+    QString Target = FileName;
+    // A link stays a link: the file it points to is replaced.
+    if (const QFileInfo Info(FileName); Info.isSymLink() && Info.exists()) Target = Info.canonicalFilePath();
+    const QFileInfo TargetInfo(Target);
+    QByteArray Temp = QFile::encodeName(TargetInfo.absolutePath() + QStringLiteral("/.") + TargetInfo.fileName()) +
+                      ".XXXXXX";
+    const int Fd = ::mkstemp(Temp.data());  // created readable and writable by the owner only
+    if (Fd < 0) return false;
+    bool Ok = true;
+    struct stat Old {};
+    if (::stat(QFile::encodeName(Target).constData(), &Old) == 0) Ok = ::fchmod(Fd, Old.st_mode & 07777) == 0;
+    Ok = Ok && WriteAll(Fd, Bytes) && ::fsync(Fd) == 0;
+    Ok = ::close(Fd) == 0 && Ok;
+    Ok = Ok && ::rename(Temp.constData(), QFile::encodeName(Target).constData()) == 0;
+    if (!Ok) {
+        ::unlink(Temp.constData());
+        return false;
+    }
+    // The rename itself reaches the disk with the folder.
+    if (const int Folder = ::open(QFile::encodeName(TargetInfo.absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+        Folder >= 0) {
+        ::fsync(Folder);
+        ::close(Folder);
+    }
+    return true;
+}
+
+}  // namespace
+
 bool TQelIniFile::UpdateFile() const
 {
     if (FFileName.isEmpty()) return false;
-    const bool Existed = QFileInfo::exists(FFileName);
-    QSaveFile File(FFileName);
-    if (!File.open(QIODevice::WriteOnly)) return false;
-    if (!Existed && !File.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        File.cancelWriting();
-        return false;
-    }
-    const QByteArray Bytes = Text().toUtf8();
-    if (File.write(Bytes) != Bytes.size()) {
-        File.cancelWriting();
-        return false;
-    }
-    return File.commit();
+    return ReplaceFile(FFileName, Text().toUtf8());
 }
 
 // --- The control --------------------------------------------------------------------------------
