@@ -3,6 +3,7 @@
 #include "Qel.Conversion.Distance.h"
 #include "Qel.Conversion.Mass.h"
 #include "Qel.Conversion.Time.h"
+#include "Qel.Conversion.AngleSize.h"
 #include "Qel.Conversion.Measurements.h"
 
 TQelUnitConversion::TQelUnitConversion(TQelBaseComponent* Owner)
@@ -202,6 +203,31 @@ QString TQelUnitConversion::DoubleToDaysHoursMinutesSecondsStr(double Value) con
     return Time()->DoubleToDaysHoursMinutesSecondsStr(Value);
 }
 QString TQelUnitConversion::DoubleToMinutesSecondsStr(double Value) const { return Time()->DoubleToMinutesSecondsStr(Value); }
+
+TQelAngleSizeConversion* TQelUnitConversion::AngleSize() const
+{
+    return static_cast<TQelAngleSizeConversion*>(FConverters[ectAngleSize].get());
+}
+
+void TQelUnitConversion::ParseDegreesAndMinutes(const QString& S, double& Degrees, double& Minutes) const
+{
+    AngleSize()->ParseDegreesAndMinutes(S, Degrees, Minutes);
+}
+
+void TQelUnitConversion::ParseDegreesMinutesAndSeconds(const QString& S, double& Degrees, double& Minutes,
+                                                       double& Seconds) const
+{
+    AngleSize()->ParseDegreesMinutesAndSeconds(S, Degrees, Minutes, Seconds);
+}
+
+QString TQelUnitConversion::DoubleToDegreesMinutesStr(double Value) const
+{
+    return AngleSize()->DoubleToDegreesMinutesStr(Value);
+}
+QString TQelUnitConversion::DoubleToDegreesMinutesSecondsStr(double Value) const
+{
+    return AngleSize()->DoubleToDegreesMinutesSecondsStr(Value);
+}
 
 bool TQelUnitConversion::IsComposite(TQelMeasurement Measurement, int Index) const
 {

@@ -20,6 +20,7 @@
 class TQelDistanceConversion;
 class TQelMassConversion;
 class TQelTimeConversion;
+class TQelAngleSizeConversion;
 
 class TQelUnitConversion : public TQelBaseComponent {
 public:
@@ -77,6 +78,11 @@ public:
     QString DoubleToHoursMinutesSecondsStr(double Value) const;
     QString DoubleToDaysHoursMinutesSecondsStr(double Value) const;
     QString DoubleToMinutesSecondsStr(double Value) const;
+    // Composite text of the angle object (values in degrees).
+    void ParseDegreesAndMinutes(const QString& S, double& Degrees, double& Minutes) const;
+    void ParseDegreesMinutesAndSeconds(const QString& S, double& Degrees, double& Minutes, double& Seconds) const;
+    QString DoubleToDegreesMinutesStr(double Value) const;
+    QString DoubleToDegreesMinutesSecondsStr(double Value) const;
 
     // Composite text for any measurement, by unit index: whether Index is a composite unit, its
     // typed text as a value in the composite's largest part, and that value as text. The last two
@@ -99,6 +105,7 @@ private:
     TQelDistanceConversion* Distance() const;
     TQelMassConversion* Mass() const;
     TQelTimeConversion* Time() const;
+    TQelAngleSizeConversion* AngleSize() const;
     void HandFormatter(TQelFloatFormatter* Float);
 
     TQelLanguage FLanguage;
