@@ -44,6 +44,24 @@ void BM_EvaluateStrAndDisplay(benchmark::State& State)
 }
 BENCHMARK(BM_EvaluateStrAndDisplay);
 
+// The same on an engine whose float formatter stands alone (no formatter component, so no
+// custom-formatting hook to run when the engine asks for the separators).
+void BM_EvaluateStrStandaloneFormatter(benchmark::State& State)
+{
+    TQelFloatFormatter Float;
+    Float.SetShowThousands(true);
+    Float.SetSciRange(true);
+    TQelCalcEngine Engine;
+    Engine.SetFormatter(&Float);
+    const QString Expression = QStringLiteral("2 x (3 + 4) / sqrt 9");
+    for (auto _ : State) {
+        Engine.EvaluateStr(Expression);
+        benchmark::DoNotOptimize(Engine.GetDisplayStr());
+    }
+    Engine.SetFormatter(nullptr);
+}
+BENCHMARK(BM_EvaluateStrStandaloneFormatter);
+
 void BM_EvaluateStrWords(benchmark::State& State)
 {
     ProgramCalculator P;
