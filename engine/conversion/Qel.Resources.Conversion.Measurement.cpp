@@ -59,6 +59,7 @@ const TQelText MeasurementNames[] = {
     {ectRadiationAbsorption, elGerman, "Energiedosis"},
     {ectRadiationDose, elGerman, "Äquivalentdosis"},
     {ectAngleSize, elGerman, "Winkel"},
+    {ectQuantity, elGerman, "Menge"},
     {ectIllumination, elGerman, "Beleuchtungsstärke (Helligkeit)"},
     {ectLuminousIntensity, elGerman, "Lichtstärke"},
     {ectLuminance, elGerman, "Leuchtdichte"},
@@ -75,7 +76,6 @@ const TQelText MeasurementNames[] = {
     {ectElectricCurrent, elGerman, "Elektrischer Strom"},
     {ectMagneticFlux, elGerman, "Magnetischer Fluss"},
     {ectMagneticFluxDensity, elGerman, "Magnetische Flussdichte"},
-    {ectThermalConductivity, elGerman, "Wärmeleitfähigkeit"},
 };
 
 // The abbreviation table holds one empty entry per measurement; nothing reads it.

@@ -109,7 +109,7 @@ TEST_F(UnitConversion, MeasurementListFollowsTheLanguageWithFallback)
     const TQelUnitList List = C.GetMeasurementList();
     ASSERT_EQ(List.size(), 37);
     EXPECT_EQ(List.first(), (TQelListItem{QStringLiteral("Temperatur"), 0}));
-    EXPECT_EQ(List.last().Index, 36);
+    EXPECT_EQ(List.last(), (TQelListItem{QStringLiteral("Thermal Conductivity"), 36}));  // no German entry
     for (int i = 0; i < List.size(); ++i) EXPECT_EQ(List[i].Index, i);
     EXPECT_EQ(C.GetMeasurementName(ectDistance, elEnglishInt), QStringLiteral("Distance (Length)"));
     EXPECT_EQ(C.GetMeasurementName(ectDistance, elSwedish), QStringLiteral("Distance (Length)"));
