@@ -98,7 +98,7 @@ QString TQelCalcEngine::RegroupDisplay(const QString& Text) const
 {
     if (!FFormatter || !FFormatter->ShowThousands()) return Text;
     // With the separators the display's numbers are written and typed with: the formatter's.
-    TFormatSettings Custom;
+    std::optional<TFormatSettings> Custom;
     const TFormatSettings& S = EntrySettings(Custom);
     QString T = Text;
     T.remove(S.ThousandSeparator);
@@ -178,20 +178,20 @@ void TQelCalcEngine::FormatPending() const
 
 // --- Entry --------------------------------------------------------------------------------------
 
-const TFormatSettings& TQelCalcEngine::EntrySettings(TFormatSettings& Custom) const
+const TFormatSettings& TQelCalcEngine::EntrySettings(std::optional<TFormatSettings>& Custom) const
 {
     // The entry is read with the separators it was typed with: the formatter's, else the system's.
     if (!FFormatter) return SystemSettings();
     if (FFormatter->OnCustomFormatting) {
         Custom = FFormatter->GetEffectiveSettings();
-        return Custom;
+        return *Custom;
     }
     return FFormatter->Settings()->FormatSettings();
 }
 
 Extended TQelCalcEngine::TextValue(const QString& Text) const
 {
-    TFormatSettings Custom;
+    std::optional<TFormatSettings> Custom;
     Extended V = 0;
     return TryTextToNumber(Text, EntrySettings(Custom), V) ? V : 0.0L;
 }
@@ -201,7 +201,7 @@ Extended TQelCalcEngine::EntryValue() const { return TextValue(FValue); }
 QChar TQelCalcEngine::DecimalSeparatorChar() const
 {
     if (FFormatter) {
-        TFormatSettings Custom;
+        std::optional<TFormatSettings> Custom;
         return EntrySettings(Custom).DecimalSeparator;
     }
     return SystemSettings().DecimalSeparator;
@@ -210,7 +210,7 @@ QChar TQelCalcEngine::DecimalSeparatorChar() const
 QChar TQelCalcEngine::ThousandSeparatorChar() const
 {
     if (FFormatter) {
-        TFormatSettings Custom;
+        std::optional<TFormatSettings> Custom;
         return EntrySettings(Custom).ThousandSeparator;
     }
     return SystemSettings().ThousandSeparator;

@@ -9,8 +9,9 @@
 // The display text and the paper lines that show numbers are formatted when they are read, not
 // when a key sets them: most keys change the display, and when the engine is driven from typed
 // text nobody reads the intermediate displays. A pending text is formatted with the decimal places
-// in force when the key set it and with the attached formatter (changing the formatter formats
-// everything pending first), so what a reader sees is what an immediate formatting would give.
+// in force when the key set it and with the attached formatter (changing or dropping the formatter
+// formats everything pending first), so what a reader sees is what an immediate formatting would
+// give; only an option changed on the same formatter in between already applies to it.
 
 #include "Qel.Formatters.Numeric.h"
 #include "Qel.Math.Globals.h"
@@ -23,6 +24,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -228,7 +230,8 @@ private:
 
     Extended EntryValue() const;
     Extended TextValue(const QString& Text) const;  // the lenient reader, 0 for what it cannot read
-    const TFormatSettings& EntrySettings(TFormatSettings& Custom) const;
+    // The record the entry is typed and read with; Custom holds a copy only when one is needed.
+    const TFormatSettings& EntrySettings(std::optional<TFormatSettings>& Custom) const;
     QString FormatWith(Extended X, int Places) const;
     void AddPaperDisplay();  // the display text as a paper line
     Extended PopOperand();

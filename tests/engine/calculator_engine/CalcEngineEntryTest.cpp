@@ -262,6 +262,14 @@ TEST_F(CalcEngineTest, DecimalPlacesRedisplayAtOnceAndKeepTheEntry)
     EXPECT_EQ(E.DecimalPlaces(), 255);
 }
 
+TEST_F(CalcEngineTest, PaperLinesKeepTheDecimalPlacesTheyWereWrittenWith)
+{
+    Run("1 + 2 =");
+    E.SetDecimalPlaces(2);
+    EXPECT_EQ(E.GetDisplayStr(), "3.00");
+    EXPECT_EQ(E.HistoryLines(), QStringList({"1.0000", "+", "2.0000", "=", "3.0000"}));
+}
+
 TEST_F(CalcEngineTest, PaperTapeLines)
 {
     const struct {
