@@ -67,6 +67,16 @@ QString TrimBlanks(const QString& S)
     return First == 0 && Last == S.size() ? S : S.mid(First, Last - First);
 }
 
+// The record the text is read with: the attached formatter's, else the system's. Custom holds the
+// copy when the formatter's record comes from its custom-formatting hook.
+const TFormatSettings& TextSettings(const TQelFloatFormatter* Formatter, TFormatSettings& Custom)
+{
+    if (!Formatter) return QelSystemFormatSettings();
+    if (!Formatter->OnCustomFormatting) return Formatter->Settings()->FormatSettings();
+    Custom = Formatter->GetEffectiveSettings();
+    return Custom;
+}
+
 }  // namespace
 
 bool TQelCalcEngine::WordToCode(const QString& Word, QChar& Code)
@@ -83,11 +93,15 @@ QString TQelCalcEngine::SubstituteVariables(const QString& Text) const
 {
     // Most expressions name no variable: then there is nothing to format.
     if (!Text.contains(QLatin1String("var"))) return Text;
+    // Written with the separators the text is then read with, so that a formatter whose decimal
+    // separator differs from the system's reads the value it was given.
+    TFormatSettings Custom;
+    const TFormatSettings& Settings = TextSettings(FFormatter, Custom);
     QString T = Text;
     for (int i = 0; i <= 9; ++i) {
         const QString Name = QStringLiteral("var") + QChar(u'0' + i);
         if (!T.contains(Name)) continue;
-        T.replace(Name, FormatFixed(QelSystemFormatSettings(), 19, false, false, false, false, GetVariable(i)));
+        T.replace(Name, FormatFixed(Settings, 19, false, false, false, false, GetVariable(i)));
     }
     return T;
 }
@@ -175,19 +189,11 @@ Extended TQelCalcEngine::EvaluateStr(const QString& S)
 
     // The separators and the currency text of the attached formatter, else the system's.
     TFormatSettings Custom;
-    const TFormatSettings* Settings = &QelSystemFormatSettings();
-    if (FFormatter) {
-        if (FFormatter->OnCustomFormatting) {
-            Custom = FFormatter->GetEffectiveSettings();
-            Settings = &Custom;
-        } else {
-            Settings = &FFormatter->Settings()->FormatSettings();
-        }
-    }
-    const QChar DecimalSeparator = Settings->DecimalSeparator;
-    const QChar ThousandSeparator = Settings->ThousandSeparator;
+    const TFormatSettings& Settings = TextSettings(FFormatter, Custom);
+    const QChar DecimalSeparator = Settings.DecimalSeparator;
+    const QChar ThousandSeparator = Settings.ThousandSeparator;
     QString Text = S;
-    if (!Settings->CurrencyString.isEmpty()) Text.remove(Settings->CurrencyString, Qt::CaseInsensitive);
+    if (!Settings.CurrencyString.isEmpty()) Text.remove(Settings.CurrencyString, Qt::CaseInsensitive);
 
     QString UnknownWord;
     const QString Codes = Tokenize(Text, DecimalSeparator, ThousandSeparator, UnknownWord);

@@ -265,6 +265,20 @@ TEST_F(EvaluateStr, SeparatorsAndCurrencyComeFromTheAttachedFormatter)
     ExpectValue("$5 + 1", 6);  // back to the system's record
 }
 
+// A variable is written into the text with the separators the text is read with, also when the
+// formatter's decimal separator is not the system's.
+TEST_F(EvaluateStr, VariablesFollowTheFormattersSeparators)
+{
+    TQelFloatFormatter Formatter;
+    Formatter.Settings()->SetUseRegional(false);
+    Formatter.Settings()->SetFormatSettings(TestGermanSettings());
+    Engine.SetFormatter(&Formatter);
+    Engine.SetVariable(1, 3.5L);
+    ExpectValue("var1 x 2", 7);
+    ExpectValue("var1 + 0,5", 4);
+    Engine.SetFormatter(nullptr);
+}
+
 TEST_F(EvaluateStr, DigitsOfOtherScriptsAreIgnored)
 {
     ExpectValue("1\u0663 + 1", 2);  // ARABIC-INDIC DIGIT THREE goes through as a number, then is dropped
