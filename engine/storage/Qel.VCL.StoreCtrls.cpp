@@ -157,11 +157,18 @@ TQelIniFile::TQelIniFile(QString FileName) : FFileName(std::move(FileName)) {}
 void TQelIniFile::Load()
 {
     QFile File(FFileName);
+    FUnreadable = false;
     if (!File.open(QIODevice::ReadOnly)) {
         FSections.clear();
+        FUnreadable = File.exists();
         return;
     }
     QByteArray Bytes = File.readAll();
+    if (File.error() != QFileDevice::NoError) {
+        FSections.clear();
+        FUnreadable = true;
+        return;
+    }
     if (Bytes.startsWith("\xEF\xBB\xBF")) Bytes.remove(0, 3);
     QStringDecoder Utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString Text = Utf8.decode(Bytes);
@@ -343,7 +350,7 @@ bool ReplaceFile(const QString& FileName, const QByteArray& Bytes)
 
 bool TQelIniFile::UpdateFile() const
 {
-    if (FFileName.isEmpty()) return false;
+    if (FFileName.isEmpty() || FUnreadable) return false;
     return ReplaceFile(FFileName, Text().toUtf8());
 }
 

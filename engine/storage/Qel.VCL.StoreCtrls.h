@@ -39,7 +39,8 @@ public:
 
     const QString& FileName() const { return FFileName; }
 
-    // Reads the file; a missing or unreadable file gives an empty store.
+    // Reads the file; a missing or unreadable file gives an empty store. A file that exists but
+    // cannot be read is never overwritten by UpdateFile: what it holds is not lost.
     void Load();
     // Replaces the store with the given text.
     void SetText(const QString& Text);
@@ -59,7 +60,8 @@ public:
     // Writes the store to the file atomically: a temporary file in the same folder, flushed to
     // disk, then renamed over the old one, so a crash or a full disk leaves the old file whole. A
     // new file is created readable and writable by its owner only; an existing one keeps its
-    // permissions. False when the file could not be written (the old file is then untouched).
+    // permissions. False when the file could not be written or could not be read by Load (the
+    // old file is then untouched).
     bool UpdateFile() const;
 
 private:
@@ -80,6 +82,7 @@ private:
 
     QString FFileName;
     QList<TSection> FSections;
+    bool FUnreadable = false;
 };
 
 // --- The control --------------------------------------------------------------------------------

@@ -18,6 +18,8 @@
 
 #include <csignal>
 
+#include <unistd.h>
+
 namespace {
 
 QByteArray ReadBytes(const QString& FileName)
@@ -410,6 +412,21 @@ TEST_F(StoreCtrlTest, FailedWriteLeavesTheOldFileWhole)
     EXPECT_FALSE(Written);
     EXPECT_EQ(ReadBytes(Path("s.config")), Old);
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("s.config")});
+}
+
+// A file that exists but cannot be read is not replaced by the defaults at exit.
+TEST_F(StoreCtrlTest, UnreadableFileIsNotOverwritten)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    const QByteArray Old = "[Defaults]\nA=1\n";
+    WriteBytes(Path("s.config"), Old);
+    ASSERT_EQ(::chmod(QFile::encodeName(Path("s.config")).constData(), 0200), 0);
+    auto S = Buffered();
+    EXPECT_EQ(S->ReadInteger(QStringLiteral("A"), 7), 7);
+    S->WriteInteger(QStringLiteral("A"), 2);
+    EXPECT_FALSE(S->ForceCloseStorage());
+    ASSERT_EQ(::chmod(QFile::encodeName(Path("s.config")).constData(), 0600), 0);
+    EXPECT_EQ(ReadBytes(Path("s.config")), Old);
 }
 
 // --- Path macros --------------------------------------------------------------------------------
