@@ -530,12 +530,8 @@ bool TMesurioCli::Convert(int Measurement, int From, int To, std::string_view Va
     double Out = 0;
     try {
         Out = FConverter->DoConversion(Meas, From, To, Value);
-    } catch (const EMathError& E) {
-        const TQelTableConversion* Obj = FConverter->ConversionClass(Meas);
-        Error = "cannot convert " + std::string(Trimmed) + " " + Utf8(Obj->UnitName(From)) + " to " +
-                Utf8(Obj->UnitName(To)) + ": " + Utf8(E.Message());
-        return false;
     } catch (const EQelException& E) {
+        // The engine's own message ("Division by Zero"), in the chosen language.
         Error = Utf8(E.Message());
         return false;
     }

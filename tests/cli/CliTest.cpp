@@ -139,6 +139,7 @@ TEST(MesurioConvert, FailuresExitWithOneAndAClearMessage)
         {"empty value", {"convert", "distance", "m", "ft", ""}, {"number"}},
         {"composite without digits", {"convert", "distance", "78", "m", "tall"}, {"\"tall\"", "Feet / Inches"}},
         {"overflow", {"convert", "distance", "ly", "m", "1e300"}, {"overflow"}},
+        {"the engine's own message", {"convert", "fuel", "2", "0", "0"}, {"Division by Zero"}},
     };
     for (const FailCase& C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -241,11 +242,12 @@ TEST(MesurioBatch, OneResultLinePerInputLineInOrder)
         "distance\t78\tin\t5' 6\"\r\n"  // CRLF
         "1\t0\t9\t2500\n"
         "distance\tm\tft\tabc\n"
+        "fuel\t2\t0\t0\n"            // the engine refuses: its message alone
         "0\t0\t1\t0";                // last line without newline
     const Result R = RunMesurio({"batch"}, Input);
     EXPECT_EQ(R.Status, 1);
     const auto L = Lines(R.Out);
-    ASSERT_EQ(L.size(), 9u) << R.Out;
+    ASSERT_EQ(L.size(), 10u) << R.Out;
     EXPECT_EQ(L[0], "3.2808");
     EXPECT_EQ(L[1], "212.0000");
     EXPECT_TRUE(L[2].rfind("error: ", 0) == 0 && Contains(L[2], "fet")) << L[2];
@@ -254,7 +256,8 @@ TEST(MesurioBatch, OneResultLinePerInputLineInOrder)
     EXPECT_EQ(L[5], "66.0000");
     EXPECT_EQ(L[6], "2.5000");
     EXPECT_TRUE(L[7].rfind("error: ", 0) == 0 && Contains(L[7], "abc")) << L[7];
-    EXPECT_EQ(L[8], "-273.1500");
+    EXPECT_EQ(L[8], "error: Division by Zero");
+    EXPECT_EQ(L[9], "-273.1500");
 }
 
 TEST(MesurioBatch, AllGoodExitsWithZeroAndRawWorks)
