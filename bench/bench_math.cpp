@@ -1,5 +1,5 @@
 // Cost of the guarded math functions next to the platform's own routines.
-#include "Qel.Math.Special.h"
+#include "Qel.Math.Gamma.h"
 #include "Qel.Math.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #include "Qel.Calculator.Engine.h"
 
-#include "Qel.Math.Special.h"
+#include "Qel.Math.Gamma.h"
 #include "Qel.Math.h"
 
 #include <chrono>

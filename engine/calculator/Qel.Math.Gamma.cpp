@@ -1,4 +1,4 @@
-#include "Qel.Math.Special.h"
+#include "Qel.Math.Gamma.h"
 
 #include <cfloat>
 #include <cmath>

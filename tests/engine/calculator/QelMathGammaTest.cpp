@@ -1,7 +1,7 @@
 #include "MathTestSupport.h"
 #include "Qel.Math.Hyperbolics.h"
 #include "Qel.Math.h"
-#include "Qel.Math.Special.h"
+#include "Qel.Math.Gamma.h"
 
 #include <algorithm>
 #include <cfloat>
