@@ -11,7 +11,7 @@ ifeq ($(SANITIZE),ON)
 BUILD_DIR := build-asan
 endif
 
-.PHONY: all deps configure build test bench run format clean
+.PHONY: all deps configure build test bench fuzz run format clean
 
 all: build
 
@@ -33,6 +33,10 @@ bench: deps
 	@for b in $(BENCH_DIR)/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
 	@bash bench/batch_vs_units.sh $(BENCH_DIR)/cli/mesurio
 	@bash bench/eval_vs_units.sh $(BENCH_DIR)/cli/mesurio
+
+# The fuzzing harnesses: a clang build tree of their own (FUZZ_SECONDS per harness).
+fuzz: deps
+	@bash scripts/fuzz.sh
 
 # Until the desktop program exists, `run` shows the command-line converter on the same engine.
 run: build
