@@ -6,6 +6,8 @@
 // saving); the values whose owners are not built yet (the shared UI colours, the tool-tip look)
 // are held here until those owners take them.
 
+#include "Qel.VCL.Colors.h"
+
 #include <QDate>
 #include <QString>
 
@@ -18,11 +20,6 @@ class TGeneralDM;
 // password of printable ASCII characters and accented letters never scrambles into a control
 // character, a blank or a line break, which a line of the settings file could not hold.
 inline const QString DefaultScrambleKey = QStringLiteral(u"\u00A7\u00B6\u00B1\u00B5\u00A4\u00A9\u00AE\u00B0\u00AC\u00BD\u00BE");
-
-// System colours are stored as their signed 32-bit value: the system-colour flag and the index.
-constexpr int clInfoText = -16777193;  // tool-tip text
-constexpr int clInfoBk = -16777192;    // tool-tip background
-
 struct TPreferences {
     // Stored in the section "Defaults", in the order the file lists them.
     int Language = 0;  // 1: English (US); any other number behaves as English (International)
