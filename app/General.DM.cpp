@@ -1,5 +1,8 @@
 #include "General.DM.h"
 
+#include "General.Preferences.h"
+#include "Qel.VCL.Hints.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -43,6 +46,9 @@ TGeneralDM::TGeneralDM(const QString& AppDataFolder)
     FDefFormatter->FloatSettings().SetShowThousands(true);
     FDefFormatter->FloatSettings().SetSciRange(true);
 
+    FDefUICtrl = std::make_unique<TQelUICtrl>();
+    FDefUICtrl->ColorSettings().SetShowHotTracking(true);
+
     FConverter = std::make_unique<TQelUnitConversion>();
     FConverter->SetFormatter(FDefFormatter.get());
 
@@ -77,5 +83,44 @@ TGeneralDM::~TGeneralDM()
     FStoreCtrl.reset();
     FQelCalculator.reset();
     FConverter.reset();
+    FDefUICtrl.reset();
     FDefFormatter.reset();
+}
+
+TTMSStyle TGeneralDM::OrvikStyle2TMSStyle(int WindowStyle)
+{
+    // "Window Style" 1..10 in the order of the style list; 0 and anything else is the factory style.
+    static constexpr TTMSStyle Styles[] = {tsOffice2010Blue,   tsOffice2003Blue,    tsWindowsVista,       tsWindows7,
+                                           tsOffice2003Silver, tsOffice2003Olive,   tsOffice2007Luna,     tsOffice2007Obsidian,
+                                           tsOffice2010Black,  tsWindows8,          tsWindowsXP};
+    return WindowStyle >= 1 && WindowStyle <= 10 ? Styles[WindowStyle] : tsOffice2010Blue;
+}
+
+TTMSStyle TGeneralDM::OrvikStyle2TMSStyle() const { return OrvikStyle2TMSStyle(Preferences().WindowStyle); }
+
+void TGeneralDM::UpdateStyle() { ApplyTMSStyle(OrvikStyle2TMSStyle()); }
+
+void TGeneralDM::UpdateUIColors()
+{
+    const TPreferences& P = Preferences();
+    FDefUICtrl->BeginUpdate();
+    FDefUICtrl->ColorSettings().SetReadOnlyColor(P.ReadOnlyColor);
+    FDefUICtrl->ColorSettings().SetFocusColor(P.FocusColor);
+    FDefUICtrl->ColorSettings().SetHotColor(P.HotColor);
+    FDefUICtrl->EndUpdate();
+}
+
+void TGeneralDM::UpdateHints()
+{
+    const TPreferences& P = Preferences();
+    TQelHintLook Look;
+    Look.Shown = P.HintsShown();
+    Look.Pause = P.HintPause;
+    Look.HidePause = P.HintHidePause;
+    Look.ShortPause = P.HintShortPause;
+    Look.Color = P.HintColor;
+    Look.FontColor = P.HintFontColor;
+    Look.FontName = P.HintFontName;
+    Look.FontSize = P.HintFontSize;
+    ApplyHintLook(Look);
 }

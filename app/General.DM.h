@@ -7,6 +7,8 @@
 #include "Qel.Formatters.Components.h"
 #include "Qel.VCL.Calculators.h"
 #include "Qel.VCL.StoreCtrls.h"
+#include "Qel.VCL.Styles.h"
+#include "Qel.VCL.UICtrls.h"
 
 #include <memory>
 
@@ -26,6 +28,20 @@ public:
     TQelFormatter* DefFormatter() const { return FDefFormatter.get(); }
     TQelCalculator* QelCalculator() const { return FQelCalculator.get(); }
     TQelStoreCtrl* StoreCtrl() const { return FStoreCtrl.get(); }
+    // The colours and keyboard behaviour of every edit; hot tracking is on.
+    TQelUICtrl* DefUICtrl() const { return FDefUICtrl.get(); }
+
+    // The visual style the preference "Window Style" selects: an index outside 1..10 gives the
+    // factory style.
+    static TTMSStyle OrvikStyle2TMSStyle(int WindowStyle);
+    TTMSStyle OrvikStyle2TMSStyle() const;
+    // Applies the selected visual style to the whole application.
+    void UpdateStyle();
+    // Feeds the three colour preferences (read-only, focus, hot) to DefUICtrl; every linked edit
+    // recolours once.
+    void UpdateUIColors();
+    // Applies the tool-tip preferences and look: shown or not, the three delays, colours and font.
+    void UpdateHints();
 
     // The settings folder (with a trailing separator): also the update check's download folder.
     const QString& SettingsFolder() const { return FSettingsFolder; }
@@ -39,6 +55,7 @@ private:
     QString FUserName;
     // Declared in the order of creation; the storage control goes first.
     std::unique_ptr<TQelFormatter> FDefFormatter;
+    std::unique_ptr<TQelUICtrl> FDefUICtrl;
     std::unique_ptr<TQelUnitConversion> FConverter;
     std::unique_ptr<TQelCalculator> FQelCalculator;
     std::unique_ptr<TQelStoreCtrl> FStoreCtrl;

@@ -221,6 +221,7 @@ void LoadPreferences(TGeneralDM& DM)
     S.SetIniSection(SectionDefaults);
     for (const TPreferenceItem& Item : PreferenceItems) Item.Load(S, ItemName(Item), P, F);
     P.CalcDecimalPlaces = F.DecimalPlaces();
+    DM.UpdateUIColors();
     // The calculator component owns its options: the loaded values go to it at once.
     if (TQelCalculator* Calc = DM.QelCalculator()) {
         Calc->SetDecimalPlaces(P.CalcDecimalPlaces);

@@ -3,8 +3,9 @@
 // look, and their reading from and writing to the settings file through the data module's
 // storage control. The number-format values live in the default formatter itself and the
 // calculator's options in the calculator component (the copies here follow it on loading and
-// saving); the values whose owners are not built yet (the shared UI colours, the tool-tip look)
-// are held here until those owners take them.
+// saving). The three edit colours are held here and fed to the data module's UI control
+// (UpdateUIColors, also on loading); the tool-tip values reach the application through the data
+// module's UpdateHints, the window style through its UpdateStyle.
 
 #include "Qel.VCL.Colors.h"
 

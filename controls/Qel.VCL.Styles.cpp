@@ -1,0 +1,126 @@
+#include "Qel.VCL.Styles.h"
+
+#include "Qel.VCL.Hints.h"
+
+#include <QApplication>
+
+namespace {
+
+QColor C(const char* Hex) { return QColor(QLatin1String(Hex)); }
+
+// One row a style, in the enumeration's order.
+const TTMSStyleColors Styles[TMSStyleCount] = {
+    // Factory: soft blue panels, light buttons, a golden hover.
+    {C("#dce7f5"), C("#1e395b"), C("#f3f7fc"), C("#d5e3f3"), C("#1e395b"), C("#a0b8d8"), C("#fde69a"),
+     C("#3d7bc8"), C("#ffffff"), C("#ffffff"), C("#eef4fb")},
+    // Blue: saturated blue panels and gradients.
+    {C("#c3daf9"), C("#15428b"), C("#e3efff"), C("#9ebff6"), C("#15428b"), C("#6593cf"), C("#ffd38c"),
+     C("#316ac5"), C("#ffffff"), C("#ffffff"), C("#e8f1fe")},
+    // Light Blue: pale glassy blue.
+    {C("#eef3fa"), C("#1f2f4a"), C("#fafcff"), C("#e3eefb"), C("#1f2f4a"), C("#8db2e3"), C("#d8ecfd"),
+     C("#3399ff"), C("#ffffff"), C("#ffffff"), C("#f4f8fd")},
+    // Medium Blue: between the two.
+    {C("#d6e5f5"), C("#1e3050"), C("#eaf2fb"), C("#bcd3ee"), C("#1e3050"), C("#7da2ce"), C("#cce4f7"),
+     C("#3a7bd5"), C("#ffffff"), C("#ffffff"), C("#edf3fa")},
+    // Silver: cool greys with a violet touch.
+    {C("#e4e4ec"), C("#3b3b4f"), C("#f7f7fa"), C("#c8c8d8"), C("#3b3b4f"), C("#9c9cb4"), C("#ffe29a"),
+     C("#7b7b9c"), C("#ffffff"), C("#ffffff"), C("#f1f1f5")},
+    // Olive: green-khaki panels.
+    {C("#e3e8c9"), C("#3f4a1e"), C("#f4f7de"), C("#cdd7a6"), C("#3f4a1e"), C("#a0ae73"), C("#ffdf8f"),
+     C("#7a8d45"), C("#ffffff"), C("#ffffff"), C("#f5f7e8")},
+    // Luna: clear blue with an orange accent.
+    {C("#bfdbff"), C("#15428b"), C("#e4efff"), C("#aecdf6"), C("#15428b"), C("#7ea6d9"), C("#ffd77a"),
+     C("#fb9c3e"), C("#000000"), C("#ffffff"), C("#eaf3ff")},
+    // Obsidian: dark slate frames around light content.
+    {C("#535a64"), C("#f2f2f2"), C("#7b828c"), C("#5d636c"), C("#ffffff"), C("#2f3338"), C("#f2c55c"),
+     C("#e3a43c"), C("#000000"), C("#ffffff"), C("#eceff2")},
+    // Black: near-black frames, light content.
+    {C("#2f2f2f"), C("#eeeeee"), C("#5b5b5b"), C("#3e3e3e"), C("#f4f4f4"), C("#151515"), C("#d6b45c"),
+     C("#6f9bd1"), C("#ffffff"), C("#ffffff"), C("#f0f0f0")},
+    // White: flat white with a crisp blue selection.
+    {C("#ffffff"), C("#1a1a1a"), C("#f3f3f3"), C("#f3f3f3"), C("#1a1a1a"), C("#ababab"), C("#e5f1fb"),
+     C("#0078d7"), C("#ffffff"), C("#ffffff"), C("#f7f7f7")},
+    // Plain: the warm grey of a classic desktop, no decoration.
+    {C("#ece9d8"), C("#000000"), C("#ece9d8"), C("#ece9d8"), C("#000000"), C("#7f9db9"), C("#ece9d8"),
+     C("#316ac5"), C("#ffffff"), C("#ffffff"), C("#f7f6ef")},
+};
+
+TTMSStyle Applied = tsOffice2010Blue;
+
+int Index(TTMSStyle Style)
+{
+    const int I = int(Style);
+    return I >= 0 && I < TMSStyleCount ? I : int(tsOffice2010Blue);
+}
+
+QString Hex(const QColor& Color) { return Color.name(QColor::HexRgb); }
+
+}  // namespace
+
+const TTMSStyleColors& TMSStyleColors(TTMSStyle Style) { return Styles[Index(Style)]; }
+
+QPalette TMSStylePalette(TTMSStyle Style)
+{
+    const TTMSStyleColors& S = TMSStyleColors(Style);
+    QPalette P(S.Button, S.Window);  // derives light, mid and dark from the button colour
+    P.setColor(QPalette::WindowText, S.WindowText);
+    P.setColor(QPalette::Button, S.Button);
+    P.setColor(QPalette::ButtonText, S.ButtonText);
+    P.setColor(QPalette::Base, S.Base);
+    P.setColor(QPalette::AlternateBase, S.AlternateBase);
+    P.setColor(QPalette::Text, QColor(Qt::black));
+    P.setColor(QPalette::Highlight, S.Highlight);
+    P.setColor(QPalette::HighlightedText, S.HighlightedText);
+    P.setColor(QPalette::PlaceholderText, QColor(0x80, 0x80, 0x80));
+    P.setColor(QPalette::Link, S.Highlight);
+    // The tool tips take their colours from the hint look; these are its system colours.
+    P.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
+    P.setColor(QPalette::ToolTipText, QColor(Qt::black));
+    // Disabled text stays readable on both the panels and the content areas.
+    const QColor Grey = S.WindowText.lightness() > 128 ? QColor(0x9a, 0x9a, 0x9a) : QColor(0x8c, 0x8c, 0x8c);
+    P.setColor(QPalette::Disabled, QPalette::WindowText, Grey);
+    P.setColor(QPalette::Disabled, QPalette::ButtonText, Grey);
+    P.setColor(QPalette::Disabled, QPalette::Text, QColor(0x8c, 0x8c, 0x8c));
+    return P;
+}
+
+QString TMSStyleSheet(TTMSStyle Style)
+{
+    if (Index(Style) == tsWindowsXP) return {};  // the plain style is the palette alone
+    const TTMSStyleColors& S = TMSStyleColors(Style);
+    const bool Flat = S.Button == S.ButtonBottom;
+    const QString Face = Flat ? Hex(S.Button)
+                              : QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)")
+                                    .arg(Hex(S.Button), Hex(S.ButtonBottom));
+    const QString Radius = Flat ? QStringLiteral("0px") : QStringLiteral("3px");
+    // Edits get a frame only: their background is the UI control's state colour.
+    return QStringLiteral(
+               "QPushButton, QToolBar QToolButton { background: %1; color: %2; border: 1px solid %3;"
+               " border-radius: %4; padding: 3px 10px; }\n"
+               "QPushButton:hover, QToolBar QToolButton:hover { background: %5; }\n"
+               "QPushButton:pressed, QToolBar QToolButton:pressed { background: %6; color: %7; }\n"
+               "QPushButton:disabled { color: #8c8c8c; }\n"
+               "QPushButton:default { border: 2px solid %6; }\n"
+               "QLineEdit { border: 1px solid %3; border-radius: %4; padding: 1px 2px; }\n"
+               "QGroupBox { border: 1px solid %3; border-radius: %4; margin-top: 1.2em; }\n"
+               "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; color: %2; }\n"
+               "QHeaderView::section { background: %1; color: %2; border: 0px; border-right: 1px solid %3;"
+               " border-bottom: 1px solid %3; padding: 2px 4px; }\n"
+               "QMenuBar, QToolBar, QStatusBar { background: %8; color: %9; }\n")
+        .arg(Face, Hex(S.ButtonText), Hex(S.Border), Radius, Hex(S.Hover), Hex(S.Highlight), Hex(S.HighlightedText),
+             Hex(S.Window), Hex(S.WindowText));
+}
+
+void ApplyTMSStyle(TTMSStyle Style)
+{
+    Applied = TTMSStyle(Index(Style));
+    auto* App = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!App) return;
+    InstallQelStyle();
+    QApplication::setPalette(TMSStylePalette(Applied));
+    App->setStyleSheet(TMSStyleSheet(Applied));
+    // The hint colours may be system colours, which the new palette redefines.
+    ApplyHintLook(AppliedHintLook());
+}
+
+TTMSStyle AppliedTMSStyle() { return Applied; }

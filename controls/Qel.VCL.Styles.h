@@ -1,0 +1,48 @@
+#pragma once
+// Application-wide visual styles: each a palette and a style sheet of our own, applied to the
+// whole application at once (every window, present and future, takes it). The edits keep their
+// backgrounds from the UI control: the sheets never give an edit a background of their own, and
+// the palettes keep the content areas light so the state colours stay readable.
+
+#include <QPalette>
+#include <QString>
+
+enum TTMSStyle {
+    tsOffice2010Blue,
+    tsOffice2003Blue,
+    tsWindowsVista,
+    tsWindows7,
+    tsOffice2003Silver,
+    tsOffice2003Olive,
+    tsOffice2007Luna,
+    tsOffice2007Obsidian,
+    tsOffice2010Black,
+    tsWindows8,
+    tsWindowsXP,
+};
+constexpr int TMSStyleCount = 11;
+
+// The colours a style is made of.
+struct TTMSStyleColors {
+    QColor Window;        // panels and dialogs
+    QColor WindowText;
+    QColor Button;        // button face (top of its gradient)
+    QColor ButtonBottom;  // bottom of the button gradient (same as Button: flat)
+    QColor ButtonText;
+    QColor Border;        // frames of buttons, edits and group boxes
+    QColor Hover;         // button under the mouse
+    QColor Highlight;     // selection
+    QColor HighlightedText;
+    QColor Base;          // content areas: edits, lists, grids
+    QColor AlternateBase;
+};
+
+const TTMSStyleColors& TMSStyleColors(TTMSStyle Style);
+QPalette TMSStylePalette(TTMSStyle Style);
+QString TMSStyleSheet(TTMSStyle Style);
+
+// Sets the style on the application: a common widget style underneath (so every desktop shows it
+// alike), the palette and the style sheet. Does nothing without a QApplication.
+void ApplyTMSStyle(TTMSStyle Style);
+// The style last applied (the factory style before any).
+TTMSStyle AppliedTMSStyle();
