@@ -67,6 +67,13 @@ public:
         return true;
     }
 
+    // A new look starts afresh: the next tool tip waits the full pause.
+    void Restart()
+    {
+        FTimer.stop();
+        FShown.invalidate();
+    }
+
 private:
     void ShowPending()
     {
@@ -108,6 +115,7 @@ void ApplyHintLook(const TQelHintLook& Value)
         Filter = new THintFilter(App);
         App->installEventFilter(Filter);
     }
+    Filter->Restart();
     QPalette P = QToolTip::palette();
     const QPalette& System = QApplication::palette();
     P.setColor(QPalette::ToolTipBase, ColorToQColor(Look.Color, System));

@@ -55,6 +55,12 @@ int Index(TTMSStyle Style)
 
 QString Hex(const QColor& Color) { return Color.name(QColor::HexRgb); }
 
+// Greyed text that stays readable on the style's button face (also the disabled edits' colour).
+QColor DisabledText(const TTMSStyleColors& S)
+{
+    return S.Button.lightness() < 150 ? S.Button.lighter(165) : QColor(0x8c, 0x8c, 0x8c);
+}
+
 }  // namespace
 
 const TTMSStyleColors& TMSStyleColors(TTMSStyle Style) { return Styles[Index(Style)]; }
@@ -76,11 +82,11 @@ QPalette TMSStylePalette(TTMSStyle Style)
     // The tool tips take their colours from the hint look; these are its system colours.
     P.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
     P.setColor(QPalette::ToolTipText, QColor(Qt::black));
-    // Disabled text stays readable on both the panels and the content areas.
-    const QColor Grey = S.WindowText.lightness() > 128 ? QColor(0x9a, 0x9a, 0x9a) : QColor(0x8c, 0x8c, 0x8c);
-    P.setColor(QPalette::Disabled, QPalette::WindowText, Grey);
+    // Disabled text stays readable on the panels and on the button face of the disabled edits.
+    const QColor Grey = DisabledText(S);
+    P.setColor(QPalette::Disabled, QPalette::WindowText, S.WindowText.lightness() > 128 ? S.Window.lighter(175) : Grey);
     P.setColor(QPalette::Disabled, QPalette::ButtonText, Grey);
-    P.setColor(QPalette::Disabled, QPalette::Text, QColor(0x8c, 0x8c, 0x8c));
+    P.setColor(QPalette::Disabled, QPalette::Text, Grey);
     return P;
 }
 
@@ -93,22 +99,21 @@ QString TMSStyleSheet(TTMSStyle Style)
                               : QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)")
                                     .arg(Hex(S.Button), Hex(S.ButtonBottom));
     const QString Radius = Flat ? QStringLiteral("0px") : QStringLiteral("3px");
-    // Edits get a frame only: their background is the UI control's state colour.
+    // No rule for the edits: a styled edit would paint its own background over the state colour.
     return QStringLiteral(
                "QPushButton, QToolBar QToolButton { background: %1; color: %2; border: 1px solid %3;"
                " border-radius: %4; padding: 3px 10px; }\n"
                "QPushButton:hover, QToolBar QToolButton:hover { background: %5; }\n"
                "QPushButton:pressed, QToolBar QToolButton:pressed { background: %6; color: %7; }\n"
-               "QPushButton:disabled { color: #8c8c8c; }\n"
+               "QPushButton:disabled { color: %10; }\n"
                "QPushButton:default { border: 2px solid %6; }\n"
-               "QLineEdit { border: 1px solid %3; border-radius: %4; padding: 1px 2px; }\n"
                "QGroupBox { border: 1px solid %3; border-radius: %4; margin-top: 1.2em; }\n"
                "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; color: %2; }\n"
                "QHeaderView::section { background: %1; color: %2; border: 0px; border-right: 1px solid %3;"
                " border-bottom: 1px solid %3; padding: 2px 4px; }\n"
                "QMenuBar, QToolBar, QStatusBar { background: %8; color: %9; }\n")
         .arg(Face, Hex(S.ButtonText), Hex(S.Border), Radius, Hex(S.Hover), Hex(S.Highlight), Hex(S.HighlightedText),
-             Hex(S.Window), Hex(S.WindowText));
+             Hex(S.Window), Hex(S.WindowText), Hex(DisabledText(S)));
 }
 
 void ApplyTMSStyle(TTMSStyle Style)
