@@ -196,7 +196,7 @@ const TQelText DistanceNames[] = {
     {71, elBrazPort, "Picômetros"},
     {72, elBrazPort, "Femtômetros"},
     {4, elBrazPort, "Mícrons"},
-    {12, elBrazPort, "Mils"},
+    {12, elBrazPort, "Milésimos de Polegada"},
     {18, elBrazPort, "Micropolegadas"},
     {23, elBrazPort, "Milhas Náuticas (Internacionais)"},
     {25, elBrazPort, "Milhas Geográficas"},

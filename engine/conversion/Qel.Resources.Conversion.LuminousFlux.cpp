@@ -10,6 +10,23 @@ const TQelText LuminousFluxNames[] = {
     {eltKilolumens, elEnglishInt, "Kilolumens"},
     {eltCandelaSteradians, elEnglishInt, "Candela Steradians"},
     {eltCandlepowerSpherical, elEnglishInt, "Candle Power (Spherical)"},
+
+    {eltLumens, elChineseSimplified, "流明"},
+    {eltMillilumens, elChineseSimplified, "毫流明"},
+    {eltKilolumens, elChineseSimplified, "千流明"},
+    {eltCandelaSteradians, elChineseSimplified, "坎德拉球面度"},
+    {eltCandlepowerSpherical, elChineseSimplified, "烛光功率 (球面)"},
+
+    {eltLumens, elSpanish, "Lúmenes"},
+    {eltCandelaSteradians, elSpanish, "Candela-estereorradianes"},
+    {eltCandlepowerSpherical, elSpanish, "Potencia luminosa (esférica)"},
+
+    {eltCandelaSteradians, elBrazPort, "Candela-Esterradianos"},
+    {eltCandlepowerSpherical, elBrazPort, "Potência Luminosa (Esférica)"},
+
+    {eltCandlepowerSpherical, elDanish, "Lysstyrke (sfærisk)"},
+
+    {eltCandlepowerSpherical, elGerman, "Kerzenstärke (sphärisch)"},
 };
 
 // Abbreviations stand under international English only; an empty one is a unit without.

@@ -14,6 +14,24 @@ const TQelText MagneticFluxNames[] = {
     {emtMegalines, elEnglishInt, "Megalines"},
     {emtJoulesPerAmp, elEnglishInt, "Joules Per Ampere"},
     {emtVoltSeconds, elEnglishInt, "Volt Seconds"},
+
+    {emtWebers, elChineseSimplified, "韦伯"},
+    {emtMilliwebers, elChineseSimplified, "毫韦伯"},
+    {emtMicrowebers, elChineseSimplified, "微韦伯"},
+    {emtMaxwells, elChineseSimplified, "麦克斯韦"},
+    {emtLines, elChineseSimplified, "线"},
+    {emtKilolines, elChineseSimplified, "千线"},
+    {emtMegalines, elChineseSimplified, "兆线"},
+    {emtJoulesPerAmp, elChineseSimplified, "焦耳每安培"},
+    {emtVoltSeconds, elChineseSimplified, "伏特秒"},
+
+    {emtLines, elBrazPort, "Linhas"},
+    {emtKilolines, elBrazPort, "Quilolinhas"},
+    {emtMegalines, elBrazPort, "Megalinhas"},
+    {emtJoulesPerAmp, elBrazPort, "Joules por Ampère"},
+    {emtVoltSeconds, elBrazPort, "Volt-Segundos"},
+
+    {emtJoulesPerAmp, elGerman, "Joule pro Ampere"},
 };
 
 // Abbreviations stand under international English only; an empty one is a unit without.

@@ -15,6 +15,27 @@ const TQelText MagneticFluxDensityNames[] = {
     {emtWebersPerSqCm, elEnglishInt, "Webers Per Square Centimetre"},
     {emtMaxwellsPerSqIn, elEnglishInt, "Maxwells Per Square Inch"},
     {emtLinesPerSqIn, elEnglishInt, "Lines Per Square Inch"},
+
+    {emtTeslas, elChineseSimplified, "特斯拉"},
+    {emtMilliteslas, elChineseSimplified, "毫特斯拉"},
+    {emtMicroteslas, elChineseSimplified, "微特斯拉"},
+    {emtNanoteslas, elChineseSimplified, "纳特斯拉"},
+    {emtGauss, elChineseSimplified, "高斯"},
+    {emtGammas, elChineseSimplified, "伽马"},
+    {emtWebersPerSqM, elChineseSimplified, "韦伯每平方米"},
+    {emtWebersPerSqCm, elChineseSimplified, "韦伯每平方厘米"},
+    {emtMaxwellsPerSqIn, elChineseSimplified, "麦克斯韦每平方英寸"},
+    {emtLinesPerSqIn, elChineseSimplified, "线每平方英寸"},
+
+    {emtWebersPerSqM, elBrazPort, "Webers por Metro Quadrado"},
+    {emtWebersPerSqCm, elBrazPort, "Webers por Centímetro Quadrado"},
+    {emtMaxwellsPerSqIn, elBrazPort, "Maxwells por Polegada Quadrada"},
+    {emtLinesPerSqIn, elBrazPort, "Linhas por Polegada Quadrada"},
+
+    {emtWebersPerSqM, elGerman, "Weber pro Quadratmeter"},
+    {emtWebersPerSqCm, elGerman, "Weber pro Quadratzentimeter"},
+    {emtMaxwellsPerSqIn, elGerman, "Maxwell pro Quadratzoll"},
+    {emtLinesPerSqIn, elGerman, "Linien pro Quadratzoll"},
 };
 
 // Abbreviations stand under international English only; an empty one is a unit without.

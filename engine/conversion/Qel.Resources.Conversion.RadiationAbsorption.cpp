@@ -11,6 +11,16 @@ const TQelText RadiationAbsorptionNames[] = {
     {ertRads, elEnglishInt, "Rads"},
     {ertMillirads, elEnglishInt, "Millirads"},
     {ertMicrorads, elEnglishInt, "Microrads"},
+
+    {ertGrays, elChineseSimplified, "戈瑞"},
+    {ertMilligrays, elChineseSimplified, "毫戈瑞"},
+    {ertMicrograys, elChineseSimplified, "微戈瑞"},
+    {ertRads, elChineseSimplified, "拉德"},
+    {ertMillirads, elChineseSimplified, "毫拉德"},
+    {ertMicrorads, elChineseSimplified, "微拉德"},
+
+    {ertMicrograys, elGerman, "Mikrogray"},
+    {ertMicrorads, elGerman, "Mikrorad"},
 };
 
 // Abbreviations stand under international English only; an empty one is a unit without.

@@ -11,6 +11,15 @@ const TQelText RadiationDoseNames[] = {
     {ertRems, elEnglishInt, "Rems"},
     {ertMillirems, elEnglishInt, "Millirems"},
     {ertMicrorems, elEnglishInt, "Microrems"},
+
+    {ertSieverts, elChineseSimplified, "希沃特"},
+    {ertMillisieverts, elChineseSimplified, "毫希沃特"},
+    {ertMicrosieverts, elChineseSimplified, "微希沃特"},
+    {ertRems, elChineseSimplified, "雷姆"},
+    {ertMillirems, elChineseSimplified, "毫雷姆"},
+    {ertMicrorems, elChineseSimplified, "微雷姆"},
+
+    {ertMicrorems, elGerman, "Mikrorem"},
 };
 
 // Abbreviations stand under international English only; an empty one is a unit without.

@@ -24,6 +24,17 @@ const TQelText ThermalConductivityNames[] = {
     {etcCaloriesThPerSecondPerCentimetreCelsius, elEnglishUS, "Calories (Th) per Second per Centimeter Celsius"},
     {etcKilocaloriesITPerSecondPerCentimetreCelsius, elEnglishUS, "Kilocalories (IT) per Second per Centimeter Celsius"},
     {etcKilocaloriesThPerSecondPerCentimetreCelsius, elEnglishUS, "Kilocalories (Th) per Second per Centimeter Celsius"},
+
+    {etcWattsperMetreKelvin, elChineseSimplified, "瓦特每米开尔文"},
+    {etcWattsperCentimetreCelsius, elChineseSimplified, "瓦特每厘米摄氏度"},
+    {etcKilowattsPerMetreKelvin, elChineseSimplified, "千瓦每米开尔文"},
+    {etcKilowattsPerCentimetreCelsius, elChineseSimplified, "千瓦每厘米摄氏度"},
+    {etcCaloriesITPerSecondPerCentimetreCelsius, elChineseSimplified, "卡路里 (国际蒸汽表) 每秒每厘米摄氏度"},
+    {etcCaloriesThPerSecondPerCentimetreCelsius, elChineseSimplified, "卡路里 (热化学) 每秒每厘米摄氏度"},
+    {etcKilocaloriesITPerSecondPerCentimetreCelsius, elChineseSimplified, "千卡 (国际蒸汽表) 每秒每厘米摄氏度"},
+    {etcKilocaloriesThPerSecondPerCentimetreCelsius, elChineseSimplified, "千卡 (热化学) 每秒每厘米摄氏度"},
+    {etcWattsPerFootFahrenheit, elChineseSimplified, "瓦特每英尺华氏度"},
+    {etcWattsPerInchFahrenheit, elChineseSimplified, "瓦特每英寸华氏度"},
 };
 
 // Abbreviations stand under international English only; an empty one is a unit without.
