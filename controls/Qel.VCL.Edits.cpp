@@ -31,9 +31,13 @@ bool IsDigit(QChar C) { return C >= QLatin1Char('0') && C <= QLatin1Char('9'); }
 TQelBaseEdit::TQelBaseEdit(QWidget* Parent) : QLineEdit(Parent)
 {
     connect(this, &QLineEdit::textEdited, this, [this] {
-        FPending = true;
         // Editing the null text by hand (deleting it, pasting over it) starts a value.
         if (FNull) LeaveNull();
+    });
+    // Any text the edit did not show itself (typed, pasted, set by a program) is read before
+    // the value is used, and never overwritten by a redisplay before that.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!FShowing && !FNull) FPending = true;
     });
     UpdateColor();
 }
@@ -154,7 +158,9 @@ void TQelBaseEdit::Redisplay()
     if (Shown == text()) return;
     // Showing a text is no edit by the user: the modified flag stays as it was.
     const bool Modified = isModified();
+    FShowing = true;
     setText(Shown);
+    FShowing = false;
     setModified(Modified);
 }
 

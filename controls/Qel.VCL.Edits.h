@@ -128,7 +128,8 @@ private:
     bool FNumeric = false;
     int FSign = 0;
     int FPrevSign = 0;
-    bool FPending = false;  // typed since the last read
+    bool FPending = false;  // text changed since the last read
+    bool FShowing = false;  // the edit is showing a text of its own
     bool FApplyingColor = false;
 };
 

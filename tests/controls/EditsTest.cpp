@@ -317,6 +317,78 @@ TEST_F(EditFixture, AFormatterThatGoesAwayLeavesThePlainForm)
     EXPECT_EQ(E->text(), "1234.5000");
 }
 
+TEST_F(EditFixture, TextSetByAProgramSurvivesAFormatterChangeAndIsRead)
+{
+    auto* Plain = Make<TQelEdit>();
+    auto* Number = Make<TQelFloatEdit>();
+    Plain->SetFormatter(&Formatter);
+    Number->SetFormatter(&Formatter);
+    Plain->setText("typed by a program");
+    Number->setText("2.5");
+    Formatter.FloatSettings().SetDecimalPlaces(2);
+    EXPECT_EQ(Plain->text(), "typed by a program");
+    EXPECT_EQ(Number->text(), "2.5");
+    EXPECT_EQ(Number->AsFloat(), 2.5L);
+    Formatter.FloatSettings().SetDecimalPlaces(3);  // read now: the value shows in the new form
+    EXPECT_EQ(Number->text(), "2.500");
+}
+
+struct TKeyCase {
+    const char* Name;
+    void (TQelInputSection::*Option)(bool);
+    Qt::Key Key;
+    Qt::KeyboardModifiers Mods;
+};
+
+TEST_F(EditFixture, InputOptionsMoveTheFocusUndoAndTypeTheKeypadSeparator)
+{
+    TQelFormatter German;
+    German.FormatSettings().SetSettings(TestGermanSettings());
+    auto* First = Make<TQelFloatEdit>();
+    auto* E = Make<TQelFloatEdit>();
+    First->setGeometry(100, 50, 150, 24);
+    for (TQelBaseEdit* X : {static_cast<TQelBaseEdit*>(First), static_cast<TQelBaseEdit*>(E), static_cast<TQelBaseEdit*>(Other)}) {
+        X->SetUICtrl(&UI);
+        X->setFocusPolicy(Qt::StrongFocus);
+    }
+    QWidget::setTabOrder(First, E);
+    QWidget::setTabOrder(E, Other);
+
+    // Off, the keys do what an edit does; on, they move the focus.
+    const TKeyCase Moves[] = {
+        {"enter as tab", &TQelInputSection::SetEnterAsTab, Qt::Key_Return, Qt::NoModifier},
+        {"down as tab", &TQelInputSection::SetArrowsAsTab, Qt::Key_Down, Qt::NoModifier},
+        {"up as back-tab", &TQelInputSection::SetArrowsAsTab, Qt::Key_Up, Qt::NoModifier},
+    };
+    for (const TKeyCase& C : Moves) {
+        SCOPED_TRACE(C.Name);
+        Enter(E);
+        QTest::keyClick(E, C.Key, C.Mods);
+        EXPECT_TRUE(E->hasFocus());
+        (UI.InputSettings().*C.Option)(true);
+        QTest::keyClick(E, C.Key, C.Mods);
+        EXPECT_EQ(QApplication::focusWidget(), C.Key == Qt::Key_Up ? static_cast<QWidget*>(First) : Other);
+        (UI.InputSettings().*C.Option)(false);
+    }
+
+    UI.InputSettings().SetEscAsUndo(true);
+    Enter(E);
+    QTest::keyClick(E, Qt::Key_End);
+    QTest::keyClicks(E, "12");
+    QTest::keyClick(E, Qt::Key_Escape);
+    EXPECT_EQ(E->text(), "0.0000");
+
+    E->SetFormatter(&German);
+    QTest::keyClick(E, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(E, Qt::Key_1);
+    QTest::keyClick(E, Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClick(E, Qt::Key_5);
+    EXPECT_EQ(E->text(), "1,5");
+    UI.InputSettings().SetNumPadDecimal(false);
+    QTest::keyClick(E, Qt::Key_Period, Qt::KeypadModifier);
+    EXPECT_EQ(E->text(), "1,5.");  // the key's own character: the thousands separator here
+}
+
 // --- Real edit ----------------------------------------------------------------------------------
 
 TEST_F(EditFixture, FullAccuracyKeepsAValueShownRounded)
