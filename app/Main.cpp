@@ -1,0 +1,634 @@
+#include "Main.h"
+
+#include "General.AppInfo.h"
+#include "General.DM.h"
+#include "General.Preferences.h"
+#include "Module.Splash.h"
+#include "Orvik.FileViewer.h"
+#include "Orvik.HelpViewer.h"
+#include "Orvik.NavBar.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QScreen>
+#include <QStackedLayout>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace {
+
+const QString MeasurementsHint = QStringLiteral("Measurements<br>ShortCut: [Alt-M]");
+
+// One item of the Tools, Setup and Info lists: the module it shows, or the help topic it opens.
+struct TNavItem {
+    const char16_t* Caption;
+    const char16_t* Hint;
+    int Module;
+    int Topic;
+};
+
+const TNavItem ToolsItems[] = {
+    {u"American Wire Gauges", u"", mnAWG, 0},
+    {u"Metric Prefixes", u"", mnMetricPrefixes, 0},
+    {u"Circle Calculator", u"", mnCircleCalc, 0},
+    {u"Sphere Calculator", u"", mnSphereCalc, 0},
+};
+const TNavItem SetupItems[] = {
+    {u"User Interface", u"", mnPrefUI, 0},
+    {u"Tool Tips (Hints)", u"", mnPrefHints, 0},
+    {u"Printing", u"", mnPrefPrinting, 0},
+    {u"Updates", u"", mnPrefUpdates, 0},
+};
+const TNavItem InfoItems[] = {
+    {u"Info/About", u"Info about Mesurio Pro", mnAbout, 0},
+    {u"What's New", u"Displays the What's New File.<br>ShortCut: [Shift-F9]", mnWhatsNew, 0},
+    {u"Significant Figures", u"Displays info about Significant Figures from the Help Sytem.<br>ShortCut: [Alt-F2]", 0,
+     htSignificantFigures},
+    {u"Help: Units", u"Open the Help System at Units of Measurment.<br>ShortCut: [Alt-U]", 0, htUnits},
+    {u"Help System", u"Open up the Help System.<br>ShortCut: [Alt-F1]", 0, htContents},
+};
+constexpr int InfoItemWhatsNew = 1;
+constexpr int InfoItemSigFigs = 2;
+constexpr int InfoItemUnits = 3;
+constexpr int InfoItemHelp = 4;
+
+template <std::size_t N>
+QListWidget* ItemList(const QString& Name, const TNavItem (&Items)[N], QWidget* Parent)
+{
+    auto* List = new QListWidget(Parent);
+    List->setObjectName(Name);
+    List->setFrameShape(QFrame::NoFrame);
+    List->setSpacing(2);
+    for (const TNavItem& It : Items) {
+        auto* Item = new QListWidgetItem(QString::fromUtf16(It.Caption), List);
+        const QString Hint = QString::fromUtf16(It.Hint);
+        if (!Hint.isEmpty()) Item->setToolTip(Hint);
+        // A module this build does not have yet is listed but cannot be chosen.
+        if (It.Module != 0 && !TMainForm::ModuleAvailable(It.Module)) Item->setFlags(Qt::NoItemFlags);
+    }
+    return List;
+}
+
+template <std::size_t N>
+const TNavItem* ItemAt(const TNavItem (&Items)[N], int Row)
+{
+    return Row >= 0 && Row < int(N) ? &Items[Row] : nullptr;
+}
+
+int ToolsRow(int Module)
+{
+    for (int Row = 0; Row < int(std::size(ToolsItems)); ++Row)
+        if (ToolsItems[Row].Module == Module) return Row;
+    return -1;
+}
+
+// R centred on the primary screen's free area (its top-left kept on that area).
+QRect Centred(QRect R)
+{
+    if (QScreen* Primary = QGuiApplication::primaryScreen()) {
+        const QRect A = Primary->availableGeometry();
+        R.moveTopLeft(A.topLeft() + QPoint(std::max(0, (A.width() - R.width()) / 2),
+                                           std::max(0, (A.height() - R.height()) / 2)));
+    }
+    return R;
+}
+
+// A stored window whose title area is on no screen is brought back onto the primary one.
+QRect OnScreen(const QRect& R)
+{
+    for (QScreen* S : QGuiApplication::screens()) {
+        const QRect Title = S->availableGeometry().intersected(QRect(R.topLeft(), QSize(R.width(), 40)));
+        if (Title.width() >= 60 && Title.height() >= 20) return R;
+    }
+    return Centred(R);
+}
+
+}  // namespace
+
+TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Parent), FDM(DM)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowIcon(AppIcon());
+    setMinimumSize(800, 500);
+    resize(DesignedWidth, DesignedHeight);
+    FProgramFolder = QelProgramFolder();
+
+    auto* Layout = new QHBoxLayout(this);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(2);
+    FMainNB = new TNavBar(this);
+    Layout->addWidget(FMainNB);
+    FFormPanel = new QWidget(this);
+    FFormPanel->setObjectName(QStringLiteral("FormPanel"));
+    auto* Stack = new QStackedLayout(FFormPanel);
+    Stack->addWidget(new QWidget(FFormPanel));  // shown while no module is
+    Layout->addWidget(FFormPanel, 1);
+
+    FMeasurementsLB = new QListWidget(this);
+    FMeasurementsLB->setObjectName(QStringLiteral("MeasurementsLB"));
+    FMeasurementsLB->setFrameShape(QFrame::NoFrame);
+    FMeasurementsLB->setMouseTracking(true);
+    FMeasurementsLB->viewport()->installEventFilter(this);
+    FMeasurementsLB->installEventFilter(this);
+    FToolsPL = ItemList(QStringLiteral("ToolsPL"), ToolsItems, this);
+    FSetupPL = ItemList(QStringLiteral("SetupPL"), SetupItems, this);
+    FInfoPL = ItemList(QStringLiteral("InfoPL"), InfoItems, this);
+
+    FMainNB->AddPanel(QStringLiteral("Measurements"), FMeasurementsLB);
+    FMainNB->AddPanel(QStringLiteral("Tools"), FToolsPL);
+    FMainNB->AddPanel(QStringLiteral("Setup"), FSetupPL);
+    FMainNB->AddPanel(QStringLiteral("Info"), FInfoPL);
+    FMainNB->SetPanelHint(npMeasurements, MeasurementsHint);
+    FMainNB->SetPanelHint(npTools, QStringLiteral("Extra Tools<br>ShortCut: [Alt-O]  "));
+    FMainNB->SetPanelHint(npSetup, QStringLiteral("Setup Preferences<br>ShortCut: [Alt-S]  "));
+    FMainNB->SetPanelHint(npInfo, QStringLiteral("Information<br>ShortCut: [Alt-I]  "));
+    connect(FMainNB, &TNavBar::PanelActivate, this, &TMainForm::MainNBPanelActivate);
+
+    connect(FMeasurementsLB, &QListWidget::currentRowChanged, this, &TMainForm::MeasurementsLBClick);
+    for (QListWidget* List : {FToolsPL, FSetupPL, FInfoPL}) {
+        // A click or Enter on an item acts; moving through the list with the arrows only selects.
+        connect(List, &QListWidget::itemClicked, this, [this, List](QListWidgetItem* Item) {
+            ItemClick(List, List->row(Item));
+        });
+        connect(List, &QListWidget::itemActivated, this, [this, List](QListWidgetItem* Item) {
+            ItemClick(List, List->row(Item));
+        });
+    }
+
+    // Key preview: the window sees every key of its controls first.
+    qApp->installEventFilter(this);
+    UpdateCaption();
+}
+
+TMainForm::~TMainForm() { FormDestroy(); }
+
+bool TMainForm::ModuleAvailable(int I) { return I == mnAbout || I == mnWhatsNew; }
+
+TModuleForm* TMainForm::CreateModule(int I)
+{
+    switch (I) {
+        case mnAbout:
+            return new TSplashForm(FDM.SettingsFolder(), FProgramFolder, FFormPanel);
+        case mnWhatsNew:
+            return new TFileViewerForm(FFormPanel);
+        default:
+            return nullptr;
+    }
+}
+
+TConversionsModule* TMainForm::Conversions() const
+{
+    return dynamic_cast<TConversionsModule*>(FFormList[mnConversions]);
+}
+
+bool TMainForm::IsShown(int I) const
+{
+    return FShownModule == I && (!FFormList[I] || !FFormList[I]->isHidden());
+}
+
+void TMainForm::FormActivate()
+{
+    if (!FFirstRun) return;
+    TPreferences& P = Preferences();
+    LoadPreferences(FDM);
+    FDM.UpdateHints();
+    FFormList.fill(nullptr);
+    UpdateLanguage();
+    if (P.ModulesCollapsed) FMainNB->SetCollapsed(true);
+    RestoreGeometry();
+    UpdatePreferences();
+    ActivatePanel(npMeasurements);
+    FMainNB->SetSplitterPosition(P.NavBarSplitter);
+    DisplayForm(mnConversions);
+    UpdateMeasurements();
+    // A stored row that is not in the list (negative, or from a damaged file) selects the first.
+    int Row = P.MeasurementsIndex;
+    if (Row < 0 || Row >= FMeasurementsLB->count()) Row = 0;
+    {
+        const QSignalBlocker Block(FMeasurementsLB);
+        FMeasurementsLB->setCurrentRow(Row);
+    }
+    FDM.UpdateStyle();
+    if (TConversionsModule* C = Conversions()) {
+        C->LoadUnits(TQelMeasurement(MeasurementOfRow(Row)));
+        C->UpdateHideLog();
+        C->SetFromRow(P.FromListIndex);
+        C->SetToRow(P.ToListIndex);
+        C->UpdateFromValue();
+        C->DoConvert();
+        C->UpdatePreferences();
+    }
+    FFirstRun = false;
+}
+
+void TMainForm::RestoreGeometry()
+{
+    const TPreferences& P = Preferences();
+    // Without a stored size the window keeps its designed size, centred.
+    const QRect R = P.WindowWidth > 0 && P.WindowHeight > 0
+                        ? OnScreen(QRect(P.WindowLeft, P.WindowTop, std::max(P.WindowWidth, minimumWidth()),
+                                         std::max(P.WindowHeight, minimumHeight())))
+                        : Centred(QRect(0, 0, DesignedWidth, DesignedHeight));
+    move(R.topLeft());
+    resize(R.size());
+    // A window minimised at exit opens normally; a maximised one keeps its normal size beneath.
+    if (P.WindowState == 2) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TMainForm::FormDestroy()
+{
+    TPreferences& P = Preferences();
+    // Without a first activation nothing was loaded: saving would put defaults over the file.
+    const bool Record = !FFirstRun;
+    if (Record) {
+        P.WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+        const QRect R = P.WindowState == 0 ? QRect(pos(), size()) : normalGeometry();
+        if (R.width() > 0 && R.height() > 0) {
+            P.WindowLeft = R.left();
+            P.WindowTop = R.top();
+            P.WindowWidth = R.width();
+            P.WindowHeight = R.height();
+        }
+        P.ModulesCollapsed = FMainNB->Collapsed();
+        P.NavBarSplitter = FMainNB->SplitterPosition();
+        P.MeasurementsIndex = FMeasurementsLB->currentRow();
+    }
+    // The conversions module records its grid rows as it goes.
+    for (int I = 1; I <= ModuleSlotCount; ++I) {
+        delete FFormList[I];
+        FFormList[I] = nullptr;
+    }
+    FMeasurementList.clear();
+    if (Record) SavePreferences(FDM);
+}
+
+TModuleForm* TMainForm::DisplayForm(int I)
+{
+    if (I < 1 || I > ModuleSlotCount) return nullptr;
+    TModuleForm* F = FFormList[I];
+    auto* Stack = static_cast<QStackedLayout*>(FFormPanel->layout());
+    if (!F) {
+        F = CreateModule(I);
+        if (F) {
+            FFormList[I] = F;
+            Stack->addWidget(F);
+            F->UpdatePreferences();
+        }
+    }
+    FShownModule = I;
+    if (F) {
+        Stack->setCurrentWidget(F);
+        F->show();
+    } else {
+        Stack->setCurrentIndex(0);
+    }
+
+    switch (I) {
+        case mnAbout:
+            FInfoModule = I;
+            SelectItem(FInfoPL, 0);
+            break;
+        case mnPrefUI:
+        case mnPrefHints:
+        case mnPrefPrinting:
+        case mnPrefUpdates:
+            FSetupModule = I;
+            if (F) F->FocusFirstControl();
+            SelectItem(FSetupPL, I - mnPrefUI);
+            break;
+        case mnWhatsNew:
+            FInfoModule = I;
+            SelectItem(FInfoPL, InfoItemWhatsNew);
+            break;
+        case mnAWG:
+        case mnMetricPrefixes:
+        case mnCircleCalc:
+        case mnSphereCalc:
+            FToolsModule = I;
+            SelectItem(FToolsPL, ToolsRow(I));
+            if (F) F->FocusFirstControl();
+            break;
+        case mnConversions:
+            if (TConversionsModule* C = Conversions()) {
+                C->UpdateDecimals();
+                C->FocusFirstControl();
+            }
+            break;
+        default:
+            break;
+    }
+    return F;
+}
+
+void TMainForm::SelectItem(QListWidget* List, int Row)
+{
+    QListWidgetItem* Item = List->item(Row);
+    if (!Item || !(Item->flags() & Qt::ItemIsEnabled)) return;
+    List->setCurrentItem(Item, QItemSelectionModel::ClearAndSelect);
+}
+
+void TMainForm::ActivatePanel(int Panel) { FMainNB->SetActivePanel(Panel); }
+
+void TMainForm::MainNBPanelActivate(int Panel)
+{
+    switch (Panel) {
+        case npMeasurements:
+            DisplayForm(mnConversions);
+            break;
+        case npTools:
+            DisplayForm(FToolsModule ? FToolsModule : mnAWG);
+            break;
+        case npSetup:
+            DisplayForm(FSetupModule ? FSetupModule : mnPrefUI);
+            break;
+        case npInfo:
+            DisplayForm(FInfoModule ? FInfoModule : mnAbout);
+            break;
+        default:
+            break;
+    }
+}
+
+void TMainForm::ItemClick(QListWidget* List, int Row)
+{
+    const TNavItem* Item = List == FToolsPL   ? ItemAt(ToolsItems, Row)
+                           : List == FSetupPL ? ItemAt(SetupItems, Row)
+                                              : ItemAt(InfoItems, Row);
+    if (!Item) return;
+    if (Item->Module == mnWhatsNew)
+        ShowWhatsNew();
+    else if (Item->Module != 0)
+        DisplayForm(Item->Module);
+    else
+        ShowHelpTopic(Item->Topic, this);
+}
+
+void TMainForm::ShowWhatsNew()
+{
+    if (auto* Viewer = dynamic_cast<TFileViewerForm*>(DisplayForm(mnWhatsNew))) Viewer->AssignFile(WhatsNewFileName());
+}
+
+QString TMainForm::WhatsNewFileName() const
+{
+    const QString Beside = QDir(FProgramFolder).filePath(QStringLiteral("whatsnew.txt"));
+    if (QFileInfo::exists(Beside)) return Beside;
+    // An installed program keeps its notes in the shared data folder beside its own.
+    const QString Installed =
+        QDir(FProgramFolder).filePath(QStringLiteral("../share/mesurio-pro/whatsnew.txt"));
+    return QFileInfo::exists(Installed) ? QDir::cleanPath(Installed) : Beside;
+}
+
+void TMainForm::OpenHelp(int Topic, int InfoItem)
+{
+    ActivatePanel(npInfo);
+    FInfoPL->setFocus();
+    SelectItem(FInfoPL, InfoItem);
+    ShowHelpTopic(Topic, this);
+}
+
+void TMainForm::UpdateCaption()
+{
+    const QString Language =
+        Preferences().Language == 1 ? QStringLiteral("English (US)") : QStringLiteral("English (International)");
+    setWindowTitle(AppTitleVersion() + QStringLiteral(" - ") + Language);
+}
+
+void TMainForm::UpdateLanguage()
+{
+    FDM.Converter()->SetLanguage(Preferences().Language == 1 ? elEnglishUS : elEnglishInt);
+    UpdateCaption();
+    UpdateMeasurements();
+    for (int I = 1; I <= ModuleSlotCount; ++I)
+        if (FFormList[I]) FFormList[I]->UpdateLanguage();
+    if (FFirstRun) return;
+    if (TConversionsModule* C = Conversions()) {
+        const int From = C->FromRow();
+        const int To = C->ToRow();
+        C->LoadUnits(TQelMeasurement(MeasurementOfRow(FMeasurementsLB->currentRow())));
+        C->SetFromRow(From);
+        C->SetToRow(To);
+        C->UpdateFromValue();
+        C->DoConvert();
+    }
+}
+
+void TMainForm::UpdateMeasurements()
+{
+    // The measurement selected before stays selected, wherever the new names sort it.
+    const int Selected = MeasurementOfRow(FMeasurementsLB->currentRow());
+    FMeasurementList = FDM.Converter()->GetMeasurementList();
+    std::stable_sort(FMeasurementList.begin(), FMeasurementList.end(),
+                     [](const TQelListItem& A, const TQelListItem& B) {
+                         return QString::compare(A.Text, B.Text, Qt::CaseInsensitive) < 0;
+                     });
+    const QSignalBlocker Block(FMeasurementsLB);
+    FMeasurementsLB->setUpdatesEnabled(false);
+    FMeasurementsLB->clear();
+    int Row = -1;
+    for (const TQelListItem& It : FMeasurementList) {
+        auto* Item = new QListWidgetItem(It.Text, FMeasurementsLB);
+        Item->setData(Qt::UserRole, It.Index);
+        if (It.Index == Selected) Row = FMeasurementsLB->count() - 1;
+    }
+    FMeasurementsLB->setCurrentRow(Row);
+    FMeasurementsLB->setUpdatesEnabled(true);
+}
+
+int TMainForm::MeasurementOfRow(int Row) const
+{
+    const QListWidgetItem* Item = FMeasurementsLB->item(Row);
+    return Item ? Item->data(Qt::UserRole).toInt() : -1;
+}
+
+void TMainForm::UpdatePreferences()
+{
+    const QFont Font = DisplayFont();
+    setFont(Font);
+    FMeasurementsLB->setFont(Font);
+    FMainNB->SetFonts(Font, DisplayFont(2));
+    for (QListWidget* List : {FToolsPL, FSetupPL, FInfoPL}) List->setFont(DisplayFont(1));
+    ColorMeasurementsLB(FMeasurementsLB->hasFocus());
+    for (int I = 1; I <= ModuleSlotCount; ++I)
+        if (FFormList[I]) FFormList[I]->UpdatePreferences();
+}
+
+void TMainForm::ColorMeasurementsLB(bool Focused)
+{
+    const TQelColorSection& Colors = FDM.DefUICtrl()->ColorSettings();
+    QPalette Palette = FMeasurementsLB->palette();
+    const QColor Color = ColorToQColor(Focused ? Colors.FocusColor() : Colors.ReadOnlyColor(), Palette);
+    if (Color.isValid()) Palette.setColor(QPalette::Base, Color);
+    FMeasurementsLB->setPalette(Palette);
+}
+
+void TMainForm::MeasurementsLBClick()
+{
+    if (FFirstRun) return;
+    if (TConversionsModule* C = Conversions()) {
+        const int Measurement = MeasurementOfRow(FMeasurementsLB->currentRow());
+        if (Measurement >= 0) C->LoadUnits(TQelMeasurement(Measurement));
+    }
+}
+
+void TMainForm::MeasurementsLBEnter() { ColorMeasurementsLB(true); }
+
+void TMainForm::MeasurementsLBExit() { ColorMeasurementsLB(false); }
+
+void TMainForm::MeasurementsLBMouseMove(const QPoint& Pos)
+{
+    const int Row = FMeasurementsLB->indexAt(Pos).row();
+    if (Row != FOldIndex) QToolTip::hideText();
+    FOldIndex = Row;
+    const QListWidgetItem* Item = FMeasurementsLB->item(Row);
+    FMainNB->SetPanelHint(npMeasurements, Item ? QStringLiteral("Click to choose: <b>") + Item->text() +
+                                                     QStringLiteral("</b>")
+                                               : QStringLiteral("Click to Choose Measurement"));
+}
+
+void TMainForm::MeasurementsLBMouseLeave() { FMainNB->SetPanelHint(npMeasurements, MeasurementsHint); }
+
+int TMainForm::FocusedHelpTopic() const
+{
+    for (const QWidget* W = QApplication::focusWidget(); W && W != this; W = W->parentWidget())
+        if (auto* M = qobject_cast<const TModuleForm*>(W)) return M->HelpTopic();
+    if (const TModuleForm* M = Module(FShownModule); M && IsShown(FShownModule)) return M->HelpTopic();
+    return htMainWindow;
+}
+
+bool TMainForm::FormKeyDown(QKeyEvent* Event)
+{
+    // A key counts as Alt+X or Shift+X only with that one modifier held.
+    const Qt::KeyboardModifiers Mods =
+        Event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const int Key = Event->key();
+    if (Mods == Qt::ShiftModifier && Key == Qt::Key_F9) {
+        if (IsShown(mnWhatsNew)) {
+            SelectItem(FInfoPL, InfoItemWhatsNew);
+        } else {
+            ActivatePanel(npInfo);
+            ShowWhatsNew();
+        }
+        FInfoPL->setFocus();
+        return true;
+    }
+    if (Mods == Qt::NoModifier && Key == Qt::Key_F10) {
+        if (IsShown(mnAbout)) {
+            SelectItem(FInfoPL, 0);
+        } else {
+            ActivatePanel(npInfo);
+            DisplayForm(mnAbout);
+        }
+        FInfoPL->setFocus();
+        return true;
+    }
+    if (Mods == Qt::AltModifier) {
+        switch (Key) {
+            case Qt::Key_I:
+                ActivatePanel(npInfo);
+                FInfoPL->setFocus();
+                return true;
+            case Qt::Key_M:
+                if (!IsShown(mnConversions)) {
+                    ActivatePanel(npMeasurements);
+                    DisplayForm(mnConversions);
+                }
+                FMeasurementsLB->setFocus();
+                return true;
+            case Qt::Key_O:
+                ActivatePanel(npTools);
+                FToolsPL->setFocus();
+                return true;
+            case Qt::Key_S:
+                ActivatePanel(npSetup);
+                FSetupPL->setFocus();
+                return true;
+            case Qt::Key_U:
+                OpenHelp(htUnits, InfoItemUnits);
+                return true;
+            case Qt::Key_F1:
+                OpenHelp(htContents, InfoItemHelp);
+                return true;
+            case Qt::Key_F2:
+                OpenHelp(htSignificantFigures, InfoItemSigFigs);
+                return true;
+            default:
+                break;
+        }
+    }
+    if (TModuleForm* M = Module(FShownModule); M && IsShown(FShownModule) && M->ModuleKeyDown(Event)) return true;
+    if (Mods == Qt::NoModifier && Key == Qt::Key_F1) {
+        ShowHelpTopic(FocusedHelpTopic(), this);
+        return true;
+    }
+    return false;
+}
+
+bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
+{
+    switch (Event->type()) {
+        case QEvent::KeyPress: {
+            auto* W = qobject_cast<QWidget*>(Watched);
+            if (W && W->window() == this && FormKeyDown(static_cast<QKeyEvent*>(Event))) return true;
+            break;
+        }
+        case QEvent::MouseMove:
+            if (Watched == FMeasurementsLB->viewport())
+                MeasurementsLBMouseMove(static_cast<QMouseEvent*>(Event)->position().toPoint());
+            break;
+        case QEvent::Leave:
+            if (Watched == FMeasurementsLB->viewport()) MeasurementsLBMouseLeave();
+            break;
+        case QEvent::FocusIn:
+            if (Watched == FMeasurementsLB) MeasurementsLBEnter();
+            break;
+        case QEvent::FocusOut:
+            if (Watched == FMeasurementsLB) MeasurementsLBExit();
+            break;
+        default:
+            break;
+    }
+    return QWidget::eventFilter(Watched, Event);
+}
+
+void TMainForm::showEvent(QShowEvent* Event)
+{
+    // Runs before the window reaches the screen, so the stored geometry is the first one seen.
+    if (FFirstRun) FormActivate();
+    QWidget::showEvent(Event);
+}
+
+void TMainForm::closeEvent(QCloseEvent* Event)
+{
+    Event->accept();
+    emit Closed();
+}
+
+int TAppStartup::Run(int& Argc, char** Argv)
+{
+    QApplication App(Argc, Argv);
+    QDir::setCurrent(QelProgramFolder());
+    QApplication::setApplicationName(AppTitle);
+    QGuiApplication::setDesktopFileName(QStringLiteral("mesurio-pro"));
+    QApplication::setWindowIcon(AppIcon());
+    // The main window ends the program even while the help window is open.
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QFont Desktop = QApplication::font();
+    SetDisplayFontDefaults(Desktop.family(), Desktop.pointSize() > 0 ? Desktop.pointSize() : 9);
+
+    auto DM = std::make_unique<TGeneralDM>();
+    int Result = 0;
+    {
+        TMainForm Form(*DM);
+        QObject::connect(&Form, &TMainForm::Closed, &App, &QCoreApplication::quit);
+        Form.show();
+        Result = App.exec();
+    }
+    DM.reset();
+    return Result;
+}

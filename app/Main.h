@@ -1,0 +1,140 @@
+#pragma once
+// The main window and the program's start-up. The window holds the navigation bar (measurement
+// list, tools, setup and info lists) and a client panel that shows one module window at a time;
+// module windows are created the first time they are shown and kept until the window closes.
+
+#include "Module.Base.h"
+#include "Qel.Conversion.h"
+
+#include <array>
+
+class QListWidget;
+class TNavBar;
+class TGeneralDM;
+class TFileViewerForm;
+
+// Module numbers of the client panel.
+enum TModuleNumber : int {
+    mnAbout = 1,
+    mnPrefUI = 2,
+    mnPrefHints = 3,
+    mnPrefPrinting = 4,
+    mnPrefUpdates = 5,
+    mnWhatsNew = 9,
+    mnAWG = 10,
+    mnMetricPrefixes = 11,
+    mnCircleCalc = 20,
+    mnSphereCalc = 21,
+    mnConversions = 50,
+};
+constexpr int ModuleSlotCount = 100;
+
+// Panels of the navigation bar, in bar order.
+enum TNavPanel : int { npMeasurements = 0, npTools = 1, npSetup = 2, npInfo = 3 };
+
+class TMainForm : public QWidget {
+    Q_OBJECT
+public:
+    // DM supplies the converter, the settings folder and the preferences' storage.
+    explicit TMainForm(TGeneralDM& DM, QWidget* Parent = nullptr);
+    // Records the window and the selection into the preferences, frees the modules and saves the
+    // preferences (when the first activation has run).
+    ~TMainForm() override;
+
+    // The first activation: preferences, language, geometry, look, the conversions module and the
+    // stored selection. Runs once, when the window is first shown.
+    void FormActivate();
+    bool FirstRun() const { return FFirstRun; }
+
+    // Shows module I in the client panel, creating it on first display; nullptr when this build
+    // has no module I (the client panel is then empty).
+    TModuleForm* DisplayForm(int I);
+    // Whether this build has module I.
+    static bool ModuleAvailable(int I);
+    TModuleForm* Module(int I) const { return I >= 1 && I <= ModuleSlotCount ? FFormList[I] : nullptr; }
+    int ShownModule() const { return FShownModule; }
+    // The module each group remembers (0 = none yet).
+    int ToolsModule() const { return FToolsModule; }
+    int SetupModule() const { return FSetupModule; }
+    int InfoModule() const { return FInfoModule; }
+
+    void UpdateCaption();
+    void UpdateLanguage();
+    void UpdateMeasurements();
+    void UpdatePreferences();
+
+    // What's New: module 9 with the file "whatsnew.txt" of the program's folder.
+    void ShowWhatsNew();
+    // Where "whatsnew.txt" is looked for: the program's folder, then the installed data folder.
+    QString WhatsNewFileName() const;
+    const QString& ProgramFolder() const { return FProgramFolder; }
+    void SetProgramFolder(const QString& Folder) { FProgramFolder = Folder; }
+
+    // The global keys, then those of the module shown, then F1; true when the key was handled.
+    bool FormKeyDown(QKeyEvent* Event);
+
+    TNavBar* MainNB() const { return FMainNB; }
+    QListWidget* MeasurementsLB() const { return FMeasurementsLB; }
+    QListWidget* ToolsPL() const { return FToolsPL; }
+    QListWidget* SetupPL() const { return FSetupPL; }
+    QListWidget* InfoPL() const { return FInfoPL; }
+    QWidget* FormPanel() const { return FFormPanel; }
+    // The measurement of a list row (-1 for no row).
+    int MeasurementOfRow(int Row) const;
+
+    static constexpr int DesignedWidth = 1076;
+    static constexpr int DesignedHeight = 574;
+
+signals:
+    void Closed();
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+
+private:
+    void FormDestroy();
+    TModuleForm* CreateModule(int I);
+    TConversionsModule* Conversions() const;
+    bool IsShown(int I) const;
+    void ActivatePanel(int Panel);
+    void MainNBPanelActivate(int Panel);
+    void MeasurementsLBClick();
+    void MeasurementsLBEnter();
+    void MeasurementsLBExit();
+    void MeasurementsLBMouseMove(const QPoint& Pos);
+    void MeasurementsLBMouseLeave();
+    void ItemClick(QListWidget* List, int Row);
+    void OpenHelp(int Topic, int InfoItem);
+    void SelectItem(QListWidget* List, int Row);
+    void RestoreGeometry();
+    void ColorMeasurementsLB(bool Focused);
+    int FocusedHelpTopic() const;
+
+    TGeneralDM& FDM;
+    bool FFirstRun = true;
+    int FOldIndex = -1;
+    std::array<TModuleForm*, ModuleSlotCount + 1> FFormList{};
+    TQelUnitList FMeasurementList;
+    QString FProgramFolder;
+
+    int FShownModule = 0;
+    int FToolsModule = 0;
+    int FSetupModule = 0;
+    int FInfoModule = 0;
+
+    TNavBar* FMainNB = nullptr;
+    QListWidget* FMeasurementsLB = nullptr;
+    QListWidget* FToolsPL = nullptr;
+    QListWidget* FSetupPL = nullptr;
+    QListWidget* FInfoPL = nullptr;
+    QWidget* FFormPanel = nullptr;
+};
+
+// The program's whole life: the application object, the data module, the main window, the
+// message loop; then the window and, last, the data module, which writes the settings file.
+class TAppStartup {
+public:
+    static int Run(int& Argc, char** Argv);
+};

@@ -1,0 +1,47 @@
+#pragma once
+// What the main window needs of the windows it shows in its client panel. Every module window
+// derives from TModuleForm; the conversions module also offers TConversionsModule, the operations
+// the main window drives when the measurement or the language changes.
+
+#include "Qel.Conversion.Globals.h"
+
+#include <QWidget>
+
+class QKeyEvent;
+
+// The display font of the preferences, SizeDelta points larger than the display size.
+QFont DisplayFont(int SizeDelta = 0);
+
+class TModuleForm : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+    // Display font, tool tips and colours from the preferences, then the layout.
+    virtual void UpdatePreferences() {}
+    // Texts that follow the display language.
+    virtual void UpdateLanguage() {}
+    // The module's own shortcut keys while it is shown; true when the key was handled.
+    virtual bool ModuleKeyDown(QKeyEvent* Event) { return false; }
+    // Focus the control a user starts with when the module is shown.
+    virtual void FocusFirstControl() {}
+    // The help topic F1 opens while the module has the focus.
+    virtual int HelpTopic() const;
+};
+
+class TConversionsModule : public TModuleForm {
+    Q_OBJECT
+public:
+    using TModuleForm::TModuleForm;
+
+    virtual void LoadUnits(TQelMeasurement Measurement) = 0;
+    virtual void UpdateHideLog() = 0;
+    virtual void UpdateFromValue() = 0;
+    virtual void DoConvert() = 0;
+    virtual void UpdateDecimals() = 0;
+    // Selected rows of the From and To unit grids.
+    virtual int FromRow() const = 0;
+    virtual void SetFromRow(int Row) = 0;
+    virtual int ToRow() const = 0;
+    virtual void SetToRow(int Row) = 0;
+};
