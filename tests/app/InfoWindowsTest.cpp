@@ -26,19 +26,19 @@
 
 namespace {
 
-// Runs Show (which opens a modal box) and, once the box is up, Inspect on it and then the key.
-int WithModalBox(const std::function<int()>& Show, const std::function<void(TMsgForm&)>& Inspect, Qt::Key Key)
+// Runs Show (which opens a modal box) and, once the box is up, Examine on it and then the key.
+int WithModalBox(const std::function<int()>& Show, const std::function<void(TMsgForm&)>& Examine, Qt::Key Key)
 {
-    bool Inspected = false;
+    bool Examined = false;
     QTimer::singleShot(0, [&] {
         auto* Box = qobject_cast<TMsgForm*>(QApplication::activeModalWidget());
         if (!Box) return;
-        Inspect(*Box);
-        Inspected = true;
+        Examine(*Box);
+        Examined = true;
         QTest::keyClick(Box, Key);
     });
     const int Result = Show();
-    EXPECT_TRUE(Inspected);
+    EXPECT_TRUE(Examined);
     return Result;
 }
 
