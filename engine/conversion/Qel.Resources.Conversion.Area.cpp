@@ -125,7 +125,7 @@ const TQelText AreaNames[] = {
     {eatSqYards, elCzech, "Čtvereční yardy"},
     {eatSqMiles, elCzech, "Čtvereční míle"},
     {eatAcres, elCzech, "Akry"},
-    {eatPerches, elCzech, "Perče"},
+    {eatPerches, elCzech, "Čtvereční pruty"},
     {eatDunams, elCzech, "Dunamy"},
 
     {eatSqMetres, elDanish, "Kvadratmeter"},
@@ -135,7 +135,7 @@ const TQelText AreaNames[] = {
     {eatHectares, elDanish, "Hektar"},
     {eatSqFeet, elDanish, "Kvadratfod"},
     {eatSqInches, elDanish, "Kvadrattommer"},
-    {eatSqYards, elDanish, "Kvadratyards"},
+    {eatSqYards, elDanish, "Kvadratyard"},
     {eatAcres, elDanish, "Acre"},
 
     {eatSqMetres, elFrench, "Mètres carrés"},
@@ -171,7 +171,7 @@ const TQelText AreaNames[] = {
     {eatHectares, elNorwegian, "Hektar"},
     {eatSqFeet, elNorwegian, "Kvadratfot"},
     {eatSqInches, elNorwegian, "Kvadrattommer"},
-    {eatSqYards, elNorwegian, "Kvadratyards"},
+    {eatSqYards, elNorwegian, "Kvadratyard"},
     {eatSqMiles, elNorwegian, "Kvadratmil"},
     {eatAcres, elNorwegian, "Acre"},
 
