@@ -33,23 +33,12 @@ awk -v count="$COUNT" -v mes="$work/mesurio.in" -v uni="$work/units.in" 'BEGIN {
   }
 }'
 
-now() { date +%s%N; }
+source "$(dirname "$0")/timing.sh"
 
-# Best of three runs of a command reading a file on standard input; prints nanoseconds.
-best_of_three() {
-  local input=$1; shift
-  local best=0 t0 t1 d
-  for _ in 1 2 3; do
-    t0=$(now); "$@" <"$input" >"$work/out" 2>/dev/null || true; t1=$(now)
-    d=$((t1 - t0))
-    if [ "$best" -eq 0 ] || [ "$d" -lt "$best" ]; then best=$d; fi
-  done
-  echo "$best"
-}
-
-m_ns=$(best_of_three "$work/mesurio.in" "$MESURIO" batch --raw)
+read -r m_wall m_cpu < <(best_of_three "$work/mesurio.in" "$MESURIO" batch --raw)
+read -r f_wall f_cpu < <(best_of_three "$work/mesurio.in" "$MESURIO" batch)
 "$MESURIO" batch --raw <"$work/mesurio.in" >"$work/mesurio.out" 2>/dev/null
-u_ns=$(best_of_three "$work/units.in" units -t)
+read -r u_wall u_cpu < <(best_of_three "$work/units.in" units -t)
 units -t <"$work/units.in" >"$work/units.out" 2>/dev/null || true
 
 # The answers must agree (units writes 8 significant digits).
@@ -59,23 +48,28 @@ agree=$(paste "$work/mesurio.out" "$work/units.out" | awk '{ d = $1 - $2; if (d 
 # One conversion each, start-up included: the median of 21 runs, alternating the programs so a
 # busy machine weighs on both alike.
 m_runs=(); u_runs=(); u_stdin_runs=()
+printf '1 m\nft\n' >"$work/one.in"
 for _ in $(seq 21); do
-  t0=$(now); "$MESURIO" convert distance m ft 1 >/dev/null 2>&1 || true; t1=$(now); m_runs+=($((t1 - t0)))
-  t0=$(now); units -t '1 m' ft >/dev/null 2>&1 || true; t1=$(now); u_runs+=($((t1 - t0)))
-  t0=$(now); printf '1 m\nft\n' | units -t >/dev/null 2>&1 || true; t1=$(now); u_stdin_runs+=($((t1 - t0)))
+  read -r _ cpu < <(time_once /dev/null "$MESURIO" convert distance m ft 1); m_runs+=("$cpu")
+  read -r _ cpu < <(time_once /dev/null units -t '1 m' ft); u_runs+=("$cpu")
+  read -r _ cpu < <(time_once "$work/one.in" units -t); u_stdin_runs+=("$cpu")
 done
-median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
 m_one=$(median "${m_runs[@]}")
 u_one_direct=$(median "${u_runs[@]}")
 u_one=$(median "${u_stdin_runs[@]}")
 
-awk -v c="$COUNT" -v m="$m_ns" -v u="$u_ns" -v a="$agree" -v mo="$m_one" -v uo="$u_one" -v ud="$u_one_direct" 'BEGIN {
-  printf "batch of %d mixed conversions (best of 3):\n", c
-  printf "  mesurio batch  %8.1f ms  %8.0f ns/conversion\n", m / 1e6, m / c
-  printf "  units -t       %8.1f ms  %8.0f ns/conversion\n", u / 1e6, u / c
-  printf "  mesurio is %.1f times faster; %d of %d answers agree\n", u / m, a, c
-  printf "one conversion, start-up included (median of 21):\n"
-  printf "  mesurio convert            %6.2f ms\n", mo / 1e6
-  printf "  units -t (stdin)           %6.2f ms\n", uo / 1e6
-  printf "  units -t (arguments)       %6.2f ms\n", ud / 1e6
+awk -v c="$COUNT" -v mw="$m_wall" -v mc="$m_cpu" -v fw="$f_wall" -v fc="$f_cpu" -v uw="$u_wall" -v uc="$u_cpu" \
+    -v a="$agree" -v mo="$m_one" -v uo="$u_one" -v ud="$u_one_direct" 'BEGIN {
+  printf "batch of %d mixed conversions (best of 3; processor time is user + system):\n", c
+  printf "                         %10s %10s %14s\n", "wall ms", "cpu ms", "cpu ns/line"
+  printf "  mesurio batch --raw    %10.1f %10.1f %14.0f\n", mw / 1e6, mc / 1e6, mc / c
+  printf "  mesurio batch          %10.1f %10.1f %14.0f\n", fw / 1e6, fc / 1e6, fc / c
+  printf "  units -t               %10.1f %10.1f %14.0f\n", uw / 1e6, uc / 1e6, uc / c
+  printf "  mesurio --raw is %.1f times faster in processor time, %.1f in wall time (goal: at least 20);\n",
+         uc / mc, uw / mw
+  printf "  formatted %.1f times; %d of %d answers agree\n", uc / fc, a, c
+  printf "one conversion, start-up included (processor time, median of 21):\n"
+  printf "  mesurio convert            %6.1f ms\n", mo / 1e6
+  printf "  units -t (arguments)       %6.1f ms\n", ud / 1e6
+  printf "  units -t (stdin)           %6.1f ms\n", uo / 1e6
 }'

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Side by side: `mesurio eval` and the calculator of the common converter `units`, fed the same
 # 100,000 expressions ("31 * (76 + 70) / sqrt(107)" and the like, one a line) on standard input,
-# in one run on this machine. The goal: mesurio at least twice as fast.
+# in one run on this machine. The goal: mesurio at least twice as fast. Processor time decides:
+# on a machine busy with other work, wall time says more about the neighbours.
 # Usage: bench/eval_vs_units.sh path/to/mesurio
 set -euo pipefail
 
@@ -28,22 +29,10 @@ awk -v count="$COUNT" -v mes="$work/mesurio.in" -v uni="$work/units.in" 'BEGIN {
   }
 }'
 
-now() { date +%s%N; }
+source "$(dirname "$0")/timing.sh"
 
-# Best of three runs of a command reading a file on standard input; prints nanoseconds.
-best_of_three() {
-  local input=$1; shift
-  local best=0 t0 t1 d
-  for _ in 1 2 3; do
-    t0=$(now); "$@" <"$input" >"$work/out" 2>/dev/null || true; t1=$(now)
-    d=$((t1 - t0))
-    if [ "$best" -eq 0 ] || [ "$d" -lt "$best" ]; then best=$d; fi
-  done
-  echo "$best"
-}
-
-m_ns=$(best_of_three "$work/mesurio.in" "$MESURIO" eval --raw)
-u_ns=$(best_of_three "$work/units.in" units -t)
+read -r m_wall m_cpu < <(best_of_three "$work/mesurio.in" "$MESURIO" eval --raw)
+read -r u_wall u_cpu < <(best_of_three "$work/units.in" units -t)
 "$MESURIO" eval --raw <"$work/mesurio.in" >"$work/mesurio.out" 2>/dev/null || true
 units -t <"$work/units.in" >"$work/units.out" 2>/dev/null || true
 
@@ -51,9 +40,11 @@ units -t <"$work/units.in" >"$work/units.out" 2>/dev/null || true
 agree=$(paste "$work/mesurio.out" "$work/units.out" | awk '{ d = $1 - $2; if (d < 0) d = -d; m = $2 < 0 ? -$2 : $2;
   if (d <= 1e-6 * (m > 1e-300 ? m : 1)) ok++ } END { print ok + 0 }')
 
-awk -v c="$COUNT" -v m="$m_ns" -v u="$u_ns" -v a="$agree" 'BEGIN {
-  printf "%d expressions on standard input (best of 3):\n", c
-  printf "  mesurio eval   %8.1f ms  %8.0f ns/expression\n", m / 1e6, m / c
-  printf "  units -t       %8.1f ms  %8.0f ns/expression\n", u / 1e6, u / c
-  printf "  mesurio is %.1f times faster (goal: at least 2); %d of %d answers agree\n", u / m, a, c
+awk -v c="$COUNT" -v mw="$m_wall" -v mc="$m_cpu" -v uw="$u_wall" -v uc="$u_cpu" -v a="$agree" 'BEGIN {
+  printf "%d expressions on standard input (best of 3; processor time is user + system):\n", c
+  printf "                 %10s %10s %14s\n", "wall ms", "cpu ms", "cpu ns/expr"
+  printf "  mesurio eval   %10.1f %10.1f %14.0f\n", mw / 1e6, mc / 1e6, mc / c
+  printf "  units -t       %10.1f %10.1f %14.0f\n", uw / 1e6, uc / 1e6, uc / c
+  printf "  mesurio is %.1f times faster in processor time, %.1f in wall time (goal: at least 2); %d of %d answers agree\n",
+         uc / mc, uw / mw, a, c
 }'

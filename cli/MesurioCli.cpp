@@ -568,9 +568,21 @@ bool TMesurioCli::ReadValue(std::string_view Text, double& Value, std::string& E
     };
     const std::string_view Trimmed = TrimView(Text);
     if (Trimmed.empty()) return Fail({});
+    const TQelCalcEngine& Engine = *FCalculator->CalcEngine();
+    // Most values are plain numbers: the calculator gives their value without typing them.
+    char16_t Plain[64];
+    if (Trimmed.size() <= std::size(Plain) &&
+        std::all_of(Trimmed.begin(), Trimmed.end(), [](char C) { return static_cast<unsigned char>(C) < 128; })) {
+        std::copy(Trimmed.begin(), Trimmed.end(), Plain);
+        Extended V = 0;
+        if (Engine.PlainNumberValue(QStringView(Plain, qsizetype(Trimmed.size())), V)) {
+            Value = double(V);
+            if (!std::isfinite(Value)) return Fail(QStringLiteral("the value is too large"));
+            return true;
+        }
+    }
     // As the From field: the calculator ignores errors while it reads the value, and a failure
     // shows as its last error.
-    const TQelCalcEngine& Engine = *FCalculator->CalcEngine();
     const QString Expression = FromUtf8(Trimmed);
     FCalculator->SetIgnoreError(true);
     const Extended V = FCalculator->EvaluateStr(Expression);

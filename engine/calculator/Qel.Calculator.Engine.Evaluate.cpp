@@ -67,16 +67,6 @@ QString TrimBlanks(const QString& S)
     return First == 0 && Last == S.size() ? S : S.mid(First, Last - First);
 }
 
-// The record the text is read with: the attached formatter's, else the system's. Custom holds the
-// copy when the formatter's record comes from its custom-formatting hook.
-const TFormatSettings& TextSettings(const TQelFloatFormatter* Formatter, TFormatSettings& Custom)
-{
-    if (!Formatter) return QelSystemFormatSettings();
-    if (!Formatter->OnCustomFormatting) return Formatter->Settings()->FormatSettings();
-    Custom = Formatter->GetEffectiveSettings();
-    return Custom;
-}
-
 }  // namespace
 
 bool TQelCalcEngine::WordToCode(const QString& Word, QChar& Code)
@@ -95,15 +85,15 @@ QString TQelCalcEngine::SubstituteVariables(const QString& Text) const
     if (!Text.contains(QLatin1String("var"))) return Text;
     // Written with the separators the text is then read with, so that a formatter whose decimal
     // separator differs from the system's reads the value it was given.
-    TFormatSettings Custom;
-    const TFormatSettings& Settings = TextSettings(FFormatter, Custom);
-    QString T = Text;
-    for (int i = 0; i <= 9; ++i) {
-        const QString Name = QStringLiteral("var") + QChar(u'0' + i);
-        if (!T.contains(Name)) continue;
-        T.replace(Name, FormatFixed(Settings, 19, false, false, false, false, GetVariable(i)));
-    }
-    return T;
+    return WithEntrySettings([&](const TFormatSettings& Settings) {
+        QString T = Text;
+        for (int i = 0; i <= 9; ++i) {
+            const QString Name = QStringLiteral("var") + QChar(u'0' + i);
+            if (!T.contains(Name)) continue;
+            T.replace(Name, FormatFixed(Settings, 19, false, false, false, false, GetVariable(i)));
+        }
+        return T;
+    });
 }
 
 void TQelCalcEngine::FlushWord(const QString& Word, QString& Codes, QString& UnknownWord) const
@@ -183,17 +173,59 @@ QString TQelCalcEngine::Tokenize(const QString& Text, QChar DecimalSeparator, QC
     return Codes;
 }
 
+bool TQelCalcEngine::PlainNumberValue(QStringView S, Extended& Value) const
+{
+    return WithEntrySettings([&](const TFormatSettings& Settings) {
+        const QChar Sep = Settings.DecimalSeparator;
+        // Only the two usual separators: any other character may be a word letter or a key code
+        // of its own in the tokenizer. A thousands separator equal to it would be skipped.
+        if ((Sep != QLatin1Char('.') && Sep != QLatin1Char(',')) || Settings.ThousandSeparator == Sep) return false;
+        auto PlainChar = [&](QChar C) {
+            return (C >= QLatin1Char('0') && C <= QLatin1Char('9')) || C == Sep || C == QLatin1Char('+') ||
+                   C == QLatin1Char('-');
+        };
+        // A currency text made of such characters could be taken out of the number.
+        if (!Settings.CurrencyString.isEmpty() &&
+            std::all_of(Settings.CurrencyString.begin(), Settings.CurrencyString.end(), PlainChar))
+            return false;
+
+        qsizetype First = 0, Last = S.size();
+        while (First < Last && S[First].unicode() <= 32) ++First;
+        while (Last > First && S[Last - 1].unicode() <= 32) --Last;
+        const QStringView T = S.mid(First, Last - First);
+        // [sign] digits [separator digits]: the sign key makes the entry signed, a leading zero is
+        // dropped from it, a separator first types "0" before it; none of that changes the value
+        // the reader gives.
+        qsizetype i = 0;
+        if (i < T.size() && (T[i] == QLatin1Char('-') || T[i] == QLatin1Char('+'))) ++i;
+        bool Digit = false, SeenSep = false;
+        for (; i < T.size(); ++i) {
+            if (T[i] >= QLatin1Char('0') && T[i] <= QLatin1Char('9'))
+                Digit = true;
+            else if (T[i] == Sep && !SeenSep)
+                SeenSep = true;
+            else
+                return false;
+        }
+        if (!Digit) return false;
+        Extended V = 0;
+        Value = TryTextToNumber(T, Settings, V) ? V : 0.0L;  // as the entry is read (TextValue)
+        return true;
+    });
+}
+
 Extended TQelCalcEngine::EvaluateStr(const QString& S)
 {
     FLastError.clear();
 
     // The separators and the currency text of the attached formatter, else the system's.
-    TFormatSettings Custom;
-    const TFormatSettings& Settings = TextSettings(FFormatter, Custom);
-    const QChar DecimalSeparator = Settings.DecimalSeparator;
-    const QChar ThousandSeparator = Settings.ThousandSeparator;
+    QChar DecimalSeparator, ThousandSeparator;
     QString Text = S;
-    if (!Settings.CurrencyString.isEmpty()) Text.remove(Settings.CurrencyString, Qt::CaseInsensitive);
+    WithEntrySettings([&](const TFormatSettings& Settings) {
+        DecimalSeparator = Settings.DecimalSeparator;
+        ThousandSeparator = Settings.ThousandSeparator;
+        if (!Settings.CurrencyString.isEmpty()) Text.remove(Settings.CurrencyString, Qt::CaseInsensitive);
+    });
 
     QString UnknownWord;
     const QString Codes = Tokenize(Text, DecimalSeparator, ThousandSeparator, UnknownWord);

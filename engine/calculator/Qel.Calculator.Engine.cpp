@@ -3,6 +3,7 @@
 #include "Qel.Math.Gamma.h"
 #include "Qel.Math.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -98,41 +99,49 @@ QString TQelCalcEngine::RegroupDisplay(const QString& Text) const
 {
     if (!FFormatter || !FFormatter->ShowThousands()) return Text;
     // With the separators the display's numbers are written and typed with: the formatter's.
-    std::optional<TFormatSettings> Custom;
-    const TFormatSettings& S = EntrySettings(Custom);
-    QString T = Text;
-    T.remove(S.ThousandSeparator);
-    T = T.trimmed();
-    if (T.isEmpty()) return T;
-    qsizetype End = T.indexOf(S.DecimalSeparator);
-    if (End < 0) End = T.size();
-    QString Result;
-    Result.reserve(T.size() + T.size() / 2);
-    const bool Lakh = FFormatter->LakhFormatting();
-    for (qsizetype i = 0; i < T.size();) {
-        if (i < End && T[i].isDigit() && T[i].unicode() < 128) {
-            qsizetype j = i;
-            while (j < End && T[j].isDigit() && T[j].unicode() < 128) ++j;
-            Result += GroupThousands(S, T.mid(i, j - i), Lakh);
-            i = j;
-        } else {
-            Result += T[i++];
+    return WithEntrySettings([&](const TFormatSettings& S) {
+        QString T = Text;
+        T.remove(S.ThousandSeparator);
+        T = T.trimmed();
+        if (T.isEmpty()) return T;
+        qsizetype End = T.indexOf(S.DecimalSeparator);
+        if (End < 0) End = T.size();
+        QString Result;
+        Result.reserve(T.size() + T.size() / 2);
+        const bool Lakh = FFormatter->LakhFormatting();
+        for (qsizetype i = 0; i < T.size();) {
+            if (i < End && T[i].isDigit() && T[i].unicode() < 128) {
+                qsizetype j = i;
+                while (j < End && T[j].isDigit() && T[j].unicode() < 128) ++j;
+                Result += GroupThousands(S, T.mid(i, j - i), Lakh);
+                i = j;
+            } else {
+                Result += T[i++];
+            }
         }
-    }
-    return Result;
+        return Result;
+    });
 }
 
 void TQelCalcEngine::SetDisplay(const QString& Text)
 {
-    FDisplayPending = false;
-    FDisplayValue = RegroupDisplay(Text);
+    // Grouped when read: every typed digit shows the entry, and nobody may look at it. The text
+    // is copied into the display's own buffer where it has room: sharing the entry's buffer would
+    // make the next typed character copy the whole entry.
+    if (FDisplayValue.isDetached() && FDisplayValue.capacity() >= Text.size()) {
+        FDisplayValue.resize(Text.size());
+        std::copy_n(Text.constData(), Text.size(), FDisplayValue.data());
+    } else {
+        FDisplayValue = Text;
+    }
+    FDisplayState = dsRegroup;
     if (OnDisplayChange) OnDisplayChange(this);
 }
 
 void TQelCalcEngine::SetDisplayValue(Extended Value)
 {
     // Formatted when read: most displays are overwritten before anyone looks at them.
-    FDisplayPending = true;
+    FDisplayState = dsValue;
     FDisplayNumber = Value;
     FDisplayDecimals = FDecimalPlaces;
     if (OnDisplayChange) OnDisplayChange(this);
@@ -140,16 +149,17 @@ void TQelCalcEngine::SetDisplayValue(Extended Value)
 
 QString TQelCalcEngine::GetDisplayStr() const
 {
-    if (FDisplayPending) {
+    if (FDisplayState == dsValue)
         FDisplayValue = RegroupDisplay(FormatWith(FDisplayNumber, FDisplayDecimals));
-        FDisplayPending = false;
-    }
+    else if (FDisplayState == dsRegroup)
+        FDisplayValue = RegroupDisplay(FDisplayValue);
+    FDisplayState = dsReady;
     return FDisplayValue;
 }
 
 bool TQelCalcEngine::DisplayShowsError() const
 {
-    return !FDisplayPending && FDisplayValue.contains(GetName(ectErrorMsg));
+    return FDisplayState != dsValue && GetDisplayStr().contains(GetName(ectErrorMsg));
 }
 
 void TQelCalcEngine::ShowTopOperand()
@@ -178,42 +188,22 @@ void TQelCalcEngine::FormatPending() const
 
 // --- Entry --------------------------------------------------------------------------------------
 
-const TFormatSettings& TQelCalcEngine::EntrySettings(std::optional<TFormatSettings>& Custom) const
-{
-    // The entry is read with the separators it was typed with: the formatter's, else the system's.
-    if (!FFormatter) return SystemSettings();
-    if (FFormatter->OnCustomFormatting) {
-        Custom = FFormatter->GetEffectiveSettings();
-        return *Custom;
-    }
-    return FFormatter->Settings()->FormatSettings();
-}
-
 Extended TQelCalcEngine::TextValue(const QString& Text) const
 {
-    std::optional<TFormatSettings> Custom;
     Extended V = 0;
-    return TryTextToNumber(Text, EntrySettings(Custom), V) ? V : 0.0L;
+    return WithEntrySettings([&](const TFormatSettings& S) { return TryTextToNumber(Text, S, V); }) ? V : 0.0L;
 }
 
 Extended TQelCalcEngine::EntryValue() const { return TextValue(FValue); }
 
 QChar TQelCalcEngine::DecimalSeparatorChar() const
 {
-    if (FFormatter) {
-        std::optional<TFormatSettings> Custom;
-        return EntrySettings(Custom).DecimalSeparator;
-    }
-    return SystemSettings().DecimalSeparator;
+    return WithEntrySettings([](const TFormatSettings& S) { return S.DecimalSeparator; });
 }
 
 QChar TQelCalcEngine::ThousandSeparatorChar() const
 {
-    if (FFormatter) {
-        std::optional<TFormatSettings> Custom;
-        return EntrySettings(Custom).ThousandSeparator;
-    }
-    return SystemSettings().ThousandSeparator;
+    return WithEntrySettings([](const TFormatSettings& S) { return S.ThousandSeparator; });
 }
 
 void TQelCalcEngine::EnterChar(QChar Ch)
@@ -1184,8 +1174,8 @@ void TQelCalcEngine::AddPaperValue(Extended X)
 
 void TQelCalcEngine::AddPaperDisplay()
 {
-    if (!FDisplayPending) {
-        AddPaperText(FDisplayValue, false);
+    if (FDisplayState != dsValue) {
+        AddPaperText(GetDisplayStr(), false);
         return;
     }
     TPaperLine Line;

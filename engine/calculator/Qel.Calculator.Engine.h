@@ -8,7 +8,8 @@
 //
 // The display text and the paper lines that show numbers are formatted when they are read, not
 // when a key sets them: most keys change the display, and when the engine is driven from typed
-// text nobody reads the intermediate displays. A pending text is formatted with the decimal places
+// text nobody reads the intermediate displays. The same holds for the thousands grouping of a
+// typed entry shown on the display. A pending text is formatted with the decimal places
 // in force when the key set it and with the attached formatter (changing or dropping the formatter
 // formats everything pending first), so what a reader sees is what an immediate formatting would
 // give; only an option changed on the same formatter in between already applies to it.
@@ -160,6 +161,11 @@ public:
     // --- Expression evaluator (defined with the evaluator, Qel.Calculator.Engine.Evaluate.cpp) --
     // Runs a typed expression through the key operations and returns the value; never raises.
     Extended EvaluateStr(const QString& S);
+    // The value EvaluateStr gives for a plain number (an optional sign, digits with at most one
+    // decimal separator, blanks around them), read without running the keys: the keys would type
+    // those digits and read the entry back with the same reader. False for any other text, which
+    // only EvaluateStr can read. The engine is left as it was.
+    bool PlainNumberValue(QStringView S, Extended& Value) const;
 
     // --- Events (each is called only when assigned) ---------------------------------------------
     TQelLanguageChangeEvent OnLanguageChange;
@@ -230,8 +236,12 @@ private:
 
     Extended EntryValue() const;
     Extended TextValue(const QString& Text) const;  // the lenient reader, 0 for what it cannot read
-    // The record the entry is typed and read with; Custom holds a copy only when one is needed.
-    const TFormatSettings& EntrySettings(std::optional<TFormatSettings>& Custom) const;
+    // Calls Fn with the record the entry is typed and read with: the formatter's, else the system's.
+    template <typename Fn>
+    auto WithEntrySettings(Fn&& F) const
+    {
+        return FFormatter ? FFormatter->WithSettings(F) : F(QelSystemFormatSettings());
+    }
     QString FormatWith(Extended X, int Places) const;
     void AddPaperDisplay();  // the display text as a paper line
     Extended PopOperand();
@@ -278,9 +288,11 @@ private:
     TQelBaseClass* FFormatterBase = nullptr;  // the same object, for the identity test when it goes
     std::uint8_t FDecimalPlaces = 4;
     QString FValue;
-    // The display: either a text, or a value still to be formatted with FDisplayDecimals.
+    // The display: a text ready to show, a text still to be grouped, or a value still to be
+    // formatted with FDisplayDecimals (and grouped).
+    enum TDisplayState : std::uint8_t { dsReady, dsRegroup, dsValue };
     mutable QString FDisplayValue;
-    mutable bool FDisplayPending = false;
+    mutable TDisplayState FDisplayState = dsReady;
     Extended FDisplayNumber = 0;
     std::uint8_t FDisplayDecimals = 4;
     QString FLastError;

@@ -162,9 +162,10 @@ TQelFormatter::TQelFormatter(TQelBaseComponent* Owner)
       FPercentSettings(std::make_unique<TQelPercentSection>()),
       FDateSettings(std::make_unique<TQelDateSection>())
 {
-    // Every data formatter formats with the component's one record.
+    // Every data formatter formats with the component's one record: its hook supplies that record
+    // (and the formatters read it in place).
     for (TQelBaseDataFormatter* F : DataFormatters())
-        F->OnCustomFormatting = [this](TQelBaseClass*, TFormatSettings& Settings) { CustomFormatting(Settings); };
+        F->OnCustomFormatting = TQelSharedRecordHook(&FFormatSettings->Settings());
 
     FFormatSettings->OnChange = [this](TQelBaseSection*) { FormatSettingsChanged(); };
     FNullSettings->OnChange = [this](TQelBaseSection*) { SectionChanged(OnNullSettingsChange); };

@@ -350,7 +350,6 @@ public:
 private:
     void FormatSettingsChanged();
     void SectionChanged(const TNotifyEvent& Event);
-    void CustomFormatting(TFormatSettings& Settings) const { Settings = FFormatSettings->Settings(); }
     // The data formatters that format with the component's record.
     std::array<TQelBaseDataFormatter*, 5> DataFormatters() const;
 

@@ -1,6 +1,7 @@
 #include "Qel.Formatters.Numeric.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -218,23 +219,63 @@ QStringView Trimmed(QStringView V)
     return V;
 }
 
+// The powers of ten a fraction's digits are divided by, all exact in an extended (5^27 < 2^64).
+constexpr int ExactPowers = 28;
+constexpr std::array<Extended, ExactPowers> PowersOfTen = [] {
+    std::array<Extended, ExactPowers> P{};
+    Extended V = 1;
+    for (Extended& E : P) {
+        E = V;
+        V *= 10;
+    }
+    return P;
+}();
+
+// What a number type holds exactly: whole numbers of up to MaxDigits digits and the powers of ten
+// up to 10^MaxPower. A quotient of two exact values is rounded once, correctly, so it is the value
+// the platform reader gives for the same digits.
+template <typename Number>
+struct TExactRange;
+template <>
+struct TExactRange<double> {
+    static constexpr int MaxDigits = 15;  // below 2^53
+    static constexpr int MaxPower = 22;   // 5^22 < 2^53
+};
+template <>
+struct TExactRange<Extended> {
+    static constexpr int MaxDigits = 19;  // below 2^64
+    static constexpr int MaxPower = 27;   // 5^27 < 2^64
+};
+
 // The lenient reader. Number is double or Extended.
 template <typename Number>
-bool TryRead(const QString& Text, const TFormatSettings& S, Number& Value)
+bool TryRead(QStringView Text, const TFormatSettings& S, Number& Value)
 {
     Value = 0;
+    // What steps 1 to 3 have to remove; most texts hold none of it and are read where they stand.
+    bool HasDropped = false, HasBrackets = false;
+    for (QChar C : Text) {
+        if (C == QLatin1Char('%') || C == S.ThousandSeparator)
+            HasDropped = true;
+        else if (C == QLatin1Char('(') || C == QLatin1Char(')'))
+            HasBrackets = true;
+    }
     // 1-2: percent signs and thousands separators go, then blanks at both ends.
     QString Work;
-    Work.reserve(Text.size());
-    for (QChar C : Text)
-        if (C != QLatin1Char('%') && C != S.ThousandSeparator) Work += C;
-    QStringView V = Trimmed(Work);
+    QStringView V = Text;
+    if (HasDropped) {
+        Work.reserve(Text.size());
+        for (QChar C : Text)
+            if (C != QLatin1Char('%') && C != S.ThousandSeparator) Work += C;
+        V = Work;
+    }
+    V = Trimmed(V);
     if (V.isEmpty()) return false;
 
     // 3: brackets anywhere, and minus signs at either end, mean negative.
     bool Negate = false;
     QString NoBrackets;
-    if (V.contains(QLatin1Char('(')) || V.contains(QLatin1Char(')'))) {
+    if (HasBrackets) {
         Negate = true;
         for (QChar C : V)
             if (C != QLatin1Char('(') && C != QLatin1Char(')')) NoBrackets += C;
@@ -262,17 +303,19 @@ bool TryRead(const QString& Text, const TFormatSettings& S, Number& Value)
     // 5: [sign] digits [separator digits] [e [sign] digits], all of it.
     qsizetype i = 0;
     const qsizetype Len = V.size();
-    std::string Ascii;
-    Ascii.reserve(size_t(Len));
+    std::string Ascii;  // short numbers stay in the string's own buffer
     bool Minus = false;
     if (V[i] == QLatin1Char('+') || V[i] == QLatin1Char('-')) Minus = V[i++] == QLatin1Char('-');
     int Digits = 0;
+    int Decimals = 0;            // digits after the separator
+    std::uint64_t Mantissa = 0;  // the digits as a whole number while there are few enough
     bool SeenSep = false;
     for (; i < Len; ++i) {
         const QChar C = V[i];
         if (C >= QLatin1Char('0') && C <= QLatin1Char('9')) {
             Ascii += char(C.unicode());
-            ++Digits;
+            if (++Digits <= TExactRange<Number>::MaxDigits) Mantissa = Mantissa * 10 + (C.unicode() - u'0');
+            if (SeenSep) ++Decimals;
         } else if (C == S.DecimalSeparator && !SeenSep) {
             Ascii += '.';
             SeenSep = true;
@@ -281,7 +324,9 @@ bool TryRead(const QString& Text, const TFormatSettings& S, Number& Value)
         }
     }
     if (Digits == 0) return false;
+    bool HasExponent = false;
     if (i < Len && (V[i] == QLatin1Char('e') || V[i] == QLatin1Char('E'))) {
+        HasExponent = true;
         Ascii += 'e';
         ++i;
         if (i < Len && (V[i] == QLatin1Char('+') || V[i] == QLatin1Char('-'))) Ascii += char(V[i++].unicode());
@@ -293,8 +338,13 @@ bool TryRead(const QString& Text, const TFormatSettings& S, Number& Value)
     if (i != Len) return false;
 
     Number Result{};
-    const auto Res = std::from_chars(Ascii.data(), Ascii.data() + Ascii.size(), Result, std::chars_format::general);
-    if (Res.ec != std::errc() || Res.ptr != Ascii.data() + Ascii.size() || !std::isfinite(Result)) return false;
+    if (!HasExponent && Digits <= TExactRange<Number>::MaxDigits && Decimals <= TExactRange<Number>::MaxPower) {
+        // Exact digits over an exact power of ten: one correct rounding, as the platform reader.
+        Result = Decimals == 0 ? Number(Mantissa) : Number(Mantissa) / Number(PowersOfTen[size_t(Decimals)]);
+    } else {
+        const auto Res = std::from_chars(Ascii.data(), Ascii.data() + Ascii.size(), Result, std::chars_format::general);
+        if (Res.ec != std::errc() || Res.ptr != Ascii.data() + Ascii.size() || !std::isfinite(Result)) return false;
+    }
     if (Minus) Result = -Result;
     if (Negate) Result = -Result;
     Value = Result;
@@ -359,6 +409,7 @@ QString PadIntegerDigits(const TFormatSettings& S, const QString& Text, int N)
 
 bool TryTextToNumber(const QString& Text, const TFormatSettings& S, double& Value) { return TryRead(Text, S, Value); }
 bool TryTextToNumber(const QString& Text, const TFormatSettings& S, Extended& Value) { return TryRead(Text, S, Value); }
+bool TryTextToNumber(QStringView Text, const TFormatSettings& S, Extended& Value) { return TryRead(Text, S, Value); }
 
 double TextToNumber(const QString& Text, const TFormatSettings& S)
 {

@@ -35,6 +35,7 @@ QString PadIntegerDigits(const TFormatSettings& S, const QString& Text, int N);
 
 bool TryTextToNumber(const QString& Text, const TFormatSettings& S, double& Value);
 bool TryTextToNumber(const QString& Text, const TFormatSettings& S, Extended& Value);
+bool TryTextToNumber(QStringView Text, const TFormatSettings& S, Extended& Value);
 double TextToNumber(const QString& Text, const TFormatSettings& S);
 Extended TextToNumberExt(const QString& Text, const TFormatSettings& S);
 

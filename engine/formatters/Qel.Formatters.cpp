@@ -191,7 +191,7 @@ QString TQelIntegerFormatter::IntToStr(int Value) const
 
 int TQelIntegerFormatter::StrToInt(const QString& ValueStr) const
 {
-    const QChar Sep = GetEffectiveSettings().ThousandSeparator;
+    const QChar Sep = WithSettings([](const TFormatSettings& S) { return S.ThousandSeparator; });
     QString T;
     T.reserve(ValueStr.size());
     for (QChar C : ValueStr)

@@ -92,6 +92,19 @@ private:
 
 using TQelFormatSettingsEvent = std::function<void(TQelBaseClass* Sender, TFormatSettings& CustomSettings)>;
 
+// A custom-formatting hook that supplies a copy of a record held elsewhere (the formatter
+// component wires one into each of its formatters). A formatter whose hook is one of these reads
+// that record in place: the same record, without copying all its texts on every conversion.
+class TQelSharedRecordHook {
+public:
+    explicit TQelSharedRecordHook(const TFormatSettings* Record) : FRecord(Record) {}
+    void operator()(TQelBaseClass*, TFormatSettings& CustomSettings) const { CustomSettings = *FRecord; }
+    const TFormatSettings& Record() const { return *FRecord; }
+
+private:
+    const TFormatSettings* FRecord;
+};
+
 // First link of the formatter chain: the locale record and the blank-for-zero option. Registered
 // holders are told (NotifyChange) of every option change, and of changes of the held record.
 class TQelBaseDataFormatter : public TQelBaseClass {
@@ -106,6 +119,16 @@ public:
     // The record every conversion uses: the custom-formatting hook's when one is set, else a copy
     // of the held one.
     TFormatSettings GetEffectiveSettings() const;
+    // Calls Fn with the effective record and returns what it returns. The held record and a shared
+    // record hook's record are read in place; only another hook's record is copied.
+    template <typename F>
+    auto WithSettings(F&& Fn) const
+    {
+        if (!OnCustomFormatting) return Fn(FSettings->FormatSettings());
+        if (const auto* Shared = OnCustomFormatting.target<TQelSharedRecordHook>()) return Fn(Shared->Record());
+        const TFormatSettings Custom = GetEffectiveSettings();
+        return Fn(Custom);
+    }
 
     TQelFormatSettings* Settings() const { return FSettings.get(); }
 
@@ -121,16 +144,6 @@ protected:
         if (Field == Value) return;
         Field = Value;
         NotifyChange();
-    }
-    // Calls F with the effective record, without copying it when no hook is set.
-    template <typename F>
-    auto WithSettings(F&& Fn) const
-    {
-        if (OnCustomFormatting) {
-            const TFormatSettings S = GetEffectiveSettings();
-            return Fn(S);
-        }
-        return Fn(FSettings->FormatSettings());
     }
 
 private:

@@ -273,6 +273,22 @@ TEST_F(CalcEngineFunctionsTest, AttachedFormatterWritesTheDisplayAndThePaper)
     EXPECT_EQ(Run("1 2 + 3 ="), "15.0000");
 }
 
+// The typed entry is grouped when the display is read: a reader on every key sees each step
+// grouped, and typing goes on from the entry, not from the grouped text.
+TEST_F(CalcEngineFunctionsTest, EntryReadOnEveryKeyIsGrouped)
+{
+    TQelFloatFormatter F;
+    F.SetShowThousands(true);
+    E.SetFormatter(&F);
+    QStringList Seen;
+    E.OnDisplayChange = [&](TQelBaseClass*) { Seen << E.GetDisplayStr(); };
+    EXPECT_EQ(Run("1 2 3 4 . 5 bs 7"), "1,234.7");
+    EXPECT_EQ(Seen, QStringList({"0", "1", "12", "123", "1,234", "1,234.", "1,234.5", "1,234.", "1,234.7"}));
+    EXPECT_EQ(E.Entry(), "1234.7");
+    E.OnDisplayChange = nullptr;
+    E.SetFormatter(nullptr);
+}
+
 TEST_F(CalcEngineFunctionsTest, AFreedFormatterIsDropped)
 {
     auto F = std::make_unique<TQelFloatFormatter>();

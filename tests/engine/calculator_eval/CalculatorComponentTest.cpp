@@ -118,6 +118,31 @@ TEST_F(CalculatorComponent, EvaluatesWithTheLinkedFormatter)
     EXPECT_EQ(Calc.CalcEngine()->Formatter(), nullptr);
 }
 
+// The formatter component's record is read where it stands: what is changed on the component
+// after an evaluation applies to the next one, and a hook the host sets instead is honoured.
+TEST_F(CalculatorComponent, FormatterChangesApplyToTheNextEvaluation)
+{
+    TQelFormatter Formatter;
+    Formatter.FloatSettings().SetShowThousands(true);
+    Calc.SetFormatter(&Formatter);
+    EXPECT_EQ(double(Calc.EvaluateStr(QStringLiteral("1,234.5 x 2"))), 2469.0);
+    EXPECT_EQ(Calc.ValueDisplayed(), QStringLiteral("2,469.0000"));
+
+    Formatter.FormatSettings().SetSettings(TestGermanSettings());
+    EXPECT_EQ(double(Calc.EvaluateStr(QStringLiteral("1.234,5 x 2"))), 2469.0);
+    EXPECT_EQ(Calc.ValueDisplayed(), QStringLiteral("2.469,0000"));
+    Formatter.FormatSettings().SetCurrencyString(QStringLiteral("EUR"));
+    EXPECT_EQ(double(Calc.EvaluateStr(QStringLiteral("eur 1,5 + 1"))), 2.5);
+    Formatter.FloatSettings().SetShowThousands(false);
+    Calc.EvaluateStr(QStringLiteral("1234 x 2"));
+    EXPECT_EQ(Calc.ValueDisplayed(), QStringLiteral("2468,0000"));
+
+    Formatter.FloatSettings().SetOnCustomFormatting([](TQelBaseClass*, TFormatSettings& S) { S = TestEnglishSettings(); });
+    EXPECT_EQ(double(Calc.EvaluateStr(QStringLiteral("1.5 x 2"))), 3.0);
+    EXPECT_EQ(Calc.ValueDisplayed(), QStringLiteral("3.0000"));
+    Calc.SetFormatter(nullptr);
+}
+
 TEST_F(CalculatorComponent, FreeingTheFormatterDropsTheLink)
 {
     auto Formatter = std::make_unique<TQelFormatter>();

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -276,6 +277,53 @@ TEST_F(EvaluateStr, VariablesFollowTheFormattersSeparators)
     Engine.SetVariable(1, 3.5L);
     ExpectValue("var1 x 2", 7);
     ExpectValue("var1 + 0,5", 4);
+    Engine.SetFormatter(nullptr);
+}
+
+// A plain number's value is found without typing it. It must be exactly the value the keys give,
+// and every text the keys would read otherwise is left to them.
+TEST_F(EvaluateStr, PlainNumbersGiveTheValueTheKeysGive)
+{
+    struct PlainCase {
+        const char* Text;
+        bool Plain;
+    };
+    auto Check = [&](const PlainCase& C) {
+        SCOPED_TRACE(C.Text);
+        const QString Text = QString::fromUtf8(C.Text);
+        Extended Fast = -99;
+        ASSERT_EQ(Engine.PlainNumberValue(Text, Fast), C.Plain);
+        if (!C.Plain) return;
+        const Extended Keys = Engine.EvaluateStr(Text);
+        EXPECT_EQ(Fast, Keys);
+        EXPECT_EQ(std::signbit(Fast), std::signbit(Keys));
+    };
+    Engine.SetIgnoreError(true);  // as the value fields read
+    const std::string Huge = "1" + std::string(400, '0');
+    const std::string TooLong = "1" + std::string(5000, '0');  // beyond every range: the keys give 0
+    const PlainCase English[] = {
+        {"1.37", true},    {"  -40 ", true},  {"+5", true},      {"007", true},     {"-007.50", true},
+        {".5", true},      {"-.5", true},     {"5.", true},      {"-0", true},      {"0.1", true},
+        {"3.14159265358979323846264338327950288", true},         {Huge.c_str(), true},
+        {TooLong.c_str(), true},
+        {"1e3", false},    {"1,234.5", false}, {"(5)", false},   {"5%", false},     {"5-", false},
+        {"--5", false},    {"-", false},      {".", false},      {"1.2.3", false},  {"1 2", false},
+        {"$5", false},     {"2 x 3", false},  {"pi", false},     {"", false},       {"1,5", false},
+    };
+    for (const auto& C : English) Check(C);
+
+    TQelFloatFormatter Formatter;
+    TFormatSettings German = TestGermanSettings();
+    Formatter.Settings()->SetFormatSettings(German);
+    Engine.SetFormatter(&Formatter);
+    for (const PlainCase& C : {PlainCase{"1,5", true}, PlainCase{"-1234,25", true}, PlainCase{"1.234,5", false},
+                               PlainCase{"1.5", false}})
+        Check(C);
+    // A currency text made of digits is taken out of the number by the keys ("1002" reads 12).
+    German.CurrencyString = QStringLiteral("00");
+    Formatter.Settings()->SetFormatSettings(German);
+    Check({"1002", false});
+    EXPECT_EQ(double(Engine.EvaluateStr(QStringLiteral("1002"))), 12.0);
     Engine.SetFormatter(nullptr);
 }
 

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -287,6 +290,37 @@ TEST(TextToNumber, SeparatorsOfTheRecordAndExtendedRange)
     EXPECT_EQ(TextToNumberExt(QStringLiteral("0.1"), TestEnglishSettings()), 0.1L);
     TQelFloatFormatter F;
     EXPECT_EQ(F.StrToExtended(QStringLiteral("(2)")), -2.0L);
+}
+
+// Short plain numbers are read without the platform's number reader (whole digits over an exact
+// power of ten); every value must still be exactly the one that reader gives.
+TEST(TextToNumber, ShortNumbersGiveThePlatformReadersValue)
+{
+    const TFormatSettings S = TestEnglishSettings();
+    auto Check = [&](const std::string& Text) {
+        SCOPED_TRACE(Text);
+        Extended X = -1, RefX = -2;
+        double D = -1, RefD = -2;
+        std::from_chars(Text.data(), Text.data() + Text.size(), RefX);
+        std::from_chars(Text.data(), Text.data() + Text.size(), RefD);
+        ASSERT_TRUE(TryTextToNumber(QString::fromStdString(Text), S, X));
+        ASSERT_TRUE(TryTextToNumber(QString::fromStdString(Text), S, D));
+        EXPECT_EQ(X, RefX);
+        EXPECT_EQ(D, RefD);
+    };
+    // Halfway cases, the largest whole numbers each type holds exactly, the deepest exact power.
+    for (const char* T : {"0.1", "0.3", "2.675", "4.35", "9007199254740993", "999999999999999", "9999999999999999999",
+                          "18446744073709551615", "1234567890.123456789", "0.000000000000000000000000001",
+                          "0.0000000000000000000000000001", "123456789012345678.9", "0.5", "0"})
+        Check(T);
+    std::mt19937_64 Random(17);
+    for (int i = 0; i < 20000; ++i) {
+        std::string T;
+        const int Digits = 1 + int(Random() % 21);
+        for (int d = 0; d < Digits; ++d) T += char('0' + Random() % 10);
+        if (Random() % 4 != 0) T.insert(size_t(Random() % (T.size() + 1)), 1, '.');
+        Check(T);
+    }
 }
 
 TEST(TextToNumber, WrittenTextReadsBack)
