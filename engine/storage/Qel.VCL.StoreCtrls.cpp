@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -150,12 +151,15 @@ QString OneLine(const QString& Text)
 
 bool SameName(const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) == 0; }
 
+void RemoveStaleTemporaries(const QString& FileName);
+
 }  // namespace
 
 TQelIniFile::TQelIniFile(QString FileName) : FFileName(std::move(FileName)) {}
 
 void TQelIniFile::Load()
 {
+    if (!FFileName.isEmpty()) RemoveStaleTemporaries(FFileName);
     QFile File(FFileName);
     FUnreadable = false;
     if (!File.open(QIODevice::ReadOnly)) {
@@ -314,29 +318,75 @@ bool WriteAll(int Fd, const QByteArray& Bytes)
     return true;
 }
 
+// The file a write replaces: a link stays a link, so the file it points to is replaced.
+QFileInfo ReplacedFile(const QString& FileName)
+{
+    if (const QFileInfo Info(FileName); Info.isSymLink() && Info.exists()) return QFileInfo(Info.canonicalFilePath());
+    return QFileInfo(FileName);
+}
+
+// A write goes to a temporary file named "." + the file's name + "." + six characters, beside the
+// file. A writer holds an exclusive lock on its temporary file until it has renamed it, so a
+// temporary file nobody holds locked was left behind by a writer that died (killed, or the machine
+// went down) and is safe to remove.
+QString TemporaryPrefix(const QFileInfo& Target) { return QStringLiteral(".") + Target.fileName() + QLatin1Char('.'); }
+
+// Creates and locks a new temporary file for Target; -1 when it cannot. Path receives its name.
+int CreateLockedTemporary(const QFileInfo& Target, QByteArray& Path)
+{
+    // A cleaner of another process may remove the file between its creation and the lock: then
+    // the lock is held on a file without a name, and a fresh one is made.
+    for (int Attempt = 0; Attempt < 3; ++Attempt) {
+        Path = QFile::encodeName(Target.absolutePath() + QLatin1Char('/') + TemporaryPrefix(Target)) + "XXXXXX";
+        const int Fd = ::mkstemp(Path.data());  // created readable and writable by the owner only
+        if (Fd < 0) return -1;
+        struct stat St {};
+        if (::flock(Fd, LOCK_EX) == 0 && ::fstat(Fd, &St) == 0 && St.st_nlink > 0) return Fd;
+        ::close(Fd);
+    }
+    return -1;
+}
+
+// Removes the temporary files of FileName that writers left behind; those a live writer holds
+// locked are kept.
+void RemoveStaleTemporaries(const QString& FileName)
+{
+    const QFileInfo Target = ReplacedFile(FileName);
+    const QString Prefix = TemporaryPrefix(Target);
+    const QDir Folder = Target.absoluteDir();
+    // Compared by hand: the file's name may hold characters a name filter reads as wildcards.
+    for (const QString& Name : Folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (Name.size() != Prefix.size() + 6 || !Name.startsWith(Prefix)) continue;
+        const QByteArray Path = QFile::encodeName(Folder.filePath(Name));
+        const int Fd = ::open(Path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (Fd < 0) continue;
+        struct stat St {};
+        if (::fstat(Fd, &St) == 0 && S_ISREG(St.st_mode) && St.st_uid == ::getuid() &&
+            ::flock(Fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(Path.constData());
+        ::close(Fd);
+    }
+}
+
 // Writes Bytes to a temporary file beside FileName, flushes it to disk and renames it over
 // FileName. Every step is checked (a short write on a full disk fails the whole), and on any
 // failure the temporary file is removed and the old file is left as it was.
 bool ReplaceFile(const QString& FileName, const QByteArray& Bytes)
 {
-    QString Target = FileName;
-    // A link stays a link: the file it points to is replaced.
-    if (const QFileInfo Info(FileName); Info.isSymLink() && Info.exists()) Target = Info.canonicalFilePath();
-    const QFileInfo TargetInfo(Target);
-    QByteArray Temp = QFile::encodeName(TargetInfo.absolutePath() + QStringLiteral("/.") + TargetInfo.fileName()) +
-                      ".XXXXXX";
-    const int Fd = ::mkstemp(Temp.data());  // created readable and writable by the owner only
+    const QFileInfo TargetInfo = ReplacedFile(FileName);
+    const QString Target = TargetInfo.filePath();
+    QByteArray Temp;
+    const int Fd = CreateLockedTemporary(TargetInfo, Temp);
     if (Fd < 0) return false;
     bool Ok = true;
     struct stat Old {};
     if (::stat(QFile::encodeName(Target).constData(), &Old) == 0) Ok = ::fchmod(Fd, Old.st_mode & 07777) == 0;
     Ok = Ok && WriteAll(Fd, Bytes) && ::fsync(Fd) == 0;
-    Ok = ::close(Fd) == 0 && Ok;
+    // Renamed while still locked, so no cleaner takes it for a left-over; closing releases the lock.
     Ok = Ok && ::rename(Temp.constData(), QFile::encodeName(Target).constData()) == 0;
-    if (!Ok) {
-        ::unlink(Temp.constData());
-        return false;
-    }
+    if (!Ok) ::unlink(Temp.constData());
+    ::close(Fd);  // the data already reached the disk with fsync
+    if (!Ok) return false;
     // The rename itself reaches the disk with the folder.
     if (const int Folder = ::open(QFile::encodeName(TargetInfo.absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
         Folder >= 0) {

@@ -1,0 +1,120 @@
+// A process killed while it saves its settings file leaves the file whole: the old content or the
+// new, never a mix or a stub. The program saves at exit, too short a moment to hit, so the
+// rewriter (a program on the same storage code) saves a large file over and over and is killed
+// with SIGKILL at many moments. The next start copes with the temporary file a killed save leaves
+// behind: it is never read as the settings and it is removed, so such files never pile up.
+
+#include "SettingsGenerations.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+using namespace settings_generations;
+
+// The temporary files of saves of FileName in its folder.
+int TemporariesBeside(const QString& FileName)
+{
+    const QFileInfo Info(FileName);
+    const QString Prefix = QStringLiteral(".") + Info.fileName() + QLatin1Char('.');
+    int Count = 0;
+    for (const QString& Name : Info.absoluteDir().entryList(QDir::Files | QDir::Hidden))
+        if (Name.startsWith(Prefix)) ++Count;
+    return Count;
+}
+
+// The rewriter, started on FileName; its output says when a save is complete.
+struct TRewriter {
+    pid_t Pid = -1;
+    int Output = -1;
+
+    explicit TRewriter(const QString& FileName)
+    {
+        int Pipe[2];
+        if (::pipe(Pipe) != 0) return;
+        posix_spawn_file_actions_t Actions;
+        posix_spawn_file_actions_init(&Actions);
+        posix_spawn_file_actions_adddup2(&Actions, Pipe[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&Actions, Pipe[0]);
+        const QByteArray File = QFile::encodeName(FileName);
+        char* Args[] = {const_cast<char*>(SETTINGS_REWRITER), const_cast<char*>(File.constData()), nullptr};
+        if (::posix_spawn(&Pid, SETTINGS_REWRITER, &Actions, nullptr, Args, environ) != 0) Pid = -1;
+        posix_spawn_file_actions_destroy(&Actions);
+        ::close(Pipe[1]);
+        Output = Pipe[0];
+    }
+    // Waits until the rewriter has completed one save; false when it ended instead.
+    bool WaitForASave() const
+    {
+        pollfd P{Output, POLLIN, 0};
+        char Byte;
+        return ::poll(&P, 1, 60000) == 1 && ::read(Output, &Byte, 1) == 1;
+    }
+    // SIGKILL, then the exit status; true when the kill is what ended it.
+    bool Kill()
+    {
+        ::kill(Pid, SIGKILL);
+        int Status = 0;
+        ::waitpid(Pid, &Status, 0);
+        ::close(Output);
+        return WIFSIGNALED(Status) && WTERMSIG(Status) == SIGKILL;
+    }
+};
+
+TEST(SettingsFileKill, KilledWhileSavingLeavesTheOldOrTheNewFileWhole)
+{
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    const QString FileName = Dir.filePath(QStringLiteral("kill.config"));
+    {
+        TQelStoreCtrl Store;
+        Store.SetStorageType(stBufferedIniFile);
+        Store.SetIniFile(FileName);
+        Store.SetIniSection(Section);
+        WriteGeneration(Store, 0);
+    }
+
+    constexpr int Rounds = 40;
+    int Seen = 0;           // the generation the last start read
+    int LeftBehind = 0;     // kills that left a temporary file: the kill landed inside a save
+    for (int Round = 0; Round < Rounds; ++Round) {
+        SCOPED_TRACE(Round);
+        TRewriter Rewriter(FileName);
+        ASSERT_GT(Rewriter.Pid, 0);
+        ASSERT_TRUE(Rewriter.WaitForASave());
+        // Kill moments spread over a few saves (one save takes a few milliseconds).
+        std::this_thread::sleep_for(std::chrono::microseconds((Round * 7919) % 20000));
+        ASSERT_TRUE(Rewriter.Kill());
+
+        const int Temporaries = TemporariesBeside(FileName);
+        EXPECT_LE(Temporaries, 1) << "left-over temporary files pile up";
+        LeftBehind += Temporaries;
+
+        // The next start.
+        TQelIniFile Ini(FileName);
+        Ini.Load();
+        const int Generation = WholeGeneration(Ini);
+        ASSERT_GE(Generation, 0) << "the settings file is not one whole save";
+        EXPECT_GT(Generation, Seen) << "the save the rewriter reported complete is lost";
+        Seen = Generation;
+        EXPECT_EQ(TemporariesBeside(FileName), 0) << "the start did not remove the left-over temporary file";
+    }
+    // Otherwise every kill fell between saves and the test proved nothing.
+    EXPECT_GT(LeftBehind, 0);
+}
+
+}  // namespace
