@@ -11,8 +11,7 @@ namespace {
 
 TGeneralDM* TheGeneralDM = nullptr;
 
-constexpr QFileDevice::Permissions OwnerOnly =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
 // Creates a missing folder readable by its owner only. A missing configuration folder above it
 // is created the same way, as the XDG base-directory rules ask, so a fresh account keeps its
@@ -90,9 +89,9 @@ TGeneralDM::~TGeneralDM()
 TTMSStyle TGeneralDM::OrvikStyle2TMSStyle(int WindowStyle)
 {
     // "Window Style" 1..10 in the order of the style list; 0 and anything else is the factory style.
-    static constexpr TTMSStyle Styles[] = {tsOffice2010Blue,   tsOffice2003Blue,    tsWindowsVista,       tsWindows7,
-                                           tsOffice2003Silver, tsOffice2003Olive,   tsOffice2007Luna,     tsOffice2007Obsidian,
-                                           tsOffice2010Black,  tsWindows8,          tsWindowsXP};
+    static constexpr TTMSStyle Styles[] = {
+        tsOffice2010Blue, tsOffice2003Blue,     tsWindowsVista,    tsWindows7, tsOffice2003Silver, tsOffice2003Olive,
+        tsOffice2007Luna, tsOffice2007Obsidian, tsOffice2010Black, tsWindows8, tsWindowsXP};
     return WindowStyle >= 1 && WindowStyle <= 10 ? Styles[WindowStyle] : tsOffice2010Blue;
 }
 

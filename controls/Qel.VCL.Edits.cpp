@@ -182,7 +182,8 @@ TColor TQelBaseEdit::CurrentColor() const
 
 TColor TQelBaseEdit::CurrentFontColor() const
 {
-    if (FUICtrl && FUICtrl->ColorSettings().Active()) return FUICtrl->ColorSettings().GetFontColor(FNumeric ? FSign : 0);
+    if (FUICtrl && FUICtrl->ColorSettings().Active())
+        return FUICtrl->ColorSettings().GetFontColor(FNumeric ? FSign : 0);
     return clWindowText;
 }
 
@@ -194,7 +195,8 @@ void TQelBaseEdit::UpdateColor()
     const QColor Back = ColorToQColor(CurrentColor(), App);
     const QColor Fore = ColorToQColor(CurrentFontColor(), App);
     QPalette P = palette();
-    bool Same = P.color(QPalette::Active, QPalette::Text) == Fore && P.color(QPalette::Inactive, QPalette::Text) == Fore;
+    bool Same =
+        P.color(QPalette::Active, QPalette::Text) == Fore && P.color(QPalette::Inactive, QPalette::Text) == Fore;
     for (const auto Group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         Same = Same && P.color(Group, QPalette::Base) == Back;
     if (Same) return;
@@ -223,8 +225,8 @@ void TQelBaseEdit::keyPressEvent(QKeyEvent* Event)
         undo();
         return;
     }
-    if (((Key == Qt::Key_N && Mods == Qt::ControlModifier) || Event->text() == QString(CtrlN)) && Input.AllowKbdNull() &&
-        Writable) {
+    if (((Key == Qt::Key_N && Mods == Qt::ControlModifier) || Event->text() == QString(CtrlN)) &&
+        Input.AllowKbdNull() && Writable) {
         SetNull(true);
         return;
     }
@@ -306,20 +308,20 @@ void TQelBaseEdit::changeEvent(QEvent* Event)
 {
     QLineEdit::changeEvent(Event);
     switch (Event->type()) {
-    case QEvent::EnabledChange:
-        UpdateColor();
-        if (OnEnabledChange) OnEnabledChange(this);
-        break;
-    case QEvent::ReadOnlyChange:
-        UpdateColor();
-        if (OnReadOnlyChange) OnReadOnlyChange(this);
-        break;
-    case QEvent::PaletteChange:
-    case QEvent::StyleChange:
-        UpdateColor();  // a new visual style changes what the system colours look like
-        break;
-    default:
-        break;
+        case QEvent::EnabledChange:
+            UpdateColor();
+            if (OnEnabledChange) OnEnabledChange(this);
+            break;
+        case QEvent::ReadOnlyChange:
+            UpdateColor();
+            if (OnReadOnlyChange) OnReadOnlyChange(this);
+            break;
+        case QEvent::PaletteChange:
+        case QEvent::StyleChange:
+            UpdateColor();  // a new visual style changes what the system colours look like
+            break;
+        default:
+            break;
     }
 }
 
@@ -507,10 +509,7 @@ void TQelFloatEdit::SetAsFloat(Extended Value)
     Redisplay();
 }
 
-void TQelFloatEdit::SetAsScaledFloat(Extended Value)
-{
-    SetAsFloat(FScaleFactor != 0 ? Value / FScaleFactor : Value);
-}
+void TQelFloatEdit::SetAsScaledFloat(Extended Value) { SetAsFloat(FScaleFactor != 0 ? Value / FScaleFactor : Value); }
 
 Nullable<Extended> TQelFloatEdit::AsNullable() const
 {
@@ -636,7 +635,8 @@ QString TQelFloatEdit::ValueText() const
     if (FBlankOverride && Shown == 0) return {};
     if (Formatter() && Formatter()->FloatSettings().Active()) {
         const int Places = FDecimalOverride ? FDecimalPlaces : Formatter()->FloatSettings().DecimalPlaces();
-        return FAllowSciNotation ? Formatter()->ExtendedToSciStr(Shown, Places) : Formatter()->ExtendedToStr(Shown, Places);
+        return FAllowSciNotation ? Formatter()->ExtendedToSciStr(Shown, Places)
+                                 : Formatter()->ExtendedToStr(Shown, Places);
     }
     const TFormatSettings& S = QelSystemFormatSettings();
     return FAllowSciNotation ? FormatScientific(S, FDecimalPlaces, false, false, false, Shown)
@@ -763,28 +763,28 @@ void TQelSpinEdit::keyPressEvent(QKeyEvent* Event)
 {
     const Qt::KeyboardModifiers Mods = Event->modifiers() & ~Qt::KeypadModifier;
     switch (Event->key()) {
-    case Qt::Key_Up:
-        if (Mods == Qt::NoModifier) return UpClick();
-        break;
-    case Qt::Key_Down:
-        if (Mods == Qt::NoModifier) return DownClick();
-        break;
-    case Qt::Key_PageUp:
-        if (Mods == Qt::ControlModifier) {
-            if (!isReadOnly()) SetAsInteger(MaxValue());
-            return;
-        }
-        if (Mods == Qt::NoModifier) return PageUp();
-        break;
-    case Qt::Key_PageDown:
-        if (Mods == Qt::ControlModifier) {
-            if (!isReadOnly()) SetAsInteger(MinValue());
-            return;
-        }
-        if (Mods == Qt::NoModifier) return PageDown();
-        break;
-    default:
-        break;
+        case Qt::Key_Up:
+            if (Mods == Qt::NoModifier) return UpClick();
+            break;
+        case Qt::Key_Down:
+            if (Mods == Qt::NoModifier) return DownClick();
+            break;
+        case Qt::Key_PageUp:
+            if (Mods == Qt::ControlModifier) {
+                if (!isReadOnly()) SetAsInteger(MaxValue());
+                return;
+            }
+            if (Mods == Qt::NoModifier) return PageUp();
+            break;
+        case Qt::Key_PageDown:
+            if (Mods == Qt::ControlModifier) {
+                if (!isReadOnly()) SetAsInteger(MinValue());
+                return;
+            }
+            if (Mods == Qt::NoModifier) return PageDown();
+            break;
+        default:
+            break;
     }
     // Without the editor only the keys above change the value.
     if (!FEditorEnabled && (Event->key() == Qt::Key_Backspace || Event->key() == Qt::Key_Delete ||
@@ -890,18 +890,18 @@ void TQelEditLabel::Place()
     const int Right = E.x() + E.width();
     const int Bottom = E.y() + E.height();
     switch (FPosition) {
-    case elpAbove:
-        FLabel->move(E.x(), E.y() - FSpacing - L.height());
-        break;
-    case elpBelow:
-        FLabel->move(E.x(), Bottom + FSpacing);
-        break;
-    case elpLeft:
-        FLabel->move(E.x() - FSpacing - L.width(), E.y());
-        break;
-    case elpRight:
-        FLabel->move(Right + FSpacing, E.y());
-        break;
+        case elpAbove:
+            FLabel->move(E.x(), E.y() - FSpacing - L.height());
+            break;
+        case elpBelow:
+            FLabel->move(E.x(), Bottom + FSpacing);
+            break;
+        case elpLeft:
+            FLabel->move(E.x() - FSpacing - L.width(), E.y());
+            break;
+        case elpRight:
+            FLabel->move(Right + FSpacing, E.y());
+            break;
     }
 }
 
@@ -910,23 +910,23 @@ void TQelEditLabel::Follow(QEvent* Event)
     if (!FLabel) return;
     const QEvent::Type Type = Event ? Event->type() : QEvent::ParentChange;
     switch (Type) {
-    case QEvent::ParentChange:
-        FLabel->setParent(FEdit->parentWidget());
-        [[fallthrough]];
-    case QEvent::ShowToParent:
-    case QEvent::HideToParent:
-        // A label without a parent would be a window of its own: it shows only beside its edit.
-        FLabel->setVisible(FEdit->parentWidget() && FEdit->isVisibleTo(FEdit->parentWidget()));
-        Place();
-        break;
-    case QEvent::Move:
-    case QEvent::Resize:
-        Place();
-        break;
-    case QEvent::EnabledChange:
-        FLabel->setEnabled(FEdit->isEnabled());
-        break;
-    default:
-        break;
+        case QEvent::ParentChange:
+            FLabel->setParent(FEdit->parentWidget());
+            [[fallthrough]];
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            // A label without a parent would be a window of its own: it shows only beside its edit.
+            FLabel->setVisible(FEdit->parentWidget() && FEdit->isVisibleTo(FEdit->parentWidget()));
+            Place();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            Place();
+            break;
+        case QEvent::EnabledChange:
+            FLabel->setEnabled(FEdit->isEnabled());
+            break;
+        default:
+            break;
     }
 }

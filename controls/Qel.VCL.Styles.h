@@ -24,16 +24,16 @@ constexpr int TMSStyleCount = 11;
 
 // The colours a style is made of.
 struct TTMSStyleColors {
-    QColor Window;        // panels and dialogs
+    QColor Window;  // panels and dialogs
     QColor WindowText;
     QColor Button;        // button face (top of its gradient)
     QColor ButtonBottom;  // bottom of the button gradient (same as Button: flat)
     QColor ButtonText;
-    QColor Border;        // frames of buttons, edits and group boxes
-    QColor Hover;         // button under the mouse
-    QColor Highlight;     // selection
+    QColor Border;     // frames of buttons, edits and group boxes
+    QColor Hover;      // button under the mouse
+    QColor Highlight;  // selection
     QColor HighlightedText;
-    QColor Base;          // content areas: edits, lists, grids
+    QColor Base;  // content areas: edits, lists, grids
     QColor AlternateBase;
 };
 

@@ -226,33 +226,39 @@ TEST_F(EditFixture, EachKindAcceptsItsCharactersAndSwallowsTheRest)
         SCOPED_TRACE(C.Name);
         TQelBaseEdit* E = nullptr;
         switch (C.Kind) {
-        case ekPlain: E = Make<TQelEdit>(); break;
-        case ekInt: E = Make<TQelIntEdit>(); break;
-        case ekIntNoNegatives: {
-            auto* I = Make<TQelIntEdit>();
-            I->SetAllowNegatives(false);
-            E = I;
-            break;
-        }
-        case ekFloat: E = Make<TQelFloatEdit>(); break;
-        case ekFloatSci: {
-            auto* F = Make<TQelFloatEdit>();
-            F->SetAllowSciNotation(true);
-            E = F;
-            break;
-        }
-        case ekFloatGerman: {
-            auto* F = Make<TQelFloatEdit>();
-            F->SetFormatter(&German);
-            E = F;
-            break;
-        }
-        case ekSpinNoEditor: {
-            auto* S = Make<TQelSpinEdit>();
-            S->SetEditorEnabled(false);
-            E = S;
-            break;
-        }
+            case ekPlain:
+                E = Make<TQelEdit>();
+                break;
+            case ekInt:
+                E = Make<TQelIntEdit>();
+                break;
+            case ekIntNoNegatives: {
+                auto* I = Make<TQelIntEdit>();
+                I->SetAllowNegatives(false);
+                E = I;
+                break;
+            }
+            case ekFloat:
+                E = Make<TQelFloatEdit>();
+                break;
+            case ekFloatSci: {
+                auto* F = Make<TQelFloatEdit>();
+                F->SetAllowSciNotation(true);
+                E = F;
+                break;
+            }
+            case ekFloatGerman: {
+                auto* F = Make<TQelFloatEdit>();
+                F->SetFormatter(&German);
+                E = F;
+                break;
+            }
+            case ekSpinNoEditor: {
+                auto* S = Make<TQelSpinEdit>();
+                S->SetEditorEnabled(false);
+                E = S;
+                break;
+            }
         }
         Enter(E);
         QTest::keyClick(E, Qt::Key_A, Qt::ControlModifier);
@@ -347,7 +353,8 @@ TEST_F(EditFixture, InputOptionsMoveTheFocusUndoAndTypeTheKeypadSeparator)
     auto* First = Make<TQelFloatEdit>();
     auto* E = Make<TQelFloatEdit>();
     First->setGeometry(100, 50, 150, 24);
-    for (TQelBaseEdit* X : {static_cast<TQelBaseEdit*>(First), static_cast<TQelBaseEdit*>(E), static_cast<TQelBaseEdit*>(Other)}) {
+    for (TQelBaseEdit* X :
+         {static_cast<TQelBaseEdit*>(First), static_cast<TQelBaseEdit*>(E), static_cast<TQelBaseEdit*>(Other)}) {
         X->SetUICtrl(&UI);
         X->setFocusPolicy(Qt::StrongFocus);
     }
@@ -593,23 +600,23 @@ TEST_F(EditFixture, LabelsSitBesideTheEditAndTheInclOperationsCountThem)
         E->setGeometry(100, 100, 150, 24);
         const QRect G = L->geometry();
         switch (C.Position) {
-        case elpAbove:
-            EXPECT_EQ(G.topLeft(), QPoint(100, 100 - 6 - LS.height()));
-            EXPECT_EQ(E->GetTopIncl(), G.y());
-            EXPECT_EQ(E->GetBottomIncl(), E->GetBottom());
-            break;
-        case elpBelow:
-            EXPECT_EQ(G.topLeft(), QPoint(100, 124 + 6));
-            EXPECT_EQ(E->GetBottomIncl(), 130 + LS.height());
-            break;
-        case elpLeft:
-            EXPECT_EQ(G.topLeft(), QPoint(100 - 6 - LS.width(), 100));
-            EXPECT_EQ(E->GetLeftIncl(), G.x());
-            break;
-        case elpRight:
-            EXPECT_EQ(G.topLeft(), QPoint(250 + 6, 100));
-            EXPECT_EQ(E->GetRightIncl(), 256 + LS.width());
-            break;
+            case elpAbove:
+                EXPECT_EQ(G.topLeft(), QPoint(100, 100 - 6 - LS.height()));
+                EXPECT_EQ(E->GetTopIncl(), G.y());
+                EXPECT_EQ(E->GetBottomIncl(), E->GetBottom());
+                break;
+            case elpBelow:
+                EXPECT_EQ(G.topLeft(), QPoint(100, 124 + 6));
+                EXPECT_EQ(E->GetBottomIncl(), 130 + LS.height());
+                break;
+            case elpLeft:
+                EXPECT_EQ(G.topLeft(), QPoint(100 - 6 - LS.width(), 100));
+                EXPECT_EQ(E->GetLeftIncl(), G.x());
+                break;
+            case elpRight:
+                EXPECT_EQ(G.topLeft(), QPoint(250 + 6, 100));
+                EXPECT_EQ(E->GetRightIncl(), 256 + LS.width());
+                break;
         }
     }
     // The Incl setters move the edit so that edit and label together start or end there.

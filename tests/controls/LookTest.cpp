@@ -21,10 +21,10 @@
 
 namespace {
 
-const char* const StyleNames[TMSStyleCount] = {
-    "tsOffice2010Blue",   "tsOffice2003Blue",  "tsWindowsVista",       "tsWindows7",
-    "tsOffice2003Silver", "tsOffice2003Olive", "tsOffice2007Luna",     "tsOffice2007Obsidian",
-    "tsOffice2010Black",  "tsWindows8",        "tsWindowsXP"};
+const char* const StyleNames[TMSStyleCount] = {"tsOffice2010Blue", "tsOffice2003Blue",     "tsWindowsVista",
+                                               "tsWindows7",       "tsOffice2003Silver",   "tsOffice2003Olive",
+                                               "tsOffice2007Luna", "tsOffice2007Obsidian", "tsOffice2010Black",
+                                               "tsWindows8",       "tsWindowsXP"};
 
 class LookTest : public ::testing::Test {
 protected:
@@ -264,7 +264,8 @@ TEST_F(LookTest, GalleryWritesTheEditFamilyInEveryStyle)
         ApplyTMSStyle(TTMSStyle(i));
         QApplication::processEvents();
         const QImage Shot = G.Window->grab().toImage();
-        const QString File = QStringLiteral("%1/%2-%3.png").arg(Folder).arg(i, 2, 10, QLatin1Char('0')).arg(StyleNames[i]);
+        const QString File =
+            QStringLiteral("%1/%2-%3.png").arg(Folder).arg(i, 2, 10, QLatin1Char('0')).arg(StyleNames[i]);
         ASSERT_TRUE(Shot.save(File));
         // The panel shows the style's own colour, the edits their state colours.
         EXPECT_EQ(Shot.pixelColor(G.Window->width() - 3, 3), TMSStyleColors(TTMSStyle(i)).Window);
