@@ -6,12 +6,13 @@ BENCH_DIR   ?= build-bench
 SANITIZE    ?= OFF
 JOBS        ?= $(shell nproc)
 CMAKE_FLAGS ?=
+PREFIX      ?= /usr/local
 
 ifeq ($(SANITIZE),ON)
 BUILD_DIR := build-asan
 endif
 
-.PHONY: all deps configure build test bench fuzz run format clean
+.PHONY: all deps configure build test bench fuzz run install format clean
 
 all: build
 
@@ -38,12 +39,28 @@ bench: deps
 fuzz: deps
 	@bash scripts/fuzz.sh
 
-# Until the desktop program exists, `run` shows the command-line converter on the same engine.
-run: build
-	@$(BUILD_DIR)/cli/mesurio --help
-	@echo
-	@echo '$$ mesurio convert distance m ft 1'
-	@$(BUILD_DIR)/cli/mesurio convert distance m ft 1
+# `run` builds and starts the desktop program. Without a display it cannot open a window: it says
+# so and shows the command-line converter, which needs none.
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target mesurio-pro mesurio
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  exec $(BUILD_DIR)/app/mesurio-pro; \
+	else \
+	  echo "make run: there is no display here (neither DISPLAY nor WAYLAND_DISPLAY is set), so the"; \
+	  echo "desktop program $(BUILD_DIR)/app/mesurio-pro cannot open its window. Run it from a desktop"; \
+	  echo "session. Without one, the command-line converter $(BUILD_DIR)/cli/mesurio does the same"; \
+	  echo "conversions:"; \
+	  echo; \
+	  $(BUILD_DIR)/cli/mesurio --help; \
+	  echo; \
+	  echo '$$ mesurio convert distance m ft 1'; \
+	  $(BUILD_DIR)/cli/mesurio convert distance m ft 1; \
+	fi
+
+# Installs both programs, the desktop entry, the icon and the release notes under PREFIX.
+install: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target mesurio-pro mesurio
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -7,6 +7,7 @@
 #include "Orvik.FileViewer.h"
 #include "Orvik.HelpViewer.h"
 #include "Orvik.NavBar.h"
+#include "Qel.VCL.Hints.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -70,7 +71,10 @@ QListWidget* ItemList(const QString& Name, const TNavItem (&Items)[N], QWidget* 
         const QString Hint = QString::fromUtf16(It.Hint);
         if (!Hint.isEmpty()) Item->setToolTip(Hint);
         // A module this build does not have yet is listed but cannot be chosen.
-        if (It.Module != 0 && !TMainForm::ModuleAvailable(It.Module)) Item->setFlags(Qt::NoItemFlags);
+        if (It.Module != 0 && !TMainForm::ModuleAvailable(It.Module)) {
+            Item->setFlags(Qt::NoItemFlags);
+            Item->setToolTip(QObject::tr("Not part of this version yet"));
+        }
     }
     return List;
 }
@@ -114,7 +118,6 @@ QRect OnScreen(const QRect& R)
 TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Parent), FDM(DM)
 {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowIcon(AppIcon());
     setMinimumSize(800, 500);
     resize(DesignedWidth, DesignedHeight);
     FProgramFolder = QelProgramFolder();
@@ -596,11 +599,12 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
     return QWidget::eventFilter(Watched, Event);
 }
 
-void TMainForm::showEvent(QShowEvent* Event)
+void TMainForm::setVisible(bool Visible)
 {
-    // Runs before the window reaches the screen, so the stored geometry is the first one seen.
-    if (FFirstRun) FormActivate();
-    QWidget::showEvent(Event);
+    // The first activation runs before the window is laid out and reaches the screen: the stored
+    // geometry is the first one seen, and the widgets are polished once, in the chosen style.
+    if (Visible && FFirstRun) FormActivate();
+    QWidget::setVisible(Visible);
 }
 
 void TMainForm::closeEvent(QCloseEvent* Event)
@@ -618,6 +622,9 @@ int TAppStartup::Run(int& Argc, char** Argv)
     QApplication::setWindowIcon(AppIcon());
     // The main window ends the program even while the help window is open.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The widget style every visual style builds on, before the first widget: the widgets are
+    // then created in it instead of being re-polished when the visual style is applied.
+    InstallQelStyle();
     const QFont Desktop = QApplication::font();
     SetDisplayFontDefaults(Desktop.family(), Desktop.pointSize() > 0 ? Desktop.pointSize() : 9);
 

@@ -90,7 +90,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
-    void showEvent(QShowEvent* Event) override;
+    void setVisible(bool Visible) override;
     void closeEvent(QCloseEvent* Event) override;
 
 private:

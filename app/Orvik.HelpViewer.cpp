@@ -32,7 +32,6 @@ THelpForm::THelpForm(QWidget* Parent) : QWidget(Parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpForm"));
     setWindowTitle(AppTitle + QStringLiteral(" Help"));
-    setWindowIcon(AppIcon());
     resize(720, 560);
 
     auto* Layout = new QVBoxLayout(this);
@@ -89,7 +88,14 @@ THelpForm* ShowHelpTopic(int Topic, QWidget* Owner)
     if (!TheHelpForm) {
         if (!Owner) Owner = QApplication::activeWindow();
         TheHelpForm = new THelpForm(Owner ? Owner->window() : nullptr);
-        if (!TheHelpForm->parent()) TheHelpForm->setAttribute(Qt::WA_DeleteOnClose);
+        if (QWidget* Parent = TheHelpForm->parentWidget()) {
+            // First shown over the middle of the window it belongs to.
+            QRect R(QPoint(0, 0), TheHelpForm->size());
+            R.moveCenter(Parent->frameGeometry().center());
+            TheHelpForm->move(R.topLeft());
+        } else {
+            TheHelpForm->setAttribute(Qt::WA_DeleteOnClose);
+        }
     }
     TheHelpForm->ShowTopic(Topic);
     TheHelpForm->show();

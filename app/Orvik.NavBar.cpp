@@ -42,6 +42,22 @@ private:
     QString FText;
 };
 
+// The handle above the panel buttons: a row of dots.
+class TGrip : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter P(this);
+        P.setPen(Qt::NoPen);
+        P.setBrush(palette().color(QPalette::Mid));
+        const int Y = height() / 2 - 1;
+        for (int I = -3; I <= 3; ++I) P.drawRect(width() / 2 + I * 5 - 1, Y, 2, 2);
+    }
+};
+
 QToolButton* PanelButton(QWidget* Parent, bool Large)
 {
     auto* B = new QToolButton(Parent);
@@ -88,9 +104,10 @@ TNavBar::TNavBar(QWidget* Parent) : QWidget(Parent)
     FStack = new QStackedWidget(this);
     Outer->addWidget(FStack, 1);
 
-    FGrip = new QWidget(this);
+    FGrip = new TGrip(this);
     FGrip->setObjectName(QStringLiteral("NavBarGrip"));
-    FGrip->setFixedHeight(6);
+    FGrip->setFixedHeight(8);
+    FGrip->setToolTip(tr("Drag up or down to show more or fewer panel buttons"));
     FGrip->setCursor(Qt::SizeVerCursor);
     FGrip->installEventFilter(this);
     Outer->addWidget(FGrip);
