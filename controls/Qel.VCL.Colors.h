@@ -3,7 +3,7 @@
 //
 // A colour value is a signed 32-bit integer: $00BBGGRR for an RGB colour, or the system-colour
 // flag $FF000000 with the index of a system colour in the low byte (the button face is $FF00000F,
-// stored as -16777201). Two special values: "none" switches a state colour off, "default" means
+// stored as -16777201). Two values of their own: "none" switches a state colour off, "default" means
 // the built-in colour of that state. System colours are read from the palette of the running
 // application, so they follow the desktop and the chosen visual style.
 

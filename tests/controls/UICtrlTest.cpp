@@ -1,4 +1,4 @@
-// The shared UI control: the background rule of the colour section, the special colour values,
+// The shared UI control: the background rule of the colour section, the "none" and "default" values,
 // the sign colours, and how changes reach registered controls.
 
 #include "Qel.VCL.UICtrls.h"
