@@ -2,6 +2,7 @@
 
 #include "Qel.Conversion.Components.h"
 #include "Qel.Formatters.Components.h"
+#include "Qel.Formatters.Digits.h"
 #include "Qel.VCL.Calculators.h"
 
 #include <algorithm>
@@ -330,28 +331,40 @@ struct TMesurioCli::TUnitTables {
 // --- Set-up -------------------------------------------------------------------------------------
 
 TMesurioCli::TMesurioCli()
-    : FFormatter(std::make_unique<TQelFormatter>()), FConverter(std::make_unique<TQelUnitConversion>()),
-      FCalculator(std::make_unique<TQelCalculator>())
+    : FFormatter(std::make_unique<TQelFormatter>()), FCalculator(std::make_unique<TQelCalculator>())
 {
     // As the desktop program's default formatter: thousands grouped, scientific outside the range.
     FFormatter->FloatSettings().SetShowThousands(true);
     FFormatter->FloatSettings().SetSciRange(true);
-    FConverter->SetFormatter(FFormatter.get());
     FCalculator->SetFormatter(FFormatter.get());
 }
 
 TMesurioCli::~TMesurioCli()
 {
-    FConverter->SetFormatter(nullptr);
+    if (FConverter) FConverter->SetFormatter(nullptr);
 }
 
 void TMesurioCli::SetLanguage(TQelLanguage Language)
 {
-    FConverter->SetLanguage(Language);
+    FLanguage = Language;
+    if (FConverter) FConverter->SetLanguage(Language);
     FCalculator->SetLanguage(Language);
     FMeasurementCache.clear();
     FUnitCache.clear();
+    FLineCache.clear();
     FUnitTables.clear();
+}
+
+TQelUnitConversion& TMesurioCli::Converter() const
+{
+    // Made on first use: its 37 conversion objects and their name tables are most of the start-up
+    // work, and evaluating expressions never needs them.
+    if (!FConverter) {
+        FConverter = std::make_unique<TQelUnitConversion>();
+        FConverter->SetFormatter(FFormatter.get());
+        if (FLanguage) FConverter->SetLanguage(*FLanguage);
+    }
+    return *FConverter;
 }
 
 void TMesurioCli::SetDecimalPlaces(int Decimals)
@@ -379,8 +392,8 @@ TMesurioCli::TResolved TMesurioCli::ResolveMeasurement(const QString& Text) cons
         std::vector<int> Prefixed;
         for (int M = 0; M < QelMeasurementCount && Found < 0; ++M) {
             const auto Meas = TQelMeasurement(M);
-            const QString Names[] = {Key(FConverter->GetMeasurementName(Meas)),
-                                     Key(FConverter->GetMeasurementName(Meas, elEnglishInt))};
+            const QString Names[] = {Key(Converter().GetMeasurementName(Meas)),
+                                     Key(Converter().GetMeasurementName(Meas, elEnglishInt))};
             for (const QString& N : Names) {
                 if (N == Typed) {
                     Found = M;
@@ -392,7 +405,7 @@ TMesurioCli::TResolved TMesurioCli::ResolveMeasurement(const QString& Text) cons
         if (Found < 0 && Prefixed.size() == 1) Found = Prefixed.front();
         if (Found < 0 && Prefixed.size() > 1) {
             std::vector<std::string> Names;
-            for (int M : Prefixed) Names.push_back("\"" + Utf8(FConverter->GetMeasurementName(TQelMeasurement(M))) + "\"");
+            for (int M : Prefixed) Names.push_back("\"" + Utf8(Converter().GetMeasurementName(TQelMeasurement(M))) + "\"");
             R.Error = "measurement \"" + Utf8(Text) + "\" is ambiguous: it could be " + JoinList(Names);
             return R;
         }
@@ -401,18 +414,18 @@ TMesurioCli::TResolved TMesurioCli::ResolveMeasurement(const QString& Text) cons
         // Suggest the closest names.
         std::vector<std::pair<int, int>> Scored;
         for (int M = 0; M < QelMeasurementCount; ++M)
-            Scored.push_back({Closeness(Typed, Key(FConverter->GetMeasurementName(TQelMeasurement(M)))), M});
+            Scored.push_back({Closeness(Typed, Key(Converter().GetMeasurementName(TQelMeasurement(M)))), M});
         std::stable_sort(Scored.begin(), Scored.end());
         std::vector<std::string> Names;
         for (size_t i = 0; i < 3 && i < Scored.size(); ++i)
-            Names.push_back("\"" + Utf8(FConverter->GetMeasurementName(TQelMeasurement(Scored[i].second))) + "\"");
+            Names.push_back("\"" + Utf8(Converter().GetMeasurementName(TQelMeasurement(Scored[i].second))) + "\"");
         R.Error = "unknown measurement \"" + Utf8(Text) + "\"; closest: " + JoinList(Names) +
                   " (see 'mesurio measurements')";
         return R;
     }
     const auto Meas = TQelMeasurement(Found);
-    if (!FConverter->IsAvailable(Meas)) {
-        R.Error = "the measurement \"" + Utf8(FConverter->GetMeasurementName(Meas)) +
+    if (!Converter().IsAvailable(Meas)) {
+        R.Error = "the measurement \"" + Utf8(Converter().GetMeasurementName(Meas)) +
                   "\" is not available in this version of mesurio (see 'mesurio measurements')";
         return R;
     }
@@ -426,12 +439,12 @@ const TMesurioCli::TUnitTables& TMesurioCli::UnitTables(int Measurement)
     if (Slot) return *Slot;
     Slot = std::make_unique<TUnitTables>();
     const auto Meas = TQelMeasurement(Measurement);
-    TQelTableConversion* Obj = FConverter->ConversionClass(Meas);
-    for (const TQelListItem& Item : FConverter->GetUnitList(Meas, true)) {
+    TQelTableConversion* Obj = Converter().ConversionClass(Meas);
+    for (const TQelListItem& Item : Converter().GetUnitList(Meas, true)) {
         Slot->Names[Key(Item.Text)].push_back(Item.Index);
         Slot->NameList.push_back(Item.Text);
     }
-    for (const TQelListItem& Item : FConverter->GetAbbrevList(Meas, true, false)) {
+    for (const TQelListItem& Item : Converter().GetAbbrevList(Meas, true, false)) {
         if (!Key(Item.Text).isEmpty()) Slot->Abbrevs[Key(Item.Text)].push_back(Item.Index);
         Slot->AbbrevList.push_back(Item.Text);
     }
@@ -448,8 +461,8 @@ TMesurioCli::TResolved TMesurioCli::ResolveUnit(int Measurement, const QString& 
 {
     TResolved R;
     const QString Trimmed = Text.trimmed();
-    const int Count = FConverter->ConversionClass(TQelMeasurement(Measurement))->GetNoUnits();
-    const std::string MeasName = Utf8(FConverter->GetMeasurementName(TQelMeasurement(Measurement)));
+    const int Count = Converter().ConversionClass(TQelMeasurement(Measurement))->GetNoUnits();
+    const std::string MeasName = Utf8(Converter().GetMeasurementName(TQelMeasurement(Measurement)));
     if (AllDigits(Trimmed)) {
         R.Value = Trimmed.toInt();
         if (R.Value >= Count) {
@@ -511,15 +524,15 @@ bool TMesurioCli::Convert(int Measurement, int From, int To, std::string_view Va
     const auto Meas = TQelMeasurement(Measurement);
     double Value = 0;
     const std::string_view Trimmed = TrimView(ValueText);
-    if (FConverter->IsComposite(Meas, From)) {
-        const QString Unit = FConverter->ConversionClass(Meas)->UnitName(From);
+    if (Converter().IsComposite(Meas, From)) {
+        const QString Unit = Converter().ConversionClass(Meas)->UnitName(From);
         const bool HasDigit = std::any_of(Trimmed.begin(), Trimmed.end(),
                                           [](char C) { return std::isdigit(static_cast<unsigned char>(C)); });
         if (!HasDigit) {
             Error = "cannot read \"" + std::string(ValueText) + "\" as " + Utf8(Unit);
             return false;
         }
-        if (!FConverter->CompositeStrToValue(Meas, From, FromUtf8(Trimmed), Value)) {
+        if (!Converter().CompositeStrToValue(Meas, From, FromUtf8(Trimmed), Value)) {
             Error = "values in " + Utf8(Unit) + " cannot be read by this version of mesurio";
             return false;
         }
@@ -529,7 +542,7 @@ bool TMesurioCli::Convert(int Measurement, int From, int To, std::string_view Va
 
     double Out = 0;
     try {
-        Out = FConverter->DoConversion(Meas, From, To, Value);
+        Out = Converter().DoConversion(Meas, From, To, Value);
     } catch (const EQelException& E) {
         // The engine's own message ("Division by Zero"), in the chosen language.
         Error = Utf8(E.Message());
@@ -541,14 +554,13 @@ bool TMesurioCli::Convert(int Measurement, int From, int To, std::string_view Va
     }
     if (Raw) {
         char Buf[40];
-        const auto R = std::to_chars(Buf, Buf + sizeof Buf, Out, std::chars_format::general, 17);
-        Result.assign(Buf, R.ptr);
+        Result.assign(Buf, FormatG17(Buf, Out));
         return true;
     }
     QString Text;
-    if (FConverter->IsComposite(Meas, To)) {
-        if (!FConverter->CompositeValueToStr(Meas, To, Out, Text)) {
-            Error = "values in " + Utf8(FConverter->ConversionClass(Meas)->UnitName(To)) +
+    if (Converter().IsComposite(Meas, To)) {
+        if (!Converter().CompositeValueToStr(Meas, To, Out, Text)) {
+            Error = "values in " + Utf8(Converter().ConversionClass(Meas)->UnitName(To)) +
                     " cannot be written by this version of mesurio";
             return false;
         }
@@ -618,8 +630,7 @@ bool TMesurioCli::Evaluate(std::string_view Expression, bool Raw, std::string& R
         return false;
     }
     char Buf[40];
-    const auto R = std::to_chars(Buf, Buf + sizeof Buf, D, std::chars_format::general, 17);
-    Result.assign(Buf, R.ptr);
+    Result.assign(Buf, FormatG17(Buf, D));
     return true;
 }
 
@@ -672,11 +683,29 @@ void TMesurioCli::ConvertLine(std::string_view Line, bool Raw, std::string& Outp
         return;
     }
 
+    const std::string_view Names = Line.substr(0, size_t(Fields[3].data() - Line.data()));
+    auto LIt = FLineCache.find(Names);
+    if (LIt == FLineCache.end()) LIt = FLineCache.emplace(std::string(Names), ResolveLine(Fields, Notes)).first;
+    const TLineUnits& U = LIt->second;
+    if (U.Measurement < 0) return Fail(U.Error);
+
+    std::string Result, Error;
+    if (!Convert(U.Measurement, U.From, U.To, Fields[3], Raw, Result, Error)) return Fail(Error);
+    Output += Result;
+    Output += '\n';
+}
+
+TMesurioCli::TLineUnits TMesurioCli::ResolveLine(const std::string_view (&Fields)[4], std::string& Notes)
+{
+    TLineUnits Line;
     std::string MeasKey(Fields[0]);
     auto MIt = FMeasurementCache.find(MeasKey);
     if (MIt == FMeasurementCache.end()) MIt = FMeasurementCache.emplace(MeasKey, ResolveMeasurement(FromUtf8(Fields[0]))).first;
     const TResolved& M = MIt->second;
-    if (M.Value < 0) return Fail(M.Error);
+    if (M.Value < 0) {
+        Line.Error = M.Error;
+        return Line;
+    }
 
     int Units[2];
     for (int k = 0; k < 2; ++k) {
@@ -688,14 +717,16 @@ void TMesurioCli::ConvertLine(std::string_view Line, bool Raw, std::string& Outp
             UIt = FUnitCache.emplace(UnitKey, ResolveUnit(M.Value, FromUtf8(Fields[1 + k]))).first;
             Notes += UIt->second.Note;  // once per distinct text
         }
-        if (UIt->second.Value < 0) return Fail(UIt->second.Error);
+        if (UIt->second.Value < 0) {
+            Line.Error = UIt->second.Error;
+            return Line;
+        }
         Units[k] = UIt->second.Value;
     }
-
-    std::string Result, Error;
-    if (!Convert(M.Value, Units[0], Units[1], Fields[3], Raw, Result, Error)) return Fail(Error);
-    Output += Result;
-    Output += '\n';
+    Line.Measurement = M.Value;
+    Line.From = Units[0];
+    Line.To = Units[1];
+    return Line;
 }
 
 int TMesurioCli::BatchLines(std::string_view Lines, bool Raw, std::string& Output, std::string& Notes)
@@ -793,8 +824,8 @@ int TMesurioCli::Run(const std::vector<std::string>& Args, std::FILE* In, std::F
     if (L.BinaryPercent) FCalculator->SetBinaryPercent(true);
 
     if (Command == "measurements") {
-        for (const TQelListItem& Item : FConverter->GetMeasurementList())
-            if (FConverter->IsAvailable(TQelMeasurement(Item.Index)))
+        for (const TQelListItem& Item : Converter().GetMeasurementList())
+            if (Converter().IsAvailable(TQelMeasurement(Item.Index)))
                 Output += std::to_string(Item.Index) + "\t" + Utf8(Item.Text) + "\n";
         return Finish(ExitOk);
     }
@@ -806,8 +837,8 @@ int TMesurioCli::Run(const std::vector<std::string>& Args, std::FILE* In, std::F
             return Finish(ExitFailed);
         }
         const auto Meas = TQelMeasurement(M.Value);
-        const TQelUnitList Names = FConverter->GetUnitList(Meas, L.All);
-        const TQelUnitList Abbrevs = FConverter->GetAbbrevList(Meas, L.All, false);
+        const TQelUnitList Names = Converter().GetUnitList(Meas, L.All);
+        const TQelUnitList Abbrevs = Converter().GetAbbrevList(Meas, L.All, false);
         for (qsizetype i = 0; i < Names.size(); ++i)
             Output += std::to_string(Names[i].Index) + "\t" + Utf8(Names[i].Text) + "\t" + Utf8(Abbrevs[i].Text) + "\n";
         return Finish(ExitOk);

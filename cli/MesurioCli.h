@@ -75,12 +75,27 @@ private:
     // Reads a value to convert as the desktop program's From field does: through the calculator.
     bool ReadValue(std::string_view Text, double& Value, std::string& Error);
 
+    TQelUnitConversion& Converter() const;
+
     std::unique_ptr<TQelFormatter> FFormatter;
-    std::unique_ptr<TQelUnitConversion> FConverter;
+    mutable std::unique_ptr<TQelUnitConversion> FConverter;  // see Converter()
+    std::optional<TQelLanguage> FLanguage;                   // chosen on the command line
     // As the desktop program's calculator component: linked to the default formatter.
     std::unique_ptr<TQelCalculator> FCalculator;
     // Resolutions already made in this run, so a batch resolves each distinct text once.
     std::unordered_map<std::string, TResolved> FMeasurementCache;
     std::unordered_map<std::string, TResolved> FUnitCache;
+    // What the first three fields of a batch line resolved to, by their text: most batches repeat
+    // a few of them, and one look-up without a copy of the text beats three with copies.
+    struct TLineUnits {
+        int Measurement = -1, From = -1, To = -1;
+        std::string Error;  // the line fails with this message
+    };
+    struct TTextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view S) const { return std::hash<std::string_view>{}(S); }
+    };
+    std::unordered_map<std::string, TLineUnits, TTextHash, std::equal_to<>> FLineCache;
+    TLineUnits ResolveLine(const std::string_view (&Fields)[4], std::string& Notes);
     std::unordered_map<int, std::unique_ptr<TUnitTables>> FUnitTables;
 };

@@ -21,7 +21,7 @@ namespace {
 // The codes of the words. A word is looked up after the whole text was lower-cased; a word that is
 // not here is unknown. Sorted by word for the binary search.
 struct TWordCode {
-    const char16_t* Word;
+    std::u16string_view Word;
     char16_t Code;
 };
 constexpr TWordCode WordCodes[] = {
@@ -42,7 +42,7 @@ constexpr TWordCode WordCodes[] = {
 constexpr bool WordsSorted()
 {
     for (size_t i = 1; i < std::size(WordCodes); ++i)
-        if (!(std::u16string_view(WordCodes[i - 1].Word) < std::u16string_view(WordCodes[i].Word))) return false;
+        if (!(WordCodes[i - 1].Word < WordCodes[i].Word)) return false;
     return true;
 }
 static_assert(WordsSorted(), "the word table must stay sorted for the binary search");
@@ -82,7 +82,10 @@ bool TQelCalcEngine::WordToCode(const QString& Word, QChar& Code)
 QString TQelCalcEngine::SubstituteVariables(const QString& Text) const
 {
     // Most expressions name no variable: then there is nothing to format.
-    if (!Text.contains(QLatin1String("var"))) return Text;
+    bool NamesVariable = false;
+    for (qsizetype i = 0; i + 2 < Text.size() && !NamesVariable; ++i)
+        NamesVariable = Text[i] == QLatin1Char('v') && Text[i + 1] == QLatin1Char('a') && Text[i + 2] == QLatin1Char('r');
+    if (!NamesVariable) return Text;
     // Written with the separators the text is then read with, so that a formatter whose decimal
     // separator differs from the system's reads the value it was given.
     return WithEntrySettings([&](const TFormatSettings& Settings) {
@@ -140,7 +143,11 @@ void TQelCalcEngine::FlushWord(const QString& Word, QString& Codes, QString& Unk
 QString TQelCalcEngine::Tokenize(const QString& Text, QChar DecimalSeparator, QChar ThousandSeparator,
                                  QString& UnknownWord) const
 {
-    const QString T = SubstituteVariables(TrimBlanks(Text).toLower());
+    QString T = TrimBlanks(Text);
+    // Lower-cased for the word table; ASCII text without capitals is already lower case.
+    if (std::any_of(T.begin(), T.end(), [](QChar C) { return C.unicode() >= 128 || (C >= QLatin1Char('A') && C <= QLatin1Char('Z')); }))
+        T = T.toLower();
+    T = SubstituteVariables(T);
     QString Codes, Word;
     Codes.reserve(T.size());
     UnknownWord.clear();
@@ -148,7 +155,7 @@ QString TQelCalcEngine::Tokenize(const QString& Text, QChar DecimalSeparator, QC
     for (const QChar C : T) {
         if (C.unicode() <= 32) {
             if (!Word.isEmpty()) FlushWord(Word, Codes, UnknownWord);
-            Word.clear();
+            Word.truncate(0);
         } else if (C == ThousandSeparator) {
             continue;
         } else if (IsOperatorChar(C) || C == DecimalSeparator) {
@@ -157,13 +164,13 @@ QString TQelCalcEngine::Tokenize(const QString& Text, QChar DecimalSeparator, QC
             else if (!Word.isEmpty())
                 FlushWord(Word, Codes, UnknownWord);
             Codes += C;
-            Word.clear();
+            Word.truncate(0);
         } else if (Word.isEmpty() && C.isDigit()) {
             Codes += C;  // numbers go straight through
         } else if (Word.size() == 1 && Word[0] == E && C.isDigit()) {
             Codes += E;  // 1.5e3
             Codes += C;
-            Word.clear();
+            Word.truncate(0);
         } else {
             Word += C;
         }

@@ -212,7 +212,7 @@ void TQelCalcEngine::EnterChar(QChar Ch)
         // A result is shown: a digit or sign starts a new calculation (the paper stays).
         ClearToggles();
         ClearStacks();
-        FValue.clear();
+        ClearEntry();
         FLastCh = Blank;
     }
     if (IsSign(Ch) && FLastCh != QLatin1Char('E'))
@@ -220,10 +220,10 @@ void TQelCalcEngine::EnterChar(QChar Ch)
     else
         FValue += Ch;
     // Minus twice before the digits removes the sign.
-    if (FValue.size() == 2) {
-        if (FValue == QLatin1String("--") || FValue == QLatin1String("-+"))
-            FValue.clear();
-        else if (FValue == QLatin1String("+-"))
+    if (FValue.size() == 2 && IsSign(FValue[1])) {
+        if (FValue[0] == QLatin1Char('-'))
+            ClearEntry();  // "--" and "-+"
+        else if (FValue[0] == QLatin1Char('+') && FValue[1] == QLatin1Char('-'))
             FValue = QStringLiteral("-");
     }
     ShowEntry();
@@ -234,20 +234,20 @@ void TQelCalcEngine::EnterChar(QChar Ch)
 void TQelCalcEngine::InputDigit(TQelZeroToNine Digit)
 {
     if (Digit < 0 || Digit > 9) return;
-    if (FValue == QLatin1String("0")) FValue.clear();
+    if (FValue.size() == 1 && FValue.front() == QLatin1Char('0')) ClearEntry();
     EnterChar(QChar(u'0' + Digit));
-    // No leading zeros: an entry that is still zero stays "0" or "-0".
-    if (FValue.contains(DecimalSeparatorChar())) return;
-    bool NonZero = false;
-    if (!FValue.contains(QLatin1Char('E'))) {
-        for (QChar C : FValue)
-            if (C >= QLatin1Char('1') && C <= QLatin1Char('9')) {
-                NonZero = true;
-                break;
-            }
-    } else {
-        NonZero = EntryValue() != 0;
+    // No leading zeros: an entry that is still zero stays "0" or "-0". One pass over the entry
+    // finds the separator, the exponent mark and a digit other than zero.
+    const QChar Sep = DecimalSeparatorChar();
+    bool HasExponent = false, NonZero = false;
+    for (QChar C : FValue) {
+        if (C == Sep) return;
+        if (C == QLatin1Char('E'))
+            HasExponent = true;
+        else if (C >= QLatin1Char('1') && C <= QLatin1Char('9'))
+            NonZero = true;
     }
+    if (HasExponent) NonZero = EntryValue() != 0;
     if (NonZero) return;
     const QString Normal = FValue.startsWith(QLatin1Char('-')) ? QStringLiteral("-0") : QStringLiteral("0");
     if (Normal != FValue) {
@@ -327,7 +327,7 @@ void TQelCalcEngine::InputValue(Extended Value)
         CheckFloat(Value);
         PushOperand(Value);
         SetDisplayValue(Value);
-        FValue.clear();
+        ClearEntry();
         FLastCh = Blank;
         AddPaperDisplay();
     });
@@ -338,7 +338,7 @@ void TQelCalcEngine::InputString(const QString& Value)
     Guarded([&] {
         const Extended V = TextValue(Value);
         PushOperand(V);
-        FValue.clear();
+        ClearEntry();
         SetDisplayValue(V);
         FLastCh = Blank;
     });
@@ -378,7 +378,7 @@ void TQelCalcEngine::PushEntry()
     const Extended V = EntryValue();
     PushOperand(V);
     AddPaperValue(V);
-    FValue.clear();
+    ClearEntry();
 }
 
 // --- Operators ----------------------------------------------------------------------------------
@@ -524,7 +524,7 @@ void TQelCalcEngine::DoPercent()
             if (FOperandN >= 1)
                 Result = CheckFloat(TopOperand() * FOperandStack[size_t(FOperandN - 1)] * 0.01L);
         }
-        FValue.clear();
+        ClearEntry();
         PushOperand(Result);
         SetDisplayValue(Result);
     });
@@ -539,7 +539,7 @@ void TQelCalcEngine::InputLeftBracket()
         InputDigit(1);
         DoMultiply();
     } else {
-        FValue.clear();
+        ClearEntry();
     }
     PushOperator(QLatin1Char('('));
     ShowTopOperand();
@@ -629,7 +629,7 @@ void TQelCalcEngine::FunctionKey(QChar Code, TFunctionKind Kind, void (TQelCalcE
     if (FPrefixFunctions) {
         // The function waits on the operator stack for its argument; a number typed before the
         // key is lost.
-        FValue.clear();
+        ClearEntry();
         PushOperator(Code);
         WritePaper();
         if (Kind == fkSqRoot || Kind == fkOther) ClearToggles();
@@ -681,7 +681,7 @@ void TQelCalcEngine::FunctionKey(QChar Code, TFunctionKind Kind, void (TQelCalcE
         break;
     }
     if (!Failed) {
-        FValue.clear();
+        ClearEntry();
         PushOperand(Result);
         SetDisplayValue(Result);
     }
@@ -774,7 +774,7 @@ void TQelCalcEngine::DoSquare()
         } else if (FOperandN >= 0) {
             Result = CalcSquare(PopOperand());
         }
-        FValue.clear();
+        ClearEntry();
         PushOperand(Result);
         SetDisplayValue(Result);
     });
@@ -802,7 +802,7 @@ void TQelCalcEngine::DoInvert()
         } else {
             Result = CheckFloat(1.0L / Argument);
         }
-        FValue.clear();
+        ClearEntry();
         PushOperand(Result);
         SetDisplayValue(Result);
     });
@@ -1006,7 +1006,7 @@ void TQelCalcEngine::InputConstant(Extended Value)
     PushOperand(Value);
     SetDisplayValue(Value);
     AddPaperDisplay();
-    FValue.clear();
+    ClearEntry();
     FLastCh = Blank;
 }
 
@@ -1069,7 +1069,7 @@ void TQelCalcEngine::MemoryRecall()
 {
     PushOperand(FMemory);
     SetDisplayValue(FMemory);
-    FValue.clear();
+    ClearEntry();
     ClearToggles();
     AddPaperText(GetName(ectMemRecPaper), false);
     AddMemoryLine();
@@ -1113,7 +1113,7 @@ void TQelCalcEngine::ClearDisplay()
 {
     ClearToggles();
     FLastCh = Blank;
-    FValue.clear();
+    ClearEntry();
     SetDisplay(QStringLiteral("0"));
 }
 
@@ -1159,7 +1159,16 @@ void TQelCalcEngine::AddPaperText(const QString& Text, bool SameLine)
     AddPaperLine(std::move(Line));
 }
 
-void TQelCalcEngine::AddPaperChar(QChar Ch, bool SameLine) { AddPaperText(QString(Ch), SameLine); }
+void TQelCalcEngine::AddPaperChar(QChar Ch, bool SameLine)
+{
+    // The operator and bracket lines are written on every key: their texts are made once.
+    static const auto Texts = [] {
+        std::array<QString, 128> T;
+        for (char16_t C = 32; C < 128; ++C) T[C] = QString(QChar(C));
+        return T;
+    }();
+    AddPaperText(Ch.unicode() < 128 && Ch.unicode() >= 32 ? Texts[Ch.unicode()] : QString(Ch), SameLine);
+}
 
 void TQelCalcEngine::AddPaperValue(Extended X)
 {

@@ -248,6 +248,15 @@ private:
     template <typename Fn>
     bool Guarded(Fn&& Body);  // runs Body, handing any error to HandleError; false after an error
     bool HasEntry() const { return !FValue.isEmpty(); }
+    // Empties the entry. Its buffer is kept for the next number unless the display shares it:
+    // every number typed would otherwise allocate its text again.
+    void ClearEntry()
+    {
+        if (FValue.isDetached())
+            FValue.truncate(0);
+        else
+            FValue.clear();
+    }
     Extended TopOperand() const { return FOperandN >= 0 ? FOperandStack[FOperandN] : 0.0L; }
     void PushOperand(Extended Value);
     void PushOperator(QChar Code);

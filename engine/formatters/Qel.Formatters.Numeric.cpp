@@ -1,5 +1,7 @@
 #include "Qel.Formatters.Numeric.h"
 
+#include "Qel.Formatters.Digits.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -34,8 +36,17 @@ TDecimal ToDecimal(Extended Value)
     if (Value == 0) return R;
     char Buf[64];
     // A value a double holds exactly has the same digits either way; the double conversion is
-    // several times faster.
+    // several times faster, and whole-number arithmetic faster again where it fits.
     const double AsDouble = static_cast<double>(Value);
+    std::uint64_t Digits = 0;
+    if (Extended(AsDouble) == Value && ExactLeadingDigits(AsDouble, MaxDigits, Digits, R.Exp)) {
+        for (int i = MaxDigits - 1; i >= 0; --i) {
+            R.Digit[i] = char('0' + Digits % 10);
+            Digits /= 10;
+        }
+        R.Count = MaxDigits;
+        return R;
+    }
     const auto Res = Extended(AsDouble) == Value
                          ? std::to_chars(Buf, Buf + sizeof Buf, AsDouble, std::chars_format::scientific, MaxDigits - 1)
                          : std::to_chars(Buf, Buf + sizeof Buf, Value, std::chars_format::scientific, MaxDigits - 1);
@@ -303,22 +314,20 @@ bool TryRead(QStringView Text, const TFormatSettings& S, Number& Value)
     // 5: [sign] digits [separator digits] [e [sign] digits], all of it.
     qsizetype i = 0;
     const qsizetype Len = V.size();
-    std::string Ascii;  // short numbers stay in the string's own buffer
     bool Minus = false;
     if (V[i] == QLatin1Char('+') || V[i] == QLatin1Char('-')) Minus = V[i++] == QLatin1Char('-');
+    const qsizetype NumberStart = i;
     int Digits = 0;
     int Decimals = 0;            // digits after the separator
     std::uint64_t Mantissa = 0;  // the digits as a whole number while there are few enough
-    bool SeenSep = false;
+    qsizetype SepAt = -1;  // where the decimal separator stands
     for (; i < Len; ++i) {
         const QChar C = V[i];
         if (C >= QLatin1Char('0') && C <= QLatin1Char('9')) {
-            Ascii += char(C.unicode());
             if (++Digits <= TExactRange<Number>::MaxDigits) Mantissa = Mantissa * 10 + (C.unicode() - u'0');
-            if (SeenSep) ++Decimals;
-        } else if (C == S.DecimalSeparator && !SeenSep) {
-            Ascii += '.';
-            SeenSep = true;
+            if (SepAt >= 0) ++Decimals;
+        } else if (C == S.DecimalSeparator && SepAt < 0) {
+            SepAt = i;
         } else {
             break;
         }
@@ -327,12 +336,10 @@ bool TryRead(QStringView Text, const TFormatSettings& S, Number& Value)
     bool HasExponent = false;
     if (i < Len && (V[i] == QLatin1Char('e') || V[i] == QLatin1Char('E'))) {
         HasExponent = true;
-        Ascii += 'e';
         ++i;
-        if (i < Len && (V[i] == QLatin1Char('+') || V[i] == QLatin1Char('-'))) Ascii += char(V[i++].unicode());
+        if (i < Len && (V[i] == QLatin1Char('+') || V[i] == QLatin1Char('-'))) ++i;
         int ExpDigits = 0;
-        for (; i < Len && V[i] >= QLatin1Char('0') && V[i] <= QLatin1Char('9'); ++i, ++ExpDigits)
-            Ascii += char(V[i].unicode());
+        for (; i < Len && V[i] >= QLatin1Char('0') && V[i] <= QLatin1Char('9'); ++i) ++ExpDigits;
         if (ExpDigits == 0) return false;
     }
     if (i != Len) return false;
@@ -342,6 +349,11 @@ bool TryRead(QStringView Text, const TFormatSettings& S, Number& Value)
         // Exact digits over an exact power of ten: one correct rounding, as the platform reader.
         Result = Decimals == 0 ? Number(Mantissa) : Number(Mantissa) / Number(PowersOfTen[size_t(Decimals)]);
     } else {
+        // The platform reader, on the same characters with a period for the separator.
+        std::string Ascii;
+        Ascii.reserve(size_t(Len - NumberStart));
+        for (qsizetype k = NumberStart; k < Len; ++k)
+            Ascii += k == SepAt ? '.' : char(V[k].unicode());
         const auto Res = std::from_chars(Ascii.data(), Ascii.data() + Ascii.size(), Result, std::chars_format::general);
         if (Res.ec != std::errc() || Res.ptr != Ascii.data() + Ascii.size() || !std::isfinite(Result)) return false;
     }
