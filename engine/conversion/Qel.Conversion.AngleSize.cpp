@@ -116,6 +116,7 @@ void TQelAngleSizeConversion::ParseDegreesAndMinutes(const QString& S, double& D
     const TQelAngleSize Units[] = {eatArcMinutes, eatDegrees};
     const QString T = MarkedText(S, Units, DegreesMinutesWords);
     ReadTwoParts(T, PartPosition(T, eatDegrees), PartPosition(T, eatArcMinutes), Degrees, Minutes);
+    SignFromFirstPart(Degrees, {&Minutes});
     CarryTwoParts(Degrees, Minutes, MinutesPerDegree);
 }
 
@@ -126,6 +127,7 @@ void TQelAngleSizeConversion::ParseDegreesMinutesAndSeconds(const QString& S, do
     const QString T = MarkedText(S, Units, DegreesMinutesSecondsWords);
     ReadThreeParts(T, PartPosition(T, eatDegrees), PartPosition(T, eatArcMinutes), PartPosition(T, eatArcSeconds),
                    Degrees, Minutes, Seconds);
+    SignFromFirstPart(Degrees, {&Minutes, &Seconds});
     CarryThreeParts(Degrees, Minutes, Seconds, MinutesPerDegree, SecondsPerMinute);
 }
 

@@ -147,10 +147,7 @@ void TQelDistanceConversion::ParseFeetAndInches(const QString& S, double& Feet, 
     const int P1 = int(T.indexOf(FootMark)) + 1;
     const int P2 = int(T.indexOf(InchMark)) + 1;
     ReadTwoParts(T, P1, P2, Feet, Inches);
-    // The writer puts the minus sign before the feet only ("-5ft 6in" is minus five and a half
-    // feet), so a negative feet part makes unsigned inches negative too; without this a text
-    // written for -5.5 would read back as -4.5.
-    if (std::signbit(Feet) && Inches > 0) Inches = -Inches;
+    SignFromFirstPart(Feet, {&Inches});
     CarryTwoParts(Feet, Inches, InchesPerFoot);
 }
 

@@ -113,6 +113,7 @@ void TQelMassConversion::ParsePoundsAndOunces(const QString& S, double& Pounds, 
                                 {GetUnit(emtOunces), GetAbbrev(emtOunces), OunceMark}};
     MarkParts(T, Parts, ReplaceByMark);
     ReadTwoParts(T, MarkPosition(T, PoundMark), MarkPosition(T, OunceMark), Pounds, Ounces);
+    SignFromFirstPart(Pounds, {&Ounces});
     CarryTwoParts(Pounds, Ounces, OuncesPerPound);
 }
 
@@ -124,6 +125,7 @@ void TQelMassConversion::ParseStonesAndPounds(const QString& S, double& Stones, 
                                 {GetUnit(emtPounds), GetAbbrev(emtPounds), OunceMark}};
     MarkParts(T, Parts, ReplaceByMark);
     ReadTwoParts(T, MarkPosition(T, PoundMark), MarkPosition(T, OunceMark), Stones, Pounds);
+    SignFromFirstPart(Stones, {&Pounds});
     CarryTwoParts(Stones, Pounds, PoundsPerStone);
 }
 
@@ -137,6 +139,7 @@ void TQelMassConversion::ParseStonesPoundsAndOunces(const QString& S, double& St
     MarkParts(T, Parts, ReplaceByMark);
     ReadThreeParts(T, MarkPosition(T, StoneMark), MarkPosition(T, PoundMark), MarkPosition(T, OunceMark), Stones,
                    Pounds, Ounces);
+    SignFromFirstPart(Stones, {&Pounds, &Ounces});
     CarryThreeParts(Stones, Pounds, Ounces, PoundsPerStone, OuncesPerPound);
 }
 

@@ -148,6 +148,7 @@ void TQelTimeConversion::ParseHoursAndMinutes(const QString& S, double& Hours, d
     const TQelTime Units[] = {ettMinutes, ettHours};
     const QString T = MarkedText(S, Units, HoursMinutesWords);
     ReadTwoParts(T, PartPosition(T, ettHours), PartPosition(T, ettMinutes), Hours, Minutes);
+    SignFromFirstPart(Hours, {&Minutes});
     CarryTwoParts(Hours, Minutes, MinutesPerHour);
 }
 
@@ -158,6 +159,7 @@ void TQelTimeConversion::ParseHoursMinutesAndSeconds(const QString& S, double& H
     const QString T = MarkedText(S, Units, HoursMinutesSecondsWords);
     ReadThreeParts(T, PartPosition(T, ettHours), PartPosition(T, ettMinutes), PartPosition(T, ettSeconds), Hours,
                    Minutes, Seconds);
+    SignFromFirstPart(Hours, {&Minutes, &Seconds});
     CarryThreeParts(Hours, Minutes, Seconds, MinutesPerHour, SecondsPerMinute);
 }
 
@@ -168,6 +170,7 @@ void TQelTimeConversion::ParseDaysHoursMinutesAndSeconds(const QString& S, doubl
     const QString T = MarkedText(S, Units, DaysHoursMinutesSecondsWords);
     ReadFourParts(T, PartPosition(T, ettDays), PartPosition(T, ettHours), PartPosition(T, ettMinutes),
                   PartPosition(T, ettSeconds), Days, Hours, Minutes, Seconds);
+    SignFromFirstPart(Days, {&Hours, &Minutes, &Seconds});
     CarryFourParts(Days, Hours, Minutes, Seconds, HoursPerDay, MinutesPerHour, SecondsPerMinute);
 }
 
@@ -176,6 +179,7 @@ void TQelTimeConversion::ParseMinutesAndSeconds(const QString& S, double& Minute
     const TQelTime Units[] = {ettSeconds, ettMinutes};
     const QString T = MarkedText(S, Units, MinutesSecondsWords);
     ReadTwoParts(T, PartPosition(T, ettMinutes), PartPosition(T, ettSeconds), Minutes, Seconds);
+    SignFromFirstPart(Minutes, {&Seconds});
     CarryTwoParts(Minutes, Seconds, SecondsPerMinute);
 }
 

@@ -1,6 +1,7 @@
 #include "Qel.Conversion.h"
 
 #include <cmath>
+#include <initializer_list>
 
 // --- TQelBaseConversion -------------------------------------------------------------------------
 
@@ -219,6 +220,13 @@ void TQelBaseConversion::ReadFourParts(const QString& S, int P1, int P2, int P3,
         *P = PartValue(Part);
         if (!More) break;
     }
+}
+
+void TQelBaseConversion::SignFromFirstPart(double First, std::initializer_list<double*> Lower)
+{
+    if (!std::signbit(First)) return;
+    for (double* Part : Lower)
+        if (*Part > 0) *Part = -*Part;
 }
 
 void TQelBaseConversion::CarryTwoParts(double& Major, double& Minor, double Factor)

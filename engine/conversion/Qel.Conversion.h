@@ -12,6 +12,7 @@
 
 #include <QList>
 
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <type_traits>
@@ -72,6 +73,10 @@ public:
                         double& Third) const;
     void ReadFourParts(const QString& S, int P1, int P2, int P3, int P4, double& First, double& Second,
                        double& Third, double& Fourth) const;
+    // The writers put the minus sign before the first part only ("-5ft 6in" is minus five and a
+    // half feet, "-0lb 4oz" minus a quarter pound): a negative first part, minus zero included,
+    // makes the unsigned lower parts negative too. The parse operations call it before carrying.
+    static void SignFromFirstPart(double First, std::initializer_list<double*> Lower);
     // Normalise parts so that only the last keeps a fraction (Factor: minor units per major unit).
     static void CarryTwoParts(double& Major, double& Minor, double Factor);
     static void CarryThreeParts(double& A, double& B, double& C, double F1, double F2);

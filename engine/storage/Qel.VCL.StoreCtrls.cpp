@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 
 #include <algorithm>
 #include <array>
@@ -639,7 +640,15 @@ double TQelStoreCtrl::ReadDouble(const QString& Name, double Default)
 
 void TQelStoreCtrl::WriteDouble(const QString& Name, double Value, int Places)
 {
-    WriteString(Name, FormatFixed(QelSystemFormatSettings(), std::max(Places, 0), false, false, false, true, Value));
+    const TFormatSettings& S = QelSystemFormatSettings();
+    QString Text = FormatFixed(S, std::max(Places, 0), false, false, false, true, Value);
+    // A value too small for its decimals (1e-20 with 15 decimals) would be written "0" and come
+    // back as zero: it is written in scientific notation instead. Magnitudes below 5e-250 count
+    // as zero and stay "0".
+    double Back = 0;
+    if (std::fabs(Value) >= QelTinyDouble && TryTextToNumber(Text, S, Back) && Back == 0)
+        Text = FormatScientific(S, 14, false, false, true, Value);
+    WriteString(Name, Text);
 }
 
 QString TQelStoreCtrl::CustomColorName(int Slot) { return QStringLiteral("CustomColour ") + QString::number(Slot); }

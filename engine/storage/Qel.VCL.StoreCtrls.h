@@ -132,7 +132,8 @@ public:
     // does not convert, or when it holds the system's thousands separator (written under another
     // number format).
     double ReadDouble(const QString& Name, double Default);
-    // Fixed notation with Places decimals, trailing zeroes and a then trailing separator removed.
+    // Fixed notation with Places decimals, trailing zeroes and a then trailing separator removed;
+    // scientific notation for a value that is not zero but too small to show with its decimals.
     void WriteDouble(const QString& Name, double Value, int Places);
 
     QStringList& CustomColors() { return FCustomColors; }

@@ -99,7 +99,11 @@ TEST(Mass, TwoPartCompositesReadAndCarry)
     C.ParseStonesAndPounds(QStringLiteral("12st 16lb"), A, B);
     EXPECT_EQ(A, 13);
     EXPECT_NEAR(B, 2, 1e-12);
-    C.ParseStonesAndPounds(QStringLiteral("-1 7"), A, B);  // signs follow truncation toward zero
+    // The minus before the first part covers the lower parts, as the writer means it ("-2st 7lb").
+    C.ParseStonesAndPounds(QStringLiteral("-1 7"), A, B);
+    EXPECT_EQ(A, -1);
+    EXPECT_NEAR(B, -7, 1e-12);
+    C.ParseStonesAndPounds(QStringLiteral("1 -21"), A, B);  // a minus on a lower part: signs follow truncation toward zero
     EXPECT_EQ(A, 0);
     EXPECT_NEAR(B, -7, 1e-12);
 }

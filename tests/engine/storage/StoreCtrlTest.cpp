@@ -212,6 +212,8 @@ TEST_F(StoreCtrlTest, RealsWrittenFixedAndTrimmed)
     } Cases[] = {
         {1e9, 15, "1000000000"}, {1e-7, 15, "0.0000001"}, {-2.5, 4, "-2.5"}, {2.0, 4, "2"},
         {1e-300, 4, "0"},        {0.0, 2, "0"},           {1.23456, 2, "1.23"},
+        // Not zero, but too small for its decimals: scientific, so it does not come back as zero.
+        {1e-20, 15, "1E-20"},    {-2.5e-16, 15, "-2.5E-16"},
     };
     auto S = Buffered();
     for (const auto& C : Cases) {
