@@ -666,4 +666,8 @@ void TQelStoreCtrl::WriteCustomColors()
 {
     const int Count = std::min<int>(int(FCustomColors.size()), CustomColorSlots);
     for (int i = 0; i < Count; ++i) WriteString(CustomColorName(i), FCustomColors.at(i));
+    // The reader moves colours up over empty slots, so a slot beyond them that already holds a
+    // colour is emptied: otherwise that colour would be read a second time at the next start.
+    for (int i = Count; i < CustomColorSlots; ++i)
+        if (!ReadString(CustomColorName(i), QString()).isEmpty()) WriteString(CustomColorName(i), QString());
 }

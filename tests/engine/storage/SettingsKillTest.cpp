@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -115,6 +117,33 @@ TEST(SettingsFileKill, KilledWhileSavingLeavesTheOldOrTheNewFileWhole)
     }
     // Otherwise every kill fell between saves and the test proved nothing.
     EXPECT_GT(LeftBehind, 0);
+}
+
+// A start removes only what a dead writer left: a temporary file of this settings file that no
+// process holds locked. A live writer's file, and files of other names, stay.
+TEST(SettingsFileKill, StartRemovesOnlyTemporaryFilesOfDeadWriters)
+{
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    const QString FileName = Dir.filePath(QStringLiteral("s.config"));
+    auto Create = [&](const char* Name) {
+        const int Fd = ::open(QFile::encodeName(Dir.filePath(QString::fromLatin1(Name))).constData(),
+                              O_CREAT | O_WRONLY, 0600);
+        EXPECT_GE(Fd, 0) << Name;
+        return Fd;
+    };
+    ::close(Create(".s.config.Ab12Cd"));                // left by a writer that was killed
+    const int Live = Create(".s.config.Ef34Gh");         // a writer still at work holds it locked
+    ASSERT_EQ(::flock(Live, LOCK_EX), 0);
+    for (const char* Other : {".s.config.toolong1", ".other.config.Ab12Cd", "s.config.Ab12Cd", ".s.config.bak"})
+        ::close(Create(Other));
+
+    TQelIniFile Ini(FileName);
+    Ini.Load();
+    QStringList Left = QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    EXPECT_EQ(Left, (QStringList{".other.config.Ab12Cd", ".s.config.Ef34Gh", ".s.config.bak", ".s.config.toolong1",
+                                 "s.config.Ab12Cd"}));
+    ::close(Live);
 }
 
 }  // namespace

@@ -269,6 +269,11 @@ TEST_F(StoreCtrlTest, CustomColours)
     S->WriteString(QStringLiteral("CustomColour 9"), QStringLiteral("00FF00"));
     S->ReadCustomColors();
     EXPECT_EQ(S->CustomColors(), (QStringList{QStringLiteral("FF00FF"), QStringLiteral("00FF00")}));
+
+    // Written back, the moved-up list reads the same: the old slot 9 does not come back as a third.
+    S->WriteCustomColors();
+    S->ReadCustomColors();
+    EXPECT_EQ(S->CustomColors(), (QStringList{QStringLiteral("FF00FF"), QStringLiteral("00FF00")}));
 }
 
 // --- Opening and closing ------------------------------------------------------------------------
