@@ -101,7 +101,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const std::uint8_t Options = Data[1];
     const int Places = Options % 7;
     TQelFloatSection& Float = Formatter.FloatSettings();
-    Formatter.FormatSettings().SetSettings(fuzz::SettingsFor(Data[0]));
+    // An apostrophe as thousands separator (Swiss) is removed before the marks are looked for,
+    // so it cannot also be the feet or minutes mark: that pair is left out here.
+    TFormatSettings Separators = fuzz::SettingsFor(Data[0]);
+    if (Separators.ThousandSeparator == QLatin1Char('\'')) Separators = fuzz::SettingsFor(0);
+    Formatter.FormatSettings().SetSettings(Separators);
     Float.SetDecimalPlaces(Places);
     Float.SetTrimTrailingZeroes((Options & 8) != 0);
     Float.SetLeadingZeroes((Options & 16) != 0);
