@@ -87,6 +87,13 @@ std::string Differences(const TState& A, const TState& B)
         if (!Same) Out += std::string(What) + " ";
     };
     Note(A.Preferences == B.Preferences, "preferences");
+    // The fields most likely to differ, named for the report.
+    const TPreferences &P = A.Preferences, &Q = B.Preferences;
+    Note(P.FontName == Q.FontName && P.PrinterFont == Q.PrinterFont, "(font names)");
+    Note(P.ProxyName == Q.ProxyName && P.ProxyUser == Q.ProxyUser, "(proxy name or user)");
+    Note(P.ProxyPassword == Q.ProxyPassword, "(proxy password)");
+    Note(P.LastUpdate == Q.LastUpdate, "(last update)");
+    Note(P.WindowState == Q.WindowState && P.Language == Q.Language, "(window state or language)");
     Note(A.TrimTrailingZeroes == B.TrimTrailingZeroes, "TrimTrailingZeroes");
     Note(A.LeadingZeroes == B.LeadingZeroes, "LeadingZeroes");
     Note(A.ShowThousands == B.ShowThousands, "ShowThousands");

@@ -182,8 +182,12 @@ void TQelIniFile::Load()
     SetText(Text);
 }
 
-void TQelIniFile::SetText(const QString& Text)
+void TQelIniFile::SetText(const QString& Input)
 {
+    // A line cannot hold a NUL character: the writer turns one into a blank, so the reader does
+    // too, and a value read from a damaged file is written back and read again unchanged.
+    QString Text = Input;
+    Text.replace(QChar(0), QLatin1Char(' '));
     FSections.clear();
     TSection* Current = nullptr;
     qsizetype Start = 0;

@@ -148,6 +148,19 @@ TEST_F(StoreCtrlTest, DamagedFileNeverCrashesAndKeepsDefaults)
 }
 
 // A file in another encoding is read byte by byte and written back without losing a character.
+// A NUL in a damaged file reads as the blank the writer would write, so a value read, written
+// and read again stays the same.
+TEST_F(StoreCtrlTest, NulInAValueReadsAsTheBlankItIsWrittenAs)
+{
+    WriteBytes(Path(QStringLiteral("s.config")), QByteArray("[Defaults]\nProxy Name=p\0\0mple\0\n", 31));
+    {
+        auto S = Buffered();
+        EXPECT_EQ(S->ReadString(QStringLiteral("Proxy Name"), QString()), QStringLiteral("p  mple"));
+        S->WriteString(QStringLiteral("Proxy Name"), S->ReadString(QStringLiteral("Proxy Name"), QString()));
+    }
+    EXPECT_EQ(Buffered()->ReadString(QStringLiteral("Proxy Name"), QString()), QStringLiteral("p  mple"));
+}
+
 TEST_F(StoreCtrlTest, NonUtf8FileKeepsItsCharacters)
 {
     WriteBytes(Path("s.config"), "[Defaults]\nFont=Caf\xE9\n");
