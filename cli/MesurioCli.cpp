@@ -660,7 +660,9 @@ void TMesurioCli::ConvertLine(std::string_view Line, bool Raw, std::string& Outp
 {
     auto Fail = [&](const std::string& Message) {
         Output += "error: ";
-        Output += Message;
+        // The message may quote a field: a carriage return in it would break the one output line
+        // a line gets, so it is shown as a blank.
+        for (char C : Message) Output += C == '\r' ? ' ' : C;
         Output += '\n';
         ++Failures;
     };

@@ -260,6 +260,16 @@ TEST(MesurioBatch, OneResultLinePerInputLineInOrder)
     EXPECT_EQ(L[9], "-273.1500");
 }
 
+// A carriage return inside a field is quoted in the error without breaking the one output line.
+TEST(MesurioBatch, CarriageReturnInsideAFieldStaysInsideItsLine)
+{
+    const Result R = RunMesurio({"batch"}, "distance\t5' 6\"\r78\tin\t1\n");
+    const auto L = Lines(R.Out);
+    ASSERT_EQ(L.size(), 1u) << R.Out;
+    EXPECT_EQ(L[0].rfind("error: unknown unit", 0), 0u) << L[0];
+    EXPECT_EQ(R.Out.find('\r'), std::string::npos);
+}
+
 TEST(MesurioBatch, AllGoodExitsWithZeroAndRawWorks)
 {
     std::string Input;
