@@ -381,3 +381,35 @@ TEST(GeneralDMPlacement, SettingsFolderFollowsTheConfigurationFolder)
 }
 
 }  // namespace
+
+TEST_F(PreferencesTest, WindowStyleIndexGivesItsVisualStyleAndAnyOtherGivesTheFactoryOne)
+{
+    const struct {
+        int Index;
+        TTMSStyle Style;
+    } Cases[] = {
+        {0, tsOffice2010Blue},       {1, tsOffice2003Blue},   {2, tsWindowsVista},   {3, tsWindows7},
+        {4, tsOffice2003Silver},     {5, tsOffice2003Olive},  {6, tsOffice2007Luna}, {7, tsOffice2007Obsidian},
+        {8, tsOffice2010Black},      {9, tsWindows8},         {10, tsWindowsXP},     {-1, tsOffice2010Blue},
+        {11, tsOffice2010Blue},      {1000, tsOffice2010Blue},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Index);
+        EXPECT_EQ(TGeneralDM::OrvikStyle2TMSStyle(C.Index), C.Style);
+    }
+}
+
+TEST_F(PreferencesTest, ColourPreferencesFeedTheSharedUIControlWhichTracksTheMouse)
+{
+    ASSERT_NE(DM->DefUICtrl(), nullptr);
+    EXPECT_TRUE(DM->DefUICtrl()->ColorSettings().ShowHotTracking());
+    GivenFile("[Defaults]\n"
+              "Read Only Color=16711680\n"
+              "On Focus Color=65280\n"
+              "Hot Color=255\n");
+    LoadPreferences(*DM);
+    const TQelColorSection& Colors = DM->DefUICtrl()->ColorSettings();
+    EXPECT_EQ(Colors.ReadOnlyColor(), 16711680);
+    EXPECT_EQ(Colors.FocusColor(), 65280);
+    EXPECT_EQ(Colors.HotColor(), 255);
+}
