@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <thread>
 
@@ -90,16 +91,30 @@ TEST(SettingsFileKill, KilledWhileSavingLeavesTheOldOrTheNewFileWhole)
         WriteGeneration(Store, 0);
     }
 
+    // Every other kill comes the moment a save's temporary file appears, so some land inside the
+    // write however fast this build runs (the sanitizers make building the values far slower than
+    // writing them); the others are spread evenly over one round of the rewriter, timed in each
+    // round. Should every kill still fall outside a write, more rounds follow.
     constexpr int Rounds = 40;
+    constexpr int MaxRounds = 160;
     int Seen = 0;           // the generation the last start read
     int LeftBehind = 0;     // kills that left a temporary file: the kill landed inside a save
-    for (int Round = 0; Round < Rounds; ++Round) {
+    for (int Round = 0; Round < Rounds || (LeftBehind == 0 && Round < MaxRounds); ++Round) {
         SCOPED_TRACE(Round);
         TRewriter Rewriter(FileName);
         ASSERT_GT(Rewriter.Pid, 0);
         ASSERT_TRUE(Rewriter.WaitForASave());
-        // Kill moments spread over a few saves (one save takes a few milliseconds).
-        std::this_thread::sleep_for(std::chrono::microseconds((Round * 7919) % 20000));
+        if (Round % 2 == 0) {
+            const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (TemporariesBeside(FileName) == 0 && std::chrono::steady_clock::now() < Deadline) {}
+        } else {
+            const auto RoundStart = std::chrono::steady_clock::now();
+            ASSERT_TRUE(Rewriter.WaitForASave());
+            const auto RoundTime = std::chrono::steady_clock::now() - RoundStart;
+            // Offsets by the golden ratio cover the round evenly, however many rounds it takes.
+            const double Offset = std::fmod(Round * 0.6180339887, 1.0);
+            std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::nanoseconds>(RoundTime * Offset));
+        }
         ASSERT_TRUE(Rewriter.Kill());
 
         const int Temporaries = TemporariesBeside(FileName);
