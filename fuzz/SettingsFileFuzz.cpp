@@ -100,8 +100,11 @@ std::string Differences(const TState& A, const TState& B)
     Note(A.LakhFormatting == B.LakhFormatting, "LakhFormatting");
     Note(A.DecimalPlaces == B.DecimalPlaces, "DecimalPlaces");
     // Reals are written with 15 decimals, rounded to 15 significant digits; a real that is not
-    // zero must not come back as zero.
+    // zero must not come back as zero. Magnitudes below the writer's zero threshold (5e-250) are
+    // written "0" by rule: they count as zero on both sides.
     auto SameReal = [](double X, double Y) {
+        if (std::fabs(X) < QelTinyDouble) X = 0;
+        if (std::fabs(Y) < QelTinyDouble) Y = 0;
         return (X == 0) == (Y == 0) && std::fabs(X - Y) <= 0.51e-15 + 1e-14 * std::max(std::fabs(X), std::fabs(Y));
     };
     Note(SameReal(A.SciMax, B.SciMax), "SciMax");
