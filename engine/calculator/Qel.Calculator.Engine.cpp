@@ -194,7 +194,13 @@ Extended TQelCalcEngine::TextValue(const QString& Text) const
     return WithEntrySettings([&](const TFormatSettings& S) { return TryTextToNumber(Text, S, V); }) ? V : 0.0L;
 }
 
-Extended TQelCalcEngine::EntryValue() const { return TextValue(FValue); }
+Extended TQelCalcEngine::EntryValue() const
+{
+    // An exponent sign with no digits after it yet ("2E-") is an exponent of zero: the entry is
+    // worth 2. Read whole, the lenient reader would take the trailing minus as the number's sign.
+    if (FValue.endsWith(QLatin1String("E-"))) return TextValue(FValue.chopped(1));
+    return TextValue(FValue);
+}
 
 QChar TQelCalcEngine::DecimalSeparatorChar() const
 {

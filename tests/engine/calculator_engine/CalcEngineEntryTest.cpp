@@ -67,6 +67,9 @@ TEST_F(CalcEngineTest, TypingBuildsTheEntryShownOnTheDisplay)
         {"2 exp - 3", "2E-3", 0.002L},
         {"1 exp 2 +/-", "1E-2", 0.01L},
         {"1 exp 2 +/- +/-", "1E2", 100},
+        {"1 exp +/-", "1E-", 1},              // a sign without exponent digits is 1E-0, not -1
+        {"2 exp -", "2E-", 2},
+        {"- 2 exp -", "-2E-", -2},
         {"5 +/-", "-5", -5},
         {"5 +/- +/-", "5", 5},
         {"0 +/-", "-", 0},
@@ -103,6 +106,7 @@ TEST_F(CalcEngineTest, OperatorsPrecedenceBracketsAndPercent)
         {"2 7 inv ^ 3 =", "3.0000"},            // x ^ 1/y
         {"1 . 5 exp 3 =", "1500.0000"},
         {"2 exp - 3 =", "0.0020"},
+        {"3 exp +/- =", "3.0000"},
         {"2 + 3 = + 1 =", "6.0000"},            // an operator continues from the result
         {"2 + 3 = 7 + 1 =", "8.0000"},          // a digit starts again
         {"2 + 3 = - 1 =", "4.0000"},
