@@ -176,5 +176,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     LoadPreferences(DM);
     const TState Second = Snapshot(DM);
     FUZZ_REQUIRE(Differences(First, Second).empty(), Input, "read again: " + Differences(First, Second));
+
+    // Close the store before the next input, so that one input's memory is not freed by the
+    // next: libFuzzer re-runs every input that frees less than it allocates, with a leak check.
+    DM.StoreCtrl()->ForceCloseStorage();
     return 0;
 }

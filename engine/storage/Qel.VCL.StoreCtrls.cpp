@@ -98,11 +98,16 @@ QString QelProgramFolder()
 
 QString GetWindowsUserName()
 {
-    QString Name;
-    if (const passwd* Entry = getpwuid(getuid()); Entry && Entry->pw_name)
-        Name = QString::fromLocal8Bit(Entry->pw_name);
-    if (Name.isEmpty()) Name = qEnvironmentVariable("USER");
-    return UsableAsFileName(Name) ? Name : QString();
+    // Looked up once: the login of a running process does not change, and every section name
+    // expands %USER%, so the password database would otherwise be read for each one.
+    static const QString Cached = [] {
+        QString Name;
+        if (const passwd* Entry = getpwuid(getuid()); Entry && Entry->pw_name)
+            Name = QString::fromLocal8Bit(Entry->pw_name);
+        if (Name.isEmpty()) Name = qEnvironmentVariable("USER");
+        return UsableAsFileName(Name) ? Name : QString();
+    }();
+    return Cached;
 }
 
 QString ExpandUserMacro(const QString& Text)
@@ -135,11 +140,11 @@ namespace {
 bool IsLineBlank(QChar C) { return C == QLatin1Char(' ') || C == QLatin1Char('\t'); }
 
 // Only blanks and tabs: other characters a scrambled text may hold (U+0085, U+00A0) are data.
-QString TrimBlanks(QStringView V)
+QStringView TrimBlanks(QStringView V)
 {
     while (!V.isEmpty() && IsLineBlank(V.front())) V = V.mid(1);
     while (!V.isEmpty() && IsLineBlank(V.back())) V.chop(1);
-    return V.toString();
+    return V;
 }
 
 QString OneLine(const QString& Text)
@@ -201,10 +206,10 @@ void TQelIniFile::SetText(const QString& Input)
         if (Start < Length && Text[Start] == QLatin1Char('\r')) ++Start;
         if (Start < Length && Text[Start] == QLatin1Char('\n')) ++Start;
 
-        const QString Line = TrimBlanks(Raw);
+        const QStringView Line = TrimBlanks(Raw);
         if (Line.isEmpty()) continue;
         if (Line.size() >= 2 && Line.front() == QLatin1Char('[') && Line.back() == QLatin1Char(']')) {
-            const QString Name = TrimBlanks(QStringView(Line).mid(1, Line.size() - 2));
+            const QString Name = TrimBlanks(Line.mid(1, Line.size() - 2)).toString();
             Current = FindSection(Name);
             if (!Current) {
                 FSections.append(TSection{Name, true, {}});
@@ -219,8 +224,8 @@ void TQelIniFile::SetText(const QString& Input)
         TLine Entry;
         const qsizetype Eq = Line.indexOf(QLatin1Char('='));
         if (Eq > 0 && Line.front() != QLatin1Char(';')) {
-            Entry.Name = TrimBlanks(QStringView(Line).left(Eq));
-            Entry.Value = TrimBlanks(QStringView(Line).mid(Eq + 1));
+            Entry.Name = TrimBlanks(Line.left(Eq)).toString();
+            Entry.Value = TrimBlanks(Line.mid(Eq + 1)).toString();
             Entry.IsValue = !Entry.Name.isEmpty();
         }
         if (!Entry.IsValue) Entry.Raw = Raw.toString();
@@ -230,17 +235,25 @@ void TQelIniFile::SetText(const QString& Input)
 
 QString TQelIniFile::Text() const
 {
+    // Sized first and built by appending, so the whole text takes one allocation.
+    qsizetype Size = 0;
+    for (const TSection& Section : FSections) {
+        Size += Section.Name.size() + 4;
+        for (const TLine& Line : Section.Lines) Size += Line.Name.size() + Line.Value.size() + Line.Raw.size() + 2;
+    }
     QString Result;
+    Result.reserve(Size);
     bool First = true;
     for (const TSection& Section : FSections) {
-        if (!First) Result += QLatin1Char('\n');
+        if (!First) Result.append(QLatin1Char('\n'));
         First = false;
-        if (Section.HasHeader) Result += QLatin1Char('[') + Section.Name + QLatin1String("]\n");
+        if (Section.HasHeader) Result.append(QLatin1Char('[')).append(Section.Name).append(QLatin1String("]\n"));
         for (const TLine& Line : Section.Lines) {
             if (Line.IsValue)
-                Result += Line.Name + QLatin1Char('=') + Line.Value + QLatin1Char('\n');
+                Result.append(Line.Name).append(QLatin1Char('=')).append(Line.Value);
             else
-                Result += Line.Raw + QLatin1Char('\n');
+                Result.append(Line.Raw);
+            Result.append(QLatin1Char('\n'));
         }
     }
     return Result;
@@ -260,20 +273,30 @@ TQelIniFile::TSection* TQelIniFile::FindSection(const QString& Section)
 
 bool TQelIniFile::SectionExists(const QString& Section) const { return FindSection(Section) != nullptr; }
 
+const TQelIniFile::TLine* TQelIniFile::FindValue(const QString& Section, const QString& Name) const
+{
+    if (const TSection* S = FindSection(Section))
+        for (const TLine& L : S->Lines)
+            if (L.IsValue && SameName(L.Name, Name)) return &L;
+    return nullptr;
+}
+
 bool TQelIniFile::ValueExists(const QString& Section, const QString& Name) const
 {
-    const TSection* S = FindSection(Section);
-    if (!S) return false;
-    return std::any_of(S->Lines.begin(), S->Lines.end(),
-                       [&](const TLine& L) { return L.IsValue && SameName(L.Name, Name); });
+    return FindValue(Section, Name) != nullptr;
 }
 
 QString TQelIniFile::ReadString(const QString& Section, const QString& Name, const QString& Default) const
 {
-    if (const TSection* S = FindSection(Section))
-        for (const TLine& L : S->Lines)
-            if (L.IsValue && SameName(L.Name, Name)) return L.Value;
-    return Default;
+    const TLine* L = FindValue(Section, Name);
+    return L ? L->Value : Default;
+}
+
+bool TQelIniFile::ReadValue(const QString& Section, const QString& Name, QString& Value) const
+{
+    const TLine* L = FindValue(Section, Name);
+    if (L) Value = L->Value;
+    return L != nullptr;
 }
 
 void TQelIniFile::WriteString(const QString& Section, const QString& Name, const QString& Value)
@@ -550,11 +573,7 @@ bool TQelStoreCtrl::ReadRaw(const QString& Name, QString& Value)
         Value = V.typeId() == QMetaType::QStringList ? V.toStringList().join(QLatin1String(", ")) : V.toString();
         return true;
     }
-    if (FIni && FIni->ValueExists(FSection, Name)) {
-        Value = FIni->ReadString(FSection, Name, QString());
-        return true;
-    }
-    return false;
+    return FIni && FIni->ReadValue(FSection, Name, Value);
 }
 
 QString TQelStoreCtrl::ReadString(const QString& Name, const QString& Default)

@@ -50,6 +50,8 @@ public:
     bool SectionExists(const QString& Section) const;
     // The value text, or Default when the section or the name is missing.
     QString ReadString(const QString& Section, const QString& Name, const QString& Default) const;
+    // Sets Value and gives true when the name exists in the section; else leaves Value alone.
+    bool ReadValue(const QString& Section, const QString& Name, QString& Value) const;
     // Sets a value, adding the section (at the end) and the name (at the end of its section) as
     // needed. Line breaks and NUL characters cannot be held by a line of the file: each becomes a
     // blank, so no value can start a new line or section.
@@ -78,6 +80,7 @@ private:
     };
 
     const TSection* FindSection(const QString& Section) const;
+    const TLine* FindValue(const QString& Section, const QString& Name) const;
     TSection* FindSection(const QString& Section);
 
     QString FFileName;
