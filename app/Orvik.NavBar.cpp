@@ -13,7 +13,7 @@ namespace {
 
 constexpr int CollapsedWidth = 34;
 
-// The caption of the collapsed bar, written bottom to top.
+// The caption of the collapsed bar, written top to bottom from the top, under the expand arrow.
 class TVerticalLabel : public QWidget {
 public:
     TVerticalLabel(const QString& Text, QWidget* Parent) : QWidget(Parent), FText(Text)
@@ -33,8 +33,8 @@ protected:
         QFont F = font();
         F.setBold(true);
         P.setFont(F);
-        P.translate(0, height());
-        P.rotate(-90);
+        P.translate(width(), 0);
+        P.rotate(90);
         P.drawText(QRect(8, 0, height() - 16, width()), Qt::AlignLeft | Qt::AlignVCenter, FText);
     }
 
