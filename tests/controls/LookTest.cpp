@@ -93,6 +93,39 @@ TEST_F(LookTest, EveryStyleRestylesTheApplicationAndEditsKeepTheirStateColours)
     EXPECT_EQ(AppliedTMSStyle(), tsOffice2010Blue);
 }
 
+// Channel by channel, C lies between A and B (a gradient's colours), give or take rounding.
+bool Between(QColor C, QColor A, QColor B)
+{
+    auto In = [](int V, int X, int Y) { return V >= std::min(X, Y) - 2 && V <= std::max(X, Y) + 2; };
+    return In(C.red(), A.red(), B.red()) && In(C.green(), A.green(), B.green()) && In(C.blue(), A.blue(), B.blue());
+}
+
+TEST_F(LookTest, ButtonsWearTheStylesFaceAndTheDefaultButtonItsSelectionFrame)
+{
+    auto Window = MakeWindow();
+    auto* Plain = new QPushButton("Go", Window.get());
+    auto* Default = new QPushButton("Ok", Window.get());
+    Default->setDefault(true);
+    Plain->setGeometry(10, 10, 120, 30);
+    Default->setGeometry(10, 60, 120, 30);
+    Plain->show();
+    Default->show();
+    for (int i = 0; i < TMSStyleCount; ++i) {
+        const auto Style = TTMSStyle(i);
+        if (Style == tsWindowsXP) continue;  // the palette alone
+        SCOPED_TRACE(StyleNames[i]);
+        ApplyTMSStyle(Style);
+        const TTMSStyleColors& S = TMSStyleColors(Style);
+        const QImage Face = Plain->grab().toImage();
+        // Left of the caption, halfway down: the face between the gradient's two colours.
+        EXPECT_TRUE(Between(Face.pixelColor(6, 15), S.Button, S.ButtonBottom)) << qPrintable(Face.pixelColor(6, 15).name());
+        EXPECT_EQ(Face.pixelColor(0, 15).rgb(), S.Border.rgb());
+        const QImage Framed = Default->grab().toImage();
+        EXPECT_EQ(Framed.pixelColor(0, 15).rgb(), S.Highlight.rgb());
+        EXPECT_EQ(Framed.pixelColor(1, 15).rgb(), S.Highlight.rgb());
+    }
+}
+
 TEST_F(LookTest, ToolTipsAreRichTextInTheHintLook)
 {
     auto Window = MakeWindow();
