@@ -52,14 +52,6 @@ public:
     TColor GetFontColor(int Sign) const;
 
 private:
-    template <typename T>
-    void SetOption(T& Field, const T& Value)
-    {
-        if (Field == Value) return;
-        Field = Value;
-        Changed();
-    }
-
     bool FShowSignDifference = false;
     bool FShowHotTracking = false;
     TColor FNormalColor = clWindow;
@@ -108,14 +100,6 @@ public:
     static const TQelInputSection& Defaults();
 
 private:
-    template <typename T>
-    void SetOption(T& Field, const T& Value)
-    {
-        if (Field == Value) return;
-        Field = Value;
-        Changed();
-    }
-
     bool FAllowKbdNull = true;
     bool FAllowThousandsSeparators = true;
     bool FEnterAsTab = false;

@@ -92,6 +92,14 @@ public:
 
 protected:
     void Changed();
+    // Sets an option's field and reports the change; setting the value it has does nothing.
+    template <typename T>
+    void SetOption(T& Field, const T& Value)
+    {
+        if (Field == Value) return;
+        Field = Value;
+        Changed();
+    }
 
 private:
     bool FActive = true;
