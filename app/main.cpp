@@ -1,3 +1,3 @@
-#include "Main.h"
+#include "shell/Main.h"
 
 int main(int argc, char** argv) { return TAppStartup::Run(argc, argv); }

@@ -10,8 +10,8 @@
 
 #include "FuzzSupport.h"
 
-#include "General.DM.h"
-#include "General.Preferences.h"
+#include "shell/General.DM.h"
+#include "shell/General.Preferences.h"
 
 #include <QDir>
 #include <QFile>

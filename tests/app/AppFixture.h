@@ -3,9 +3,9 @@
 // preferences back at their defaults, and a main window started and restarted like the program
 // does it.
 
-#include "General.DM.h"
-#include "General.Preferences.h"
-#include "Main.h"
+#include "shell/General.DM.h"
+#include "shell/General.Preferences.h"
+#include "shell/Main.h"
 
 #include <QApplication>
 #include <QFile>

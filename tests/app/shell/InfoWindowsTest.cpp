@@ -2,10 +2,10 @@
 // the help pages.
 
 #include "AppFixture.h"
-#include "Module.Splash.h"
-#include "Orvik.FileViewer.h"
-#include "Orvik.HelpViewer.h"
-#include "Orvik.MsgDlg.h"
+#include "shell/Module.Splash.h"
+#include "shell/Orvik.FileViewer.h"
+#include "shell/Orvik.HelpViewer.h"
+#include "shell/Orvik.MsgDlg.h"
 
 #include <QCheckBox>
 #include <QDirIterator>

@@ -2,8 +2,8 @@
 // value, the stored forms the file relies on, and damaged files. Every test works on real files
 // in its own temporary folder.
 
-#include "General.DM.h"
-#include "General.Preferences.h"
+#include "shell/General.DM.h"
+#include "shell/General.Preferences.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 // keys, the panels' memory of their modules, the language and the measurement list.
 
 #include "AppFixture.h"
-#include "Orvik.FileViewer.h"
-#include "Orvik.HelpViewer.h"
-#include "Orvik.NavBar.h"
+#include "shell/Orvik.FileViewer.h"
+#include "shell/Orvik.HelpViewer.h"
+#include "shell/Orvik.NavBar.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
