@@ -1,0 +1,89 @@
+#include "Grid.Look.h"
+
+#include "Module.Base.h"
+#include "Qel.VCL.Colors.h"
+#include "Qel.VCL.UICtrls.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTableView>
+
+namespace {
+
+// The height of a thin window border: one pixel on every desktop this runs on.
+constexpr int SystemBorderHeight = 1;
+
+void ColorCells(QTableView* Grid, TColor Color)
+{
+    QPalette P = Grid->palette();
+    const QColor C = ColorToQColor(Color, P);
+    if (C.isValid()) {
+        P.setColor(QPalette::Base, C);
+        P.setColor(QPalette::AlternateBase, C);
+    } else {
+        P.setColor(QPalette::Base, QApplication::palette(Grid).color(QPalette::Base));
+    }
+    Grid->setPalette(P);
+}
+
+class TGridFocusTracker : public QObject {
+public:
+    TGridFocusTracker(QTableView* Grid, const TQelUICtrl* UICtrl) : QObject(Grid), FGrid(Grid), FUICtrl(UICtrl) {}
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Watched == FGrid) {
+            if (Event->type() == QEvent::FocusIn) ShowGridFocused(FGrid, FUICtrl);
+            if (Event->type() == QEvent::FocusOut) ShowGridUnfocused(FGrid, FUICtrl);
+        }
+        return false;
+    }
+
+private:
+    QTableView* FGrid;
+    const TQelUICtrl* FUICtrl;
+};
+
+}  // namespace
+
+void ApplyGridLook(QTableView* Grid, const TQelUICtrl* UICtrl)
+{
+    if (!Grid) return;
+    // The frame around the cells takes the parent's colour.
+    if (QWidget* Parent = Grid->parentWidget()) {
+        QPalette P = Grid->palette();
+        P.setColor(QPalette::Window, Parent->palette().color(QPalette::Window));
+        Grid->setPalette(P);
+    }
+    const QFont Font = DisplayFont();
+    Grid->setFont(Font);
+    Grid->horizontalHeader()->setFont(Font);
+    Grid->verticalHeader()->setFont(Font);
+    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const int RowHeight = std::max(22, QFontMetrics(Font).height() + 8 * SystemBorderHeight);
+    Grid->verticalHeader()->setMinimumSectionSize(std::min(RowHeight, 16));
+    Grid->verticalHeader()->setDefaultSectionSize(RowHeight);
+    Grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    if (Grid->hasFocus())
+        ShowGridFocused(Grid, UICtrl);
+    else
+        ShowGridUnfocused(Grid, UICtrl);
+}
+
+void ShowGridFocused(QTableView* Grid, const TQelUICtrl* UICtrl)
+{
+    if (Grid && UICtrl) ColorCells(Grid, UICtrl->ColorSettings().FocusColor());
+}
+
+void ShowGridUnfocused(QTableView* Grid, const TQelUICtrl* UICtrl)
+{
+    if (Grid && UICtrl) ColorCells(Grid, UICtrl->ColorSettings().ReadOnlyColor());
+}
+
+void TrackGridFocus(QTableView* Grid, const TQelUICtrl* UICtrl)
+{
+    if (!Grid) return;
+    Grid->installEventFilter(new TGridFocusTracker(Grid, UICtrl));
+}
