@@ -8,6 +8,8 @@
 #include "Orvik.HelpViewer.h"
 #include "Orvik.NavBar.h"
 #include "Qel.VCL.Hints.h"
+#include "conversions/Conversions.UnitHelp.h"
+#include "conversions/Module.Conversions.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -167,11 +169,27 @@ TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Parent), FDM(DM)
     // Key preview: the window sees every key of its controls first.
     qApp->installEventFilter(this);
     UpdateCaption();
+    // Each measurement's help page is made from the converter's tables when it is opened.
+    SetHelpPageProvider([Converter = FDM.Converter()](int Topic) { return MeasurementHelpPage(*Converter, Topic); });
 }
 
-TMainForm::~TMainForm() { FormDestroy(); }
+TMainForm::~TMainForm()
+{
+    FormDestroy();
+    SetHelpPageProvider({});
+}
 
-bool TMainForm::ModuleAvailable(int I) { return I == mnAbout || I == mnWhatsNew; }
+bool TMainForm::ModuleAvailable(int I)
+{
+    switch (I) {
+        case mnAbout:
+        case mnWhatsNew:
+        case mnConversions:
+            return true;
+        default:
+            return false;
+    }
+}
 
 TModuleForm* TMainForm::CreateModule(int I)
 {
@@ -180,6 +198,8 @@ TModuleForm* TMainForm::CreateModule(int I)
             return new TSplashForm(FDM.SettingsFolder(), FProgramFolder, FFormPanel);
         case mnWhatsNew:
             return new TFileViewerForm(FFormPanel);
+        case mnConversions:
+            return new TConversionsForm(FDM, FFormPanel);
         default:
             return nullptr;
     }
@@ -498,8 +518,11 @@ void TMainForm::MeasurementsLBMouseLeave() { FMainNB->SetPanelHint(npMeasurement
 
 int TMainForm::FocusedHelpTopic() const
 {
-    for (const QWidget* W = QApplication::focusWidget(); W && W != this; W = W->parentWidget())
+    const QWidget* Focus = QApplication::focusWidget();
+    for (const QWidget* W = Focus; W && W != this; W = W->parentWidget())
         if (auto* M = qobject_cast<const TModuleForm*>(W)) return M->HelpTopic();
+    // The navigation bar and its lists belong to the main window itself.
+    if (Focus && isAncestorOf(Focus)) return htMainWindow;
     if (const TModuleForm* M = Module(FShownModule); M && IsShown(FShownModule)) return M->HelpTopic();
     return htMainWindow;
 }

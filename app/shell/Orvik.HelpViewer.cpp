@@ -12,6 +12,9 @@
 namespace {
 
 QPointer<THelpForm> TheHelpForm;
+THelpPageProvider PageProvider;
+
+QString ProvidedPage(int Topic) { return PageProvider ? PageProvider(Topic) : QString(); }
 
 QUrl TopicUrl(int Topic) { return QUrl(QStringLiteral("qrc:/help/%1.html").arg(Topic)); }
 
@@ -26,7 +29,24 @@ int TopicOfUrl(const QUrl& Url)
     return Ok ? Topic : 0;
 }
 
+// A browser that asks the page provider for the pages it does not hold.
+class THelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int Type, const QUrl& Name) override
+    {
+        if (Type == QTextDocument::HtmlResource) {
+            const QString Page = ProvidedPage(TopicOfUrl(Name));
+            if (!Page.isEmpty()) return Page;
+        }
+        return QTextBrowser::loadResource(Type, Name);
+    }
+};
+
 }  // namespace
+
+void SetHelpPageProvider(THelpPageProvider Provider) { PageProvider = std::move(Provider); }
 
 THelpForm::THelpForm(QWidget* Parent) : QWidget(Parent, Qt::Window)
 {
@@ -39,7 +59,7 @@ THelpForm::THelpForm(QWidget* Parent) : QWidget(Parent, Qt::Window)
     Layout->setSpacing(0);
     auto* Bar = new QToolBar(this);
     Layout->addWidget(Bar);
-    FBrowser = new QTextBrowser(this);
+    FBrowser = new THelpBrowser(this);
     FBrowser->setOpenExternalLinks(true);
     Layout->addWidget(FBrowser, 1);
 
@@ -58,7 +78,10 @@ THelpForm::THelpForm(QWidget* Parent) : QWidget(Parent, Qt::Window)
     connect(FBrowser, &QTextBrowser::sourceChanged, this, &THelpForm::SourceChanged);
 }
 
-bool THelpForm::HasTopic(int Topic) { return QFile::exists(QStringLiteral(":/help/%1.html").arg(Topic)); }
+bool THelpForm::HasTopic(int Topic)
+{
+    return QFile::exists(QStringLiteral(":/help/%1.html").arg(Topic)) || !ProvidedPage(Topic).isEmpty();
+}
 
 void THelpForm::ShowTopic(int Topic)
 {

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QTextBrowser;
 class QToolButton;
 
@@ -36,6 +38,12 @@ private:
     QTextBrowser* FBrowser = nullptr;
     int FTopic = 0;
 };
+
+// Pages made by the program when they are opened (the measurements' unit tables): the page of a
+// topic, or an empty text for a topic the provider has no page for. One provider at a time;
+// an empty function removes it.
+using THelpPageProvider = std::function<QString(int Topic)>;
+void SetHelpPageProvider(THelpPageProvider Provider);
 
 // Opens the help window (one for the program, created on first use as a window of Owner's
 // top-level window) at a topic and brings it to the front.

@@ -1,0 +1,209 @@
+#pragma once
+// The conversions module: the window in which the user converts. For the measurement chosen in
+// the main window's list it shows the From and To unit grids, the From value (a number, an
+// expression or a composite text such as 5' 6"), the result, the decimal places, a scale (1:N) and
+// the tool bar; every change recomputes the result at once through the data module's converter.
+
+#include "Conversions.UnitGrid.h"
+#include "shell/Module.Base.h"
+
+#include <QPointer>
+
+#include <functional>
+
+class QLabel;
+class QMenu;
+class QAction;
+class QToolButton;
+class QLineEdit;
+class TGeneralDM;
+class TQelEdit;
+class TQelSpinEdit;
+
+// The run-time switch "show hidden units": shared by every conversions window of the process,
+// off at start, never stored.
+bool ShowHiddenUnits();
+void SetShowHiddenUnits(bool Value);
+
+// The help topic of a measurement's own page, and of the module itself.
+constexpr int htConversions = 10000;
+constexpr int htMeasurementBase = 11000;
+inline int MeasurementHelpTopic(TQelMeasurement M) { return htMeasurementBase + int(M); }
+
+class TConversionsForm : public TConversionsModule {
+    Q_OBJECT
+public:
+    explicit TConversionsForm(TGeneralDM& DM, QWidget* Parent = nullptr);
+    // Records the grid rows into the preferences ("From List Index", "To List Index").
+    ~TConversionsForm() override;
+
+    // --- TConversionsModule -----------------------------------------------------------------
+    void LoadUnits(TQelMeasurement Measurement) override;
+    void UpdateHideLog() override {}
+    void UpdateFromValue() override;
+    void DoConvert() override;
+    void UpdateDecimals() override;
+    int FromRow() const override { return FFromGrid->SelectedRow(); }
+    void SetFromRow(int Row) override;
+    int ToRow() const override { return FToGrid->SelectedRow(); }
+    void SetToRow(int Row) override;
+
+    // --- TModuleForm ------------------------------------------------------------------------
+    void UpdatePreferences() override;
+    void UpdateLanguage() override {}
+    bool ModuleKeyDown(QKeyEvent* Event) override;
+    void FocusFirstControl() override;
+    int HelpTopic() const override { return htConversions; }
+
+    // --- Operations -------------------------------------------------------------------------
+    void GetFromValue();
+    QString ValueToStr(double Value) const;
+    void UpdateToValue();
+    void UpdateUnitNo();
+    void UpdateLayout();
+    void UpdateShowAbbrevBtn();
+    void UpdateShowHideBtn();
+    void SearchFromGrid();
+    void SearchToGrid();
+    bool FromIsComposite() const;
+    bool ToIsComposite() const;
+
+    // The conversion text (Copy and the log): unit names, or abbreviations where a unit has one.
+    QString ConversionText(bool UseAbbrev) const;
+
+    // Event handlers the tool bar, the menus and the keys share.
+    void CalcBtnClick();
+    void SwapUnitsAndValues();
+    void SwapUnitsOnly();
+    void SwapValuesOnly();
+    void ResetScale();
+    void ClearBtnClick();
+    void CopyWithNames();
+    void CopyWithAbbrevs();
+    void ToggleHideBtnClick();
+    void ShowAbbrevBtnClick();
+    void UnitHelpBtnClick();
+    void HelpBtnClick();
+    void FromGoToSIUnit();
+    void ToGoToSIUnit();
+    void FromHideSelectedUnit();
+    void ToHideSelectedUnit();
+
+    // What tests and other windows read.
+    TQelMeasurement Measurement() const { return FMeasurement; }
+    double FromValueNumber() const { return FFromValue; }
+    double ToValueNumber() const { return FToValue; }
+    bool ConversionFailed() const { return FError; }
+    TUnitGrid* FromGrid() const { return FFromGrid; }
+    TUnitGrid* ToGrid() const { return FToGrid; }
+    TQelEdit* FromValueEdit() const { return FFromValueEd; }
+    TQelEdit* ToValueEdit() const { return FToValueEd; }
+    TQelSpinEdit* DecimalPlacesSE() const { return FDecimalPlacesSE; }
+    TQelSpinEdit* Scale1() const { return FScale1; }
+    TQelSpinEdit* Scale2() const { return FScale2; }
+    QLineEdit* FromSearch() const { return FFromSearch; }
+    QLineEdit* ToSearch() const { return FToSearch; }
+    QLabel* NoUnitsLbl() const { return FNoUnitsLbl; }
+    QLabel* FromLbl() const { return FFromLbl; }
+    QLabel* ToLbl() const { return FToLbl; }
+    QToolButton* Button(const QString& Name) const;
+    QMenu* SwapMenu() const { return FSwapMenu; }
+    QMenu* CopyMenu() const { return FCopyMenu; }
+
+    static const QString ErrorText;
+
+    // The module's shortcut keys: exactly these modifiers and this key run the action.
+    struct TModuleKey {
+        Qt::KeyboardModifiers Mods;
+        int Key;
+        std::function<void()> Action;
+    };
+    const QList<TModuleKey>& ModuleKeys() const { return FKeys; }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+
+private:
+    // One side of the window: its grid, head-row controls and search state.
+    struct TSide {
+        TUnitGrid* Grid = nullptr;
+        QLineEdit* Search = nullptr;
+        QToolButton* SIBtn = nullptr;
+        QToolButton* HideBtn = nullptr;
+        QToolButton* SearchBtn = nullptr;
+        QAction* HideAction = nullptr;
+        QString LastSearch;
+        int SearchCol = -1;
+        int SearchRow = -1;
+        bool IsFrom = false;
+    };
+
+    void CreateControls();
+    void CreateKeys();
+    QWidget* CreateToolBar();
+    QWidget* CreateHeader();
+    QWidget* CreateSide(TSide& Side, QLabel*& Label, const QString& SIHint, const QString& HideHint,
+                        const QString& FindHint);
+    void LoadGrid(TUnitGrid* Grid);
+    void Search(TSide& Side);
+    void GoToSIUnit(TSide& Side);
+    void HideSelectedUnit(TSide& Side);
+    void UpdateHideEnabled(TSide& Side);
+    void SideSelectionChanged(TSide& Side);
+    void FromValueChange();
+    void DecimalsChanged();
+    void SelectRowsQuietly(int FromRow, int ToRow);
+    // The scale fields' numbers: 0 for an empty or zero field (no ratio), 1 for a negative one.
+    int ScaleNumber(const TQelSpinEdit* Spin) const;
+    // The unit text of a grid's selected row for the conversion text.
+    QString UnitText(const TUnitGrid* Grid, bool UseAbbrev) const;
+    void PressButton(QToolButton* Button);
+    void ShowButtonMenu(QToolButton* Button);
+
+    TGeneralDM& FDM;
+    TQelMeasurement FMeasurement = ectTemperature;
+    int FUnitIndex = -1;
+    QString FMeasurementName;
+    TQelUnitList FUnitList;
+    TQelUnitList FAbbrevList;
+    QString FSIUnit;
+    double FFromValue = 1.0;
+    double FToValue = 0;
+    bool FError = false;
+    // Set while a compound operation (swap, load) updates fields whose change events would
+    // otherwise recompute in the middle of it.
+    bool FUpdating = false;
+    bool FLoaded = false;
+
+    TSide FFrom;
+    TSide FTo;
+
+    TQelEdit* FFromValueEd = nullptr;
+    TQelEdit* FToValueEd = nullptr;
+    TQelSpinEdit* FDecimalPlacesSE = nullptr;
+    TQelSpinEdit* FScale1 = nullptr;
+    TQelSpinEdit* FScale2 = nullptr;
+    TUnitGrid* FFromGrid = nullptr;
+    TUnitGrid* FToGrid = nullptr;
+    QLineEdit* FFromSearch = nullptr;
+    QLineEdit* FToSearch = nullptr;
+    QLabel* FFromLbl = nullptr;
+    QLabel* FToLbl = nullptr;
+    QLabel* FNoUnitsLbl = nullptr;
+    QLabel* FScaleColon = nullptr;
+    QList<QLabel*> FBoldLabels;
+    QToolButton* FCalcBtn = nullptr;
+    QToolButton* FSwapBtn = nullptr;
+    QToolButton* FResetScaleBtn = nullptr;
+    QToolButton* FUnitHelpBtn = nullptr;
+    QToolButton* FClearBtn = nullptr;
+    QToolButton* FCopyBtn = nullptr;
+    QToolButton* FHelpBtn = nullptr;
+    QToolButton* FToggleHideBtn = nullptr;
+    QToolButton* FShowAbbrevBtn = nullptr;
+    QMenu* FSwapMenu = nullptr;
+    QMenu* FCopyMenu = nullptr;
+    QWidget* FGridsPanel = nullptr;
+    QList<TModuleKey> FKeys;
+};
