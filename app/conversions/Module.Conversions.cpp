@@ -1,5 +1,7 @@
 #include "Module.Conversions.h"
 
+#include "Conversions.LogPanel.h"
+#include "Dlg.Hidden.h"
 #include "calculator/Orvik.Calculator.h"
 #include "shell/General.DM.h"
 #include "shell/General.Preferences.h"
@@ -208,6 +210,8 @@ void TConversionsForm::CreateControls()
                                 QStringLiteral("Find the Next Entry that contains the Search Text.<br>ShortCut: [Ctrl-F10]")),
                      1);
     Layout->addWidget(FGridsPanel, 1);
+    FLogPanel = new TLogPanel(FDM, [this](bool UseAbbrev) { return ConversionText(UseAbbrev); }, this);
+    Layout->addWidget(FLogPanel);
     FFromGrid = FFrom.Grid;
     FToGrid = FTo.Grid;
     FFromSearch = FFrom.Search;
@@ -250,6 +254,10 @@ QWidget* TConversionsForm::CreateToolBar()
                                QStringLiteral("Toggle whether Hidden units are visible.<br>ShortCut: [Alt-H]"));
     connect(FToggleHideBtn, &QToolButton::clicked, this, &TConversionsForm::ToggleHideBtnClick);
 
+    FEditHideBtn = BarButton(Bar, QStringLiteral("EditHideBtn"), QStringLiteral("Edit Hide"),
+                             QStringLiteral("Brings up Hide Unit Dialog.<br>ShortCut: [Alt-E]"));
+    connect(FEditHideBtn, &QToolButton::clicked, this, &TConversionsForm::EditHideBtnClick);
+
     FShowAbbrevBtn = BarButton(Bar, QStringLiteral("ShowAbbrevBtn"), QStringLiteral("Hide Abbrev"),
                                QStringLiteral("Toggle showing of <b>Abbreviations</b>.<br>ShortCut: [Alt-T]"));
     connect(FShowAbbrevBtn, &QToolButton::clicked, this, &TConversionsForm::ShowAbbrevBtnClick);
@@ -257,7 +265,8 @@ QWidget* TConversionsForm::CreateToolBar()
     FNoUnitsLbl = new QLabel(Bar);
     FNoUnitsLbl->setObjectName(QStringLiteral("NoUnitsLbl"));
 
-    for (QToolButton* B : {FClearBtn, FCopyBtn, FHelpBtn, FToggleHideBtn, FShowAbbrevBtn}) L->addWidget(B);
+    for (QToolButton* B : {FClearBtn, FCopyBtn, FHelpBtn, FToggleHideBtn, FEditHideBtn, FShowAbbrevBtn})
+        L->addWidget(B);
     L->addStretch(1);
     L->addWidget(FNoUnitsLbl);
     return Bar;
@@ -810,6 +819,17 @@ void TConversionsForm::UpdateShowAbbrevBtn()
     FShowAbbrevBtn->setText(Preferences().ShowAbbrev ? QStringLiteral("Hide Abbrev") : QStringLiteral("Show Abbrev"));
 }
 
+void TConversionsForm::EditHideBtnClick()
+{
+    ExecuteHiddenForm(FDM, FMeasurement, this);
+    if (FUnitIndex >= 0) LoadUnits(TQelMeasurement(FUnitIndex));
+    UpdateUnitNo();
+}
+
+void TConversionsForm::AddLogLine(const QString& Line) { FLogPanel->AddLogLine(Line); }
+
+void TConversionsForm::UpdateHideLog() { FLogPanel->UpdateHideLog(); }
+
 void TConversionsForm::UnitHelpBtnClick() { ShowHelpTopic(MeasurementHelpTopic(FMeasurement), this); }
 
 void TConversionsForm::HelpBtnClick() { ShowHelpTopic(HelpTopic(), this); }
@@ -910,6 +930,7 @@ void TConversionsForm::UpdatePreferences()
     for (QLabel* L : FBoldLabels) L->setFont(Bold);
     FFromLbl->setFont(Bold);
     FToLbl->setFont(Bold);
+    FLogPanel->UpdatePreferences();
     UpdateLayout();
 }
 
@@ -975,6 +996,17 @@ void TConversionsForm::CreateKeys()
         {Qt::AltModifier, Qt::Key_H, Press(FToggleHideBtn)},
         {Qt::AltModifier, Qt::Key_L, Press(FClearBtn)},
         {Qt::AltModifier, Qt::Key_T, Press(FShowAbbrevBtn)},
+        {Qt::AltModifier, Qt::Key_E, Press(FEditHideBtn)},
+        // The log's keys.
+        {Qt::NoModifier, Qt::Key_F2, Press(FLogPanel->Button(QStringLiteral("LogBtn")))},
+        {Qt::ShiftModifier, Qt::Key_F2, Menu(FLogPanel->Button(QStringLiteral("LogBtn")))},
+        {Qt::NoModifier, Qt::Key_F3, Press(FLogPanel->Button(QStringLiteral("ClearLogBtn")))},
+        {Qt::NoModifier, Qt::Key_F4, Press(FLogPanel->Button(QStringLiteral("CopyLogBtn")))},
+        {Qt::NoModifier, Qt::Key_F5, Press(FLogPanel->Button(QStringLiteral("SaveLogBtn")))},
+        {Qt::NoModifier, Qt::Key_F6, Press(FLogPanel->Button(QStringLiteral("PrintLogBtn")))},
+        {Qt::NoModifier, Qt::Key_F7, Press(FLogPanel->Button(QStringLiteral("CommentsLogBtn")))},
+        {Qt::NoModifier, Qt::Key_F8, Press(FLogPanel->Button(QStringLiteral("HideLogBtn")))},
+        {Qt::AltModifier, Qt::Key_F3, Press(FLogPanel->Button(QStringLiteral("DelLogLine")))},
     };
 }
 

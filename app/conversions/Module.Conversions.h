@@ -19,6 +19,7 @@ class QLineEdit;
 class TGeneralDM;
 class TQelEdit;
 class TQelSpinEdit;
+class TLogPanel;
 
 // The run-time switch "show hidden units": shared by every conversions window of the process,
 // off at start, never stored.
@@ -27,6 +28,8 @@ void SetShowHiddenUnits(bool Value);
 
 // The help topic of a measurement's own page, and of the module itself.
 constexpr int htConversions = 10000;
+constexpr int htConversionLog = 10100;
+constexpr int htHiddenUnits = 10150;
 constexpr int htMeasurementBase = 11000;
 inline int MeasurementHelpTopic(TQelMeasurement M) { return htMeasurementBase + int(M); }
 
@@ -39,7 +42,7 @@ public:
 
     // --- TConversionsModule -----------------------------------------------------------------
     void LoadUnits(TQelMeasurement Measurement) override;
-    void UpdateHideLog() override {}
+    void UpdateHideLog() override;
     void UpdateFromValue() override;
     void DoConvert() override;
     void UpdateDecimals() override;
@@ -68,6 +71,10 @@ public:
     bool FromIsComposite() const;
     bool ToIsComposite() const;
 
+    // Appends a line to the log and selects it.
+    void AddLogLine(const QString& Line);
+    TLogPanel* LogPanel() const { return FLogPanel; }
+
     // The conversion text (Copy and the log): unit names, or abbreviations where a unit has one.
     QString ConversionText(bool UseAbbrev) const;
 
@@ -82,6 +89,7 @@ public:
     void CopyWithAbbrevs();
     void ToggleHideBtnClick();
     void ShowAbbrevBtnClick();
+    void EditHideBtnClick();
     void UnitHelpBtnClick();
     void HelpBtnClick();
     void FromGoToSIUnit();
@@ -202,6 +210,8 @@ private:
     QToolButton* FHelpBtn = nullptr;
     QToolButton* FToggleHideBtn = nullptr;
     QToolButton* FShowAbbrevBtn = nullptr;
+    QToolButton* FEditHideBtn = nullptr;
+    TLogPanel* FLogPanel = nullptr;
     QMenu* FSwapMenu = nullptr;
     QMenu* FCopyMenu = nullptr;
     QWidget* FGridsPanel = nullptr;

@@ -1,0 +1,306 @@
+#include "Conversions.LogPanel.h"
+
+#include "Conversions.LogPrinter.h"
+#include "Conversions.LogWriter.h"
+#include "Dlg.Comments.h"
+#include "shell/General.DM.h"
+#include "shell/General.Preferences.h"
+#include "shell/Module.Base.h"
+#include "shell/Orvik.MsgDlg.h"
+
+#include "Qel.VCL.Colors.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+const QString TLogPanel::DefaultFileName = QStringLiteral("mesurio-log.txt");
+
+namespace {
+
+constexpr int ShownHeight = 210;
+
+QToolButton* LogButton(QWidget* Parent, const QString& Name, const QString& Caption, const QString& Hint)
+{
+    auto* B = new QToolButton(Parent);
+    B->setObjectName(Name);
+    B->setText(Caption);
+    B->setToolTip(Hint);
+    B->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    B->setAutoRaise(true);
+    B->setFocusPolicy(Qt::TabFocus);
+    return B;
+}
+
+}  // namespace
+
+TLogPanel::TLogPanel(TGeneralDM& DM, std::function<QString(bool UseAbbrev)> ConversionText, QWidget* Parent)
+    : QWidget(Parent), FDM(DM), FConversionText(std::move(ConversionText))
+{
+    setObjectName(QStringLiteral("LogPanel"));
+    setToolTip(QStringLiteral("Log Conversions."));
+    auto* Layout = new QVBoxLayout(this);
+    Layout->setContentsMargins(6, 0, 6, 6);
+    Layout->setSpacing(2);
+
+    FToolBar = new QWidget(this);
+    FToolBar->setObjectName(QStringLiteral("LogToolBar"));
+    auto* Bar = new QHBoxLayout(FToolBar);
+    Bar->setContentsMargins(0, 2, 0, 2);
+    Bar->setSpacing(6);
+    FLogLbl = new QLabel(QStringLiteral("Log:"), FToolBar);
+    FLogLbl->setObjectName(QStringLiteral("LogLbl"));
+    Bar->addWidget(FLogLbl);
+    Bar->addSpacing(12);
+
+    FLogBtn = LogButton(FToolBar, QStringLiteral("LogBtn"), QStringLiteral("Log"),
+                        QStringLiteral("<b>Transfer</b> the current conversion to the log below.<br>ShortCut: [F2] "
+                                       "<br>ShortCut: [Shift-F2]  shows the Drop Down Menu."));
+    FLogMenu = new QMenu(FLogBtn);
+    FLogMenu->setObjectName(QStringLiteral("LogMenu"));
+    FLogMenu->addAction(QStringLiteral("Use Unit Names"), this, &TLogPanel::LogWithNames);
+    FLogMenu->addAction(QStringLiteral("Use Unit Abbrev"), this, &TLogPanel::LogWithAbbrevs);
+    FLogBtn->setMenu(FLogMenu);
+    FLogBtn->setPopupMode(QToolButton::MenuButtonPopup);
+    connect(FLogBtn, &QToolButton::clicked, this, &TLogPanel::LogWithNames);
+
+    FClearLogBtn = LogButton(FToolBar, QStringLiteral("ClearLogBtn"), QStringLiteral("Clear"),
+                             QStringLiteral("<b>Clear</b> all log entries. <br>ShortCut: [F3]"));
+    connect(FClearLogBtn, &QToolButton::clicked, this, &TLogPanel::ClearLog);
+    FCopyLogBtn = LogButton(FToolBar, QStringLiteral("CopyLogBtn"), QStringLiteral("Copy"),
+                            QStringLiteral("<b>Copy</b> the entire log to the Clipboard.<br>ShortCut: [F4]"));
+    connect(FCopyLogBtn, &QToolButton::clicked, this, &TLogPanel::CopyLog);
+    FSaveLogBtn = LogButton(FToolBar, QStringLiteral("SaveLogBtn"), QStringLiteral("Save"),
+                            QStringLiteral("<b>Save</b> the log.<br>ShortCut: [F5]"));
+    connect(FSaveLogBtn, &QToolButton::clicked, this, &TLogPanel::SaveLog);
+    FPrintLogBtn = LogButton(FToolBar, QStringLiteral("PrintLogBtn"), QStringLiteral("Print"),
+                             QStringLiteral("<b>Print</b> the log below.<br>ShortCut: [F6]"));
+    connect(FPrintLogBtn, &QToolButton::clicked, this, &TLogPanel::PrintLog);
+    FCommentsLogBtn = LogButton(FToolBar, QStringLiteral("CommentsLogBtn"), QStringLiteral("Comments"),
+                                QStringLiteral("Place <b>Comments</b> into the log.<br>ShortCut: [F7]"));
+    connect(FCommentsLogBtn, &QToolButton::clicked, this, &TLogPanel::AddComments);
+    FHideLogBtn = LogButton(FToolBar, QStringLiteral("HideLogBtn"), QStringLiteral("Hide Log"),
+                            QStringLiteral("<b>Hide</b> the Log.<br>ShortCut: [F8]"));
+    connect(FHideLogBtn, &QToolButton::clicked, this, &TLogPanel::ToggleHideLog);
+    FDelLogLine = LogButton(FToolBar, QStringLiteral("DelLogLine"), QStringLiteral("Delete"),
+                            QStringLiteral("<b>Deletes</b> currently selected log entry. <br>ShortCut: [Alt-F3]"));
+    connect(FDelLogLine, &QToolButton::clicked, this, &TLogPanel::DeleteLine);
+    for (QToolButton* B :
+         {FLogBtn, FClearLogBtn, FCopyLogBtn, FSaveLogBtn, FPrintLogBtn, FCommentsLogBtn, FHideLogBtn, FDelLogLine})
+        Bar->addWidget(B);
+    Bar->addStretch(1);
+    Layout->addWidget(FToolBar);
+
+    FLogLB = new QListWidget(this);
+    FLogLB->setObjectName(QStringLiteral("LogLB"));
+    FLogLB->setSelectionMode(QAbstractItemView::SingleSelection);
+    FLogLB->installEventFilter(this);
+    Layout->addWidget(FLogLB, 1);
+    UpdateHideLog();
+}
+
+QToolButton* TLogPanel::Button(const QString& Name) const { return findChild<QToolButton*>(Name); }
+
+QStringList TLogPanel::Lines() const
+{
+    QStringList L;
+    L.reserve(FLogLB->count());
+    for (int I = 0; I < FLogLB->count(); ++I) L << FLogLB->item(I)->text();
+    return L;
+}
+
+void TLogPanel::AddLogLine(const QString& Line)
+{
+    FLogLB->addItem(Line);
+    FLogLB->setCurrentRow(FLogLB->count() - 1);
+    FLogLB->scrollToBottom();
+}
+
+void TLogPanel::LogWithNames() { AddLogLine(FConversionText(false)); }
+
+void TLogPanel::LogWithAbbrevs() { AddLogLine(FConversionText(true)); }
+
+void TLogPanel::ClearLog() { FLogLB->clear(); }
+
+void TLogPanel::DeleteLine()
+{
+    const int Row = FLogLB->currentRow();
+    if (Row < 0 || !FLogLB->currentItem()->isSelected()) return;
+    delete FLogLB->takeItem(Row);
+}
+
+void TLogPanel::CopyLog()
+{
+    QString Text;
+    for (const QString& Line : Lines()) Text += Line + QStringLiteral("\r\n");
+    QGuiApplication::clipboard()->setText(Text);
+}
+
+QString TLogPanel::DefaultSaveFolder()
+{
+    const QString Documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!Documents.isEmpty() && QFileInfo(Documents).isDir()) return Documents;
+    return QelProgramFolder();
+}
+
+bool ExecuteLogSaveDialog(QWidget* Parent, const QString& Folder, QString& FileName, int& Encoding)
+{
+    // The desktop's own dialog cannot hold the encoding choice: Qt's dialog, with a row added.
+    QFileDialog Dialog(Parent, QStringLiteral("Save Log"), Folder, QStringLiteral("Text File (*.txt)"));
+    Dialog.setObjectName(QStringLiteral("LogSaveDialog"));
+    Dialog.setOption(QFileDialog::DontUseNativeDialog);
+    Dialog.setAcceptMode(QFileDialog::AcceptSave);
+    Dialog.setFileMode(QFileDialog::AnyFile);
+    Dialog.setDefaultSuffix(QStringLiteral("txt"));
+    Dialog.selectFile(TLogPanel::DefaultFileName);
+    Dialog.setSizeGripEnabled(true);
+    auto* Combo = new QComboBox(&Dialog);
+    Combo->setObjectName(QStringLiteral("EncodingCB"));
+    Combo->addItems(LogEncodingNames());
+    Combo->setCurrentIndex(0);
+    auto* Label = new QLabel(QStringLiteral("&Encoding:"), &Dialog);
+    Label->setBuddy(Combo);
+    if (auto* Grid = qobject_cast<QGridLayout*>(Dialog.layout())) {
+        const int Row = Grid->rowCount();
+        Grid->addWidget(Label, Row, 0);
+        Grid->addWidget(Combo, Row, 1);
+    }
+    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return false;
+    FileName = Dialog.selectedFiles().first();
+    Encoding = Combo->currentIndex();
+    return true;
+}
+
+void TLogPanel::SaveLog()
+{
+    QString FileName;
+    int Encoding = 0;
+    if (!ExecuteLogSaveDialog(this, FLastFolder.isEmpty() ? DefaultSaveFolder() : FLastFolder, FileName, Encoding))
+        return;
+    FLastFolder = QFileInfo(FileName).absolutePath();
+    const TLogSaveResult R = SaveLogLines(Lines(), FileName, TLogEncoding(Encoding));
+    if (!R.Ok) {
+        ShowWarningBox(QStringLiteral("Log not saved"),
+                       QStringLiteral("The log could not be saved to<br><b>%1</b>:<br>%2")
+                           .arg(QDir::toNativeSeparators(FileName).toHtmlEscaped(), R.Error.toHtmlEscaped()),
+                       this);
+        return;
+    }
+    if (R.Replaced)
+        ShowInformationBox(QStringLiteral("Log saved"),
+                           QStringLiteral("Some characters cannot be written in %1 and were saved as \"?\".<br>"
+                                          "Save as <b>UTF-8</b> to keep them all.")
+                               .arg(LogEncodingNames().value(Encoding)),
+                           this);
+}
+
+void TLogPanel::PaintPreview(QPrinter* Printer)
+{
+    const TPreferences& P = Preferences();
+    QFont Font(P.PrinterFont);
+    Font.setPointSize(std::max(1, P.PrinterFontSize));
+    PrintLogLines(Lines(), *Printer, Font, P.MarginTop, P.MarginBottom, P.MarginLeft);
+}
+
+void TLogPanel::PrintLog()
+{
+    const QStringList L = Lines();
+    if (L.isEmpty()) {
+        ShowInformation(QStringLiteral("The log is empty: there is nothing to print."), this);
+        return;
+    }
+    // A trial run on a file first, so that margins leaving no room are reported instead of
+    // previewed as empty pages.
+    {
+        QTemporaryDir Dir;
+        QPrinter Trial(QPrinter::HighResolution);
+        Trial.setOutputFormat(QPrinter::PdfFormat);
+        Trial.setOutputFileName(Dir.filePath(QStringLiteral("trial.pdf")));
+        const TPreferences& P = Preferences();
+        QFont Font(P.PrinterFont);
+        Font.setPointSize(std::max(1, P.PrinterFontSize));
+        const TLogPrintResult R = PrintLogLines(L, Trial, Font, P.MarginTop, P.MarginBottom, P.MarginLeft);
+        if (!R.Ok) {
+            ShowWarning(R.Error, this);
+            return;
+        }
+    }
+    QPrinter Printer(QPrinter::HighResolution);
+    QPrintPreviewDialog Preview(&Printer, this);
+    Preview.setObjectName(QStringLiteral("LogPrintPreview"));
+    Preview.setWindowTitle(QStringLiteral("Print Log"));
+    connect(&Preview, &QPrintPreviewDialog::paintRequested, this, &TLogPanel::PaintPreview);
+    Preview.exec();
+}
+
+void TLogPanel::AddComments()
+{
+    QStringList NewLines;
+    if (!ExecuteCommentForm(this, FDM.UserName(), NewLines)) return;
+    for (const QString& Line : NewLines) AddLogLine(Line);
+}
+
+void TLogPanel::ToggleHideLog()
+{
+    Preferences().HideLog = !Preferences().HideLog;
+    UpdateHideLog();
+}
+
+void TLogPanel::UpdateHideLog()
+{
+    const bool Hidden = Preferences().HideLog;
+    for (QToolButton* B : {FLogBtn, FClearLogBtn, FCopyLogBtn, FSaveLogBtn, FPrintLogBtn, FCommentsLogBtn})
+        B->setVisible(!Hidden);
+    FHideLogBtn->setText(Hidden ? QStringLiteral("Show Log") : QStringLiteral("Hide Log"));
+    FHideLogBtn->setToolTip(Hidden ? QStringLiteral("<b>Show</b> the Log.<br>ShortCut: [F8]")
+                                   : QStringLiteral("<b>Hide</b> the Log.<br>ShortCut: [F8]"));
+    FLogLB->setVisible(!Hidden);
+    if (Hidden) {
+        setFixedHeight(FToolBar->sizeHint().height() + layout()->contentsMargins().bottom());
+    } else {
+        setFixedHeight(ShownHeight);
+    }
+    emit HeightChanged();
+}
+
+void TLogPanel::ColorList(bool Focused)
+{
+    const TQelColorSection& Colors = FDM.DefUICtrl()->ColorSettings();
+    QPalette P = FLogLB->palette();
+    const QColor C = ColorToQColor(Focused ? Colors.FocusColor() : Colors.ReadOnlyColor(), P);
+    if (C.isValid()) P.setColor(QPalette::Base, C);
+    FLogLB->setPalette(P);
+}
+
+void TLogPanel::UpdatePreferences()
+{
+    setFont(DisplayFont());
+    QFont Label = DisplayFont(2);
+    Label.setBold(true);
+    FLogLbl->setFont(Label);
+    ColorList(FLogLB->hasFocus());
+    if (!Preferences().HideLog) setFixedHeight(ShownHeight);
+}
+
+bool TLogPanel::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == FLogLB) {
+        if (Event->type() == QEvent::FocusIn) ColorList(true);
+        if (Event->type() == QEvent::FocusOut) ColorList(false);
+    }
+    return QWidget::eventFilter(Watched, Event);
+}

@@ -1,0 +1,267 @@
+// The conversion log as a user works it: logging, comments, deleting, copying, hiding, and saving
+// through the save dialog with its encoding choice.
+
+#include "AppFixture.h"
+#include "conversions/Conversions.LogPanel.h"
+#include "conversions/Dlg.Comments.h"
+#include "conversions/Module.Conversions.h"
+#include "shell/Orvik.MsgDlg.h"
+
+#include "Qel.Formatters.h"
+#include "Qel.VCL.Edits.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+// Runs Act on the next modal window once it shows (a dialog opened by what the test does next).
+void WhenModal(std::function<void(QWidget*)> Act)
+{
+    auto* Poll = new QTimer;
+    QObject::connect(Poll, &QTimer::timeout, Poll, [Poll, Act] {
+        QWidget* W = QApplication::activeModalWidget();
+        if (!W || !W->isVisible()) return;
+        Poll->stop();
+        Poll->deleteLater();
+        Act(W);
+    });
+    Poll->start(10);
+}
+
+class LogTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        ResetPaperComments();
+        SetCommentClock([] { return QDateTime(QDate(2026, 3, 4), QTime(9, 5, 7)); });
+        TFormatSettings S = QelSystemFormatSettings();
+        Saved = S;
+        S.ShortDateFormat = QStringLiteral("dd/MM/yyyy");
+        S.TimeSeparator = QLatin1Char(':');
+        SetQelSystemFormatSettings(S);
+    }
+    void TearDown() override
+    {
+        SetCommentClock({});
+        SetQelSystemFormatSettings(Saved);
+        AppFixture::TearDown();
+    }
+
+    TConversionsForm& Open()
+    {
+        TMainForm& Form = Start();
+        QApplication::setActiveWindow(&Form);
+        auto* C = dynamic_cast<TConversionsForm*>(Form.Module(mnConversions));
+        EXPECT_NE(C, nullptr);
+        QListWidget* List = Form.MeasurementsLB();
+        for (int Row = 0; Row < List->count(); ++Row)
+            if (Form.MeasurementOfRow(Row) == ectDistance) List->setCurrentRow(Row);
+        C->FromGrid()->SelectRow(C->FromGrid()->Model()->RowOfUnit(0));
+        C->ToGrid()->SelectRow(C->ToGrid()->Model()->RowOfUnit(edtFeet));
+        C->FromValueEdit()->setFocus();
+        return *C;
+    }
+
+    static void Key(TConversionsForm& C, Qt::Key K, Qt::KeyboardModifiers Mods = Qt::NoModifier)
+    {
+        QWidget* Target = QApplication::focusWidget() ? QApplication::focusWidget() : C.FromValueEdit();
+        QTest::keyClick(Target, K, Mods);
+    }
+
+    TFormatSettings Saved;
+};
+
+TEST_F(LogTest, LoggingTheSameConversionTwiceAddsTwoLines)
+{
+    TConversionsForm& C = Open();
+    Key(C, Qt::Key_F2);
+    Key(C, Qt::Key_F2);
+    QListWidget* LB = C.LogPanel()->LogLB();
+    EXPECT_EQ(C.LogPanel()->Lines(), QStringList({"1.0000 Metres = 3.2808 Feet", "1.0000 Metres = 3.2808 Feet"}));
+    EXPECT_EQ(LB->currentRow(), 1);
+    C.LogPanel()->LogWithAbbrevs();
+    EXPECT_EQ(LB->item(2)->text(), "1.0000 m = 3.2808 ft");
+    EXPECT_EQ(LB->currentRow(), 2);
+}
+
+TEST_F(LogTest, CommentLinesForEachChoice)
+{
+    struct TCase {
+        const char* Name;
+        TPaperComments Comments;
+        QStringList Lines;
+    };
+    const QString Divider(51, QLatin1Char('-'));
+    const TCase Cases[] = {
+        {"only the divider", {false, "x", false, "me", 0, true}, {Divider}},
+        {"an empty title is an empty line", {true, "", false, "me", 0, false}, {""}},
+        {"title and author", {true, "Pipes", true, "Ann", 0, false}, {"Pipes", "Ann"}},
+        {"date only", {false, "", false, "", 1, false}, {"04/03/2026"}},
+        {"date and time", {false, "", false, "", 2, true}, {"04/03/2026 9:05:07", Divider}},
+        {"nothing at all", {false, "t", false, "a", 0, false}, {}},
+    };
+    for (const TCase& K : Cases) {
+        SCOPED_TRACE(K.Name);
+        EXPECT_EQ(CommentLines(K.Comments, CommentNow()), K.Lines);
+    }
+}
+
+TEST_F(LogTest, CommentDialogAddsConfirmedLinesAndKeepsItsSettings)
+{
+    TConversionsForm& C = Open();
+    WhenModal([](QWidget* W) {
+        auto* F = qobject_cast<TCommentForm*>(W);
+        ASSERT_NE(F, nullptr);
+        EXPECT_EQ(F->windowTitle(), "Add Comment");
+        EXPECT_FALSE(F->Title()->isEnabled());
+        F->TitleCB()->setChecked(true);
+        EXPECT_TRUE(F->Title()->isEnabled());
+        F->Title()->setText("Pipe run");
+        F->TimeStamp(2)->setChecked(true);
+        QTest::keyClick(F->Title(), Qt::Key_Return);
+    });
+    Key(C, Qt::Key_F7);
+    EXPECT_EQ(C.LogPanel()->Lines(),
+              QStringList({"Pipe run", "04/03/2026 9:05:07", QString(51, QLatin1Char('-'))}));
+
+    // Esc changes nothing; the next opening shows what was confirmed, Alt+L clears it.
+    WhenModal([](QWidget* W) {
+        auto* F = qobject_cast<TCommentForm*>(W);
+        ASSERT_NE(F, nullptr);
+        EXPECT_TRUE(F->TitleCB()->isChecked());
+        EXPECT_EQ(F->Title()->text(), "Pipe run");
+        EXPECT_EQ(F->Author()->text(), GeneralDM()->UserName());
+        QTest::keyClick(F, Qt::Key_L, Qt::AltModifier);
+        EXPECT_FALSE(F->TitleCB()->isChecked());
+        EXPECT_TRUE(F->Title()->text().isEmpty());
+        EXPECT_TRUE(F->TimeStamp(0)->isChecked());
+        EXPECT_TRUE(F->DividerCB()->isChecked());
+        QTest::keyClick(F, Qt::Key_Escape);
+    });
+    Key(C, Qt::Key_F7);
+    EXPECT_EQ(C.LogPanel()->Lines().size(), 3);
+    EXPECT_TRUE(PaperComments().UseTitle);
+}
+
+TEST_F(LogTest, DeleteClearCopyAndHide)
+{
+    TConversionsForm& C = Open();
+    QClipboard* Clip = QGuiApplication::clipboard();
+    Clip->setText("something");
+    Key(C, Qt::Key_F4);
+    EXPECT_EQ(Clip->text(), "");  // an empty log copies an empty text
+
+    Key(C, Qt::Key_F2);
+    C.LogPanel()->AddLogLine("second");
+    Key(C, Qt::Key_F4);
+    EXPECT_EQ(Clip->text(), "1.0000 Metres = 3.2808 Feet\r\nsecond\r\n");
+
+    // Hidden: only Delete and the show button remain, and Alt+F3 still deletes.
+    Key(C, Qt::Key_F8);
+    EXPECT_TRUE(Preferences().HideLog);
+    EXPECT_FALSE(C.LogPanel()->LogLB()->isVisible());
+    EXPECT_FALSE(C.LogPanel()->Button("LogBtn")->isVisible());
+    EXPECT_TRUE(C.LogPanel()->Button("DelLogLine")->isVisible());
+    EXPECT_EQ(C.LogPanel()->Button("HideLogBtn")->text(), "Show Log");
+    Key(C, Qt::Key_F2);  // the Log button is not there
+    EXPECT_EQ(C.LogPanel()->Lines().size(), 2);
+    Key(C, Qt::Key_F3, Qt::AltModifier);
+    EXPECT_EQ(C.LogPanel()->Lines(), QStringList({"1.0000 Metres = 3.2808 Feet"}));
+    Key(C, Qt::Key_F8);
+    EXPECT_EQ(C.LogPanel()->Button("HideLogBtn")->text(), "Hide Log");
+    EXPECT_TRUE(C.LogPanel()->LogLB()->isVisible());
+
+    // Without a selected line, Delete does nothing; Clear empties the log.
+    C.LogPanel()->LogLB()->clearSelection();
+    Key(C, Qt::Key_F3, Qt::AltModifier);
+    EXPECT_EQ(C.LogPanel()->Lines().size(), 1);
+    Key(C, Qt::Key_F3);
+    EXPECT_TRUE(C.LogPanel()->Lines().isEmpty());
+}
+
+TEST_F(LogTest, HiddenLogStaysHiddenAfterARestart)
+{
+    TConversionsForm& C = Open();
+    Key(C, Qt::Key_F8);
+    auto* C2 = dynamic_cast<TConversionsForm*>(Restart().Module(mnConversions));
+    ASSERT_NE(C2, nullptr);
+    EXPECT_FALSE(C2->LogPanel()->LogLB()->isVisible());
+    EXPECT_EQ(C2->LogPanel()->Button("HideLogBtn")->text(), "Show Log");
+}
+
+TEST_F(LogTest, SaveDialogWritesTheChosenEncoding)
+{
+    TConversionsForm& C = Open();
+    C.LogPanel()->AddLogLine(QStringLiteral("20 °C"));
+    const QString Path = Dir.filePath("saved.txt");
+    WhenModal([Path](QWidget* W) {
+        auto* D = qobject_cast<QFileDialog*>(W);
+        ASSERT_NE(D, nullptr);
+        auto* Encoding = D->findChild<QComboBox*>("EncodingCB");
+        ASSERT_NE(Encoding, nullptr);
+        EXPECT_EQ(Encoding->currentText(), "ANSI");
+        EXPECT_EQ(Encoding->count(), 6);
+        EXPECT_EQ(D->defaultSuffix(), "txt");
+        EXPECT_EQ(D->nameFilters(), QStringList({"Text File (*.txt)"}));
+        Encoding->setCurrentText("UTF-8");
+        D->selectFile(Path);
+        static_cast<QDialog*>(D)->accept();
+    });
+    Key(C, Qt::Key_F5);
+    QFile F(Path);
+    ASSERT_TRUE(F.open(QIODevice::ReadOnly));
+    EXPECT_EQ(F.readAll(), QByteArray("\xEF\xBB\xBF" "20 \xC2\xB0" "C\r\n"));
+}
+
+TEST_F(LogTest, FailedSaveSaysWhyAndNamesTheFile)
+{
+    TConversionsForm& C = Open();
+    C.LogPanel()->AddLogLine("line");
+    const QString Path = Dir.filePath("no such folder/log.txt");
+    QString Message;
+    WhenModal([Path, &Message](QWidget* W) {
+        auto* D = qobject_cast<QFileDialog*>(W);
+        ASSERT_NE(D, nullptr);
+        D->selectFile(Path);
+        static_cast<QDialog*>(D)->accept();
+        WhenModal([&Message](QWidget* Box) {
+            auto* M = qobject_cast<TMsgForm*>(Box);
+            ASSERT_NE(M, nullptr);
+            Message = M->BodyLbl()->text();
+            M->accept();
+        });
+    });
+    Key(C, Qt::Key_F5);
+    EXPECT_TRUE(Message.contains("log.txt")) << Message.toStdString();
+    EXPECT_FALSE(QFile::exists(Path));
+}
+
+TEST_F(LogTest, PrintingAnEmptyLogSaysThereIsNothingToPrint)
+{
+    TConversionsForm& C = Open();
+    QString Message;
+    WhenModal([&Message](QWidget* Box) {
+        auto* M = qobject_cast<TMsgForm*>(Box);
+        ASSERT_NE(M, nullptr);
+        Message = M->BodyLbl()->text();
+        M->accept();
+    });
+    Key(C, Qt::Key_F6);
+    EXPECT_TRUE(Message.contains("nothing to print")) << Message.toStdString();
+}
+
+}  // namespace
