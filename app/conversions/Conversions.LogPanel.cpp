@@ -5,6 +5,7 @@
 #include "Dlg.Comments.h"
 #include "shell/General.DM.h"
 #include "shell/General.Preferences.h"
+#include "shell/Grid.Look.h"
 #include "shell/Module.Base.h"
 #include "shell/Orvik.MsgDlg.h"
 
@@ -34,18 +35,6 @@ namespace {
 
 constexpr int ShownHeight = 210;
 
-QToolButton* LogButton(QWidget* Parent, const QString& Name, const QString& Caption, const QString& Hint)
-{
-    auto* B = new QToolButton(Parent);
-    B->setObjectName(Name);
-    B->setText(Caption);
-    B->setToolTip(Hint);
-    B->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    B->setAutoRaise(true);
-    B->setFocusPolicy(Qt::TabFocus);
-    return B;
-}
-
 }  // namespace
 
 TLogPanel::TLogPanel(TGeneralDM& DM, std::function<QString(bool UseAbbrev)> ConversionText, QWidget* Parent)
@@ -67,7 +56,7 @@ TLogPanel::TLogPanel(TGeneralDM& DM, std::function<QString(bool UseAbbrev)> Conv
     Bar->addWidget(FLogLbl);
     Bar->addSpacing(12);
 
-    FLogBtn = LogButton(FToolBar, QStringLiteral("LogBtn"), QStringLiteral("Log"),
+    FLogBtn = BarButton(FToolBar, QStringLiteral("LogBtn"), QStringLiteral("Log"),
                         QStringLiteral("<b>Transfer</b> the current conversion to the log below.<br>ShortCut: [F2] "
                                        "<br>ShortCut: [Shift-F2]  shows the Drop Down Menu."));
     FLogMenu = new QMenu(FLogBtn);
@@ -78,25 +67,25 @@ TLogPanel::TLogPanel(TGeneralDM& DM, std::function<QString(bool UseAbbrev)> Conv
     FLogBtn->setPopupMode(QToolButton::MenuButtonPopup);
     connect(FLogBtn, &QToolButton::clicked, this, &TLogPanel::LogWithNames);
 
-    FClearLogBtn = LogButton(FToolBar, QStringLiteral("ClearLogBtn"), QStringLiteral("Clear"),
+    FClearLogBtn = BarButton(FToolBar, QStringLiteral("ClearLogBtn"), QStringLiteral("Clear"),
                              QStringLiteral("<b>Clear</b> all log entries. <br>ShortCut: [F3]"));
     connect(FClearLogBtn, &QToolButton::clicked, this, &TLogPanel::ClearLog);
-    FCopyLogBtn = LogButton(FToolBar, QStringLiteral("CopyLogBtn"), QStringLiteral("Copy"),
+    FCopyLogBtn = BarButton(FToolBar, QStringLiteral("CopyLogBtn"), QStringLiteral("Copy"),
                             QStringLiteral("<b>Copy</b> the entire log to the Clipboard.<br>ShortCut: [F4]"));
     connect(FCopyLogBtn, &QToolButton::clicked, this, &TLogPanel::CopyLog);
-    FSaveLogBtn = LogButton(FToolBar, QStringLiteral("SaveLogBtn"), QStringLiteral("Save"),
+    FSaveLogBtn = BarButton(FToolBar, QStringLiteral("SaveLogBtn"), QStringLiteral("Save"),
                             QStringLiteral("<b>Save</b> the log.<br>ShortCut: [F5]"));
     connect(FSaveLogBtn, &QToolButton::clicked, this, &TLogPanel::SaveLog);
-    FPrintLogBtn = LogButton(FToolBar, QStringLiteral("PrintLogBtn"), QStringLiteral("Print"),
+    FPrintLogBtn = BarButton(FToolBar, QStringLiteral("PrintLogBtn"), QStringLiteral("Print"),
                              QStringLiteral("<b>Print</b> the log below.<br>ShortCut: [F6]"));
     connect(FPrintLogBtn, &QToolButton::clicked, this, &TLogPanel::PrintLog);
-    FCommentsLogBtn = LogButton(FToolBar, QStringLiteral("CommentsLogBtn"), QStringLiteral("Comments"),
+    FCommentsLogBtn = BarButton(FToolBar, QStringLiteral("CommentsLogBtn"), QStringLiteral("Comments"),
                                 QStringLiteral("Place <b>Comments</b> into the log.<br>ShortCut: [F7]"));
     connect(FCommentsLogBtn, &QToolButton::clicked, this, &TLogPanel::AddComments);
-    FHideLogBtn = LogButton(FToolBar, QStringLiteral("HideLogBtn"), QStringLiteral("Hide Log"),
+    FHideLogBtn = BarButton(FToolBar, QStringLiteral("HideLogBtn"), QStringLiteral("Hide Log"),
                             QStringLiteral("<b>Hide</b> the Log.<br>ShortCut: [F8]"));
     connect(FHideLogBtn, &QToolButton::clicked, this, &TLogPanel::ToggleHideLog);
-    FDelLogLine = LogButton(FToolBar, QStringLiteral("DelLogLine"), QStringLiteral("Delete"),
+    FDelLogLine = BarButton(FToolBar, QStringLiteral("DelLogLine"), QStringLiteral("Delete"),
                             QStringLiteral("<b>Deletes</b> currently selected log entry. <br>ShortCut: [Alt-F3]"));
     connect(FDelLogLine, &QToolButton::clicked, this, &TLogPanel::DeleteLine);
     for (QToolButton* B :
@@ -280,10 +269,7 @@ void TLogPanel::UpdateHideLog()
 void TLogPanel::ColorList(bool Focused)
 {
     const TQelColorSection& Colors = FDM.DefUICtrl()->ColorSettings();
-    QPalette P = FLogLB->palette();
-    const QColor C = ColorToQColor(Focused ? Colors.FocusColor() : Colors.ReadOnlyColor(), P);
-    if (C.isValid()) P.setColor(QPalette::Base, C);
-    FLogLB->setPalette(P);
+    SetCellColor(FLogLB, Focused ? Colors.FocusColor() : Colors.ReadOnlyColor());
 }
 
 void TLogPanel::UpdatePreferences()

@@ -79,13 +79,7 @@ TCommentForm::TCommentForm(QWidget* Parent) : QDialog(Parent, Qt::Tool)
     auto* Bar = new QHBoxLayout;
     Bar->setSpacing(6);
     auto MakeButton = [&](const QString& Name, const QString& Caption, const QString& Hint) {
-        auto* B = new QToolButton(this);
-        B->setObjectName(Name);
-        B->setText(Caption);
-        B->setToolTip(Hint);
-        B->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        B->setAutoRaise(true);
-        B->setFocusPolicy(Qt::TabFocus);
+        QToolButton* B = BarButton(this, Name, Caption, Hint);
         Bar->addWidget(B);
         return B;
     };

@@ -126,18 +126,6 @@ QToolButton* SquareButton(QWidget* Parent, const QString& Name, TGlyph Glyph, co
     return B;
 }
 
-QToolButton* BarButton(QWidget* Parent, const QString& Name, const QString& Caption, const QString& Hint)
-{
-    auto* B = new QToolButton(Parent);
-    B->setObjectName(Name);
-    B->setText(Caption);
-    B->setToolTip(Hint);
-    B->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    B->setFocusPolicy(Qt::TabFocus);
-    B->setAutoRaise(true);
-    return B;
-}
-
 // The widget and its label above it, 2 pixels apart.
 QWidget* Labelled(QWidget* Parent, QLabel* Label, QWidget* Field, Qt::Alignment LabelAlign = Qt::AlignLeft)
 {
@@ -174,6 +162,7 @@ TConversionsForm::TConversionsForm(TGeneralDM& DM, QWidget* Parent) : TConversio
     UpdateUnitNo();
     UpdateShowHideBtn();
     UpdateShowAbbrevBtn();
+    UpdateFactor();
 }
 
 TConversionsForm::~TConversionsForm()
@@ -262,10 +251,14 @@ QWidget* TConversionsForm::CreateToolBar()
                                QStringLiteral("Toggle showing of <b>Abbreviations</b>.<br>ShortCut: [Alt-T]"));
     connect(FShowAbbrevBtn, &QToolButton::clicked, this, &TConversionsForm::ShowAbbrevBtnClick);
 
+    FShowFactorBtn = BarButton(Bar, QStringLiteral("ShowFactorBtn"), QStringLiteral("Hide Factor"),
+                               QStringLiteral("Toggle the <b>factor</b> line under the result."));
+    connect(FShowFactorBtn, &QToolButton::clicked, this, &TConversionsForm::ShowFactorBtnClick);
+
     FNoUnitsLbl = new QLabel(Bar);
     FNoUnitsLbl->setObjectName(QStringLiteral("NoUnitsLbl"));
 
-    for (QToolButton* B : {FClearBtn, FCopyBtn, FHelpBtn, FToggleHideBtn, FEditHideBtn, FShowAbbrevBtn})
+    for (QToolButton* B : {FClearBtn, FCopyBtn, FHelpBtn, FToggleHideBtn, FEditHideBtn, FShowAbbrevBtn, FShowFactorBtn})
         L->addWidget(B);
     L->addStretch(1);
     L->addWidget(FNoUnitsLbl);
@@ -316,7 +309,13 @@ QWidget* TConversionsForm::CreateHeader()
     FToValueEd->setMinimumWidth(160);
     auto* ToValueLbl = new QLabel(QStringLiteral("To:"), Header);
     ToValueLbl->setBuddy(FToValueEd);
-    L->addWidget(Labelled(Header, ToValueLbl, FToValueEd), 3);
+    FFactorLbl = new QLabel(Header);
+    FFactorLbl->setObjectName(QStringLiteral("FactorLbl"));
+    FFactorLbl->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    FFactorLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* ToBox = Labelled(Header, ToValueLbl, FToValueEd);
+    static_cast<QVBoxLayout*>(ToBox->layout())->addWidget(FFactorLbl);
+    L->addWidget(ToBox, 3);
 
     FDecimalPlacesSE = new TQelSpinEdit(Header);
     FDecimalPlacesSE->setObjectName(QStringLiteral("DecimalPlacesSE"));
@@ -627,6 +626,7 @@ void TConversionsForm::DoConvert()
         FError = true;
     }
     UpdateToValue();
+    UpdateFactor();
 }
 
 void TConversionsForm::UpdateToValue()
@@ -658,6 +658,7 @@ void TConversionsForm::UpdateDecimals()
     FDecimalPlacesSE->SetAsInteger(FDM.DefFormatter()->FloatSettings().DecimalPlaces());
     UpdateFromValue();
     UpdateToValue();
+    UpdateFactor();
 }
 
 void TConversionsForm::DecimalsChanged()
@@ -666,6 +667,7 @@ void TConversionsForm::DecimalsChanged()
     FDM.DefFormatter()->FloatSettings().SetDecimalPlaces(D);
     UpdateFromValue();
     UpdateToValue();
+    UpdateFactor();
 }
 
 void TConversionsForm::SideSelectionChanged(TSide& Side)
@@ -817,6 +819,79 @@ void TConversionsForm::UpdateShowHideBtn()
 void TConversionsForm::UpdateShowAbbrevBtn()
 {
     FShowAbbrevBtn->setText(Preferences().ShowAbbrev ? QStringLiteral("Hide Abbrev") : QStringLiteral("Show Abbrev"));
+}
+
+void TConversionsForm::ShowFactorBtnClick()
+{
+    Preferences().ShowFactor = !Preferences().ShowFactor;
+    UpdateFactor();
+}
+
+namespace {
+
+// Whether two results agree to within rounding (relative 1e-12).
+bool Near(double A, double B) { return std::fabs(A - B) <= 1e-12 * std::max(std::fabs(A), std::fabs(B)); }
+
+}  // namespace
+
+QString TConversionsForm::FactorText() const
+{
+    const int From = FFromGrid->SelectedUnit();
+    const int To = FToGrid->SelectedUnit();
+    if (From < 0 || To < 0) return {};
+    TQelUnitConversion* C = FDM.Converter();
+    const QString FromText = UnitText(FFromGrid, true);
+    const QString ToText = UnitText(FToGrid, true);
+    auto Convert = [&](int A, int B, double V, double& Out) {
+        try {
+            Out = C->DoConversion(FMeasurement, A, B, V);
+            return std::isfinite(Out);
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    auto Show = [&](int Unit, bool Ok, double V) {
+        if (!Ok) return ErrorText;
+        QString Text;
+        if (C->IsComposite(FMeasurement, Unit) && C->CompositeValueToStr(FMeasurement, Unit, V, Text)) return Text;
+        return FDM.DefFormatter()->DoubleToStr(V);
+    };
+    double F0 = 0, F1 = 0, F2 = 0, F10 = 0, R1 = 0;
+    const bool Ok0 = Convert(From, To, 0, F0);
+    const bool Ok1 = Convert(From, To, 1, F1);
+    const bool Plain = Ok0 && Ok1 && F0 == 0 && Convert(From, To, 2, F2) && Near(F2, 2 * F1) &&
+                       Convert(From, To, 10, F10) && Near(F10, 10 * F1) && Convert(To, From, 1, R1);
+    const QString Gap = QStringLiteral("     ");
+    if (Plain)
+        return QStringLiteral("1 ") + FromText + QStringLiteral(" = ") + Show(To, true, F1) + QLatin1Char(' ') + ToText +
+               Gap + QStringLiteral("1 ") + ToText + QStringLiteral(" = ") + Show(From, true, R1) + QLatin1Char(' ') +
+               FromText;
+    // Not a plain factor (an offset, a reciprocal, a slope): what 1 and 0 become, so it is never wrong.
+    return QStringLiteral("1 ") + FromText + QStringLiteral(" = ") + Show(To, Ok1, F1) + (Ok1 ? QStringLiteral(" ") + ToText : QString()) +
+           Gap + QStringLiteral("0 ") + FromText + QStringLiteral(" = ") + Show(To, Ok0, F0) +
+           (Ok0 ? QStringLiteral(" ") + ToText : QString());
+}
+
+void TConversionsForm::UpdateFactor()
+{
+    const bool Shown = Preferences().ShowFactor;
+    FShowFactorBtn->setText(Shown ? QStringLiteral("Hide Factor") : QStringLiteral("Show Factor"));
+    FFactorLbl->setVisible(Shown);
+    if (!Shown) return;
+    FFactorLbl->setText(FactorText());
+    // The tool tip gives the factor with every digit a double holds.
+    const int From = FFromGrid->SelectedUnit();
+    const int To = FToGrid->SelectedUnit();
+    QString Tip;
+    if (From >= 0 && To >= 0) {
+        try {
+            const double F1 = FDM.Converter()->DoConversion(FMeasurement, From, To, 1);
+            Tip = QStringLiteral("1 ") + UnitText(FFromGrid, false) + QStringLiteral(" = ") + QString::number(F1, 'g', 17) +
+                  QLatin1Char(' ') + UnitText(FToGrid, false);
+        } catch (const std::exception&) {
+        }
+    }
+    FFactorLbl->setToolTip(Tip);
 }
 
 void TConversionsForm::EditHideBtnClick()

@@ -89,6 +89,12 @@ public:
     void CopyWithAbbrevs();
     void ToggleHideBtnClick();
     void ShowAbbrevBtnClick();
+    void ShowFactorBtnClick();
+    // The factor line under the result: what one From unit is in the To unit and back, or, where
+    // the conversion is not a plain factor, what 1 and 0 become.
+    void UpdateFactor();
+    QString FactorText() const;
+    QLabel* FactorLbl() const { return FFactorLbl; }
     void EditHideBtnClick();
     void UnitHelpBtnClick();
     void HelpBtnClick();
@@ -211,6 +217,8 @@ private:
     QToolButton* FToggleHideBtn = nullptr;
     QToolButton* FShowAbbrevBtn = nullptr;
     QToolButton* FEditHideBtn = nullptr;
+    QToolButton* FShowFactorBtn = nullptr;
+    QLabel* FFactorLbl = nullptr;
     TLogPanel* FLogPanel = nullptr;
     QMenu* FSwapMenu = nullptr;
     QMenu* FCopyMenu = nullptr;

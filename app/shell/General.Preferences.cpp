@@ -64,6 +64,7 @@ const TPreferenceItem PreferenceItems[] = {
     {u"Modules Collapsed", PREF_BOOL(ModulesCollapsed)},
     {u"Hide MCM", PREF_BOOL(HideMCM)},
     {u"Show Abbrev", PREF_BOOL(ShowAbbrev)},
+    {u"Show Factor", PREF_BOOL(ShowFactor)},
     // The window state is held in eight bits.
     {u"Window State",
      [](TQelStoreCtrl& S, const QString& N, TPreferences& P, TQelFloatSection&) {

@@ -31,6 +31,7 @@ struct TPreferences {
     bool ModulesCollapsed = false;
     bool HideMCM = false;
     bool ShowAbbrev = true;
+    bool ShowFactor = true;  // the factor line under the conversion's result
     std::uint8_t WindowState = 0;  // 0 normal, 1 minimised, 2 maximised
     int WindowLeft = 0;
     int WindowTop = 0;

@@ -14,19 +14,6 @@ namespace {
 // The height of a thin window border: one pixel on every desktop this runs on.
 constexpr int SystemBorderHeight = 1;
 
-void ColorCells(QTableView* Grid, TColor Color)
-{
-    QPalette P = Grid->palette();
-    const QColor C = ColorToQColor(Color, P);
-    if (C.isValid()) {
-        P.setColor(QPalette::Base, C);
-        P.setColor(QPalette::AlternateBase, C);
-    } else {
-        P.setColor(QPalette::Base, QApplication::palette(Grid).color(QPalette::Base));
-    }
-    Grid->setPalette(P);
-}
-
 class TGridFocusTracker : public QObject {
 public:
     TGridFocusTracker(QTableView* Grid, const TQelUICtrl* UICtrl) : QObject(Grid), FGrid(Grid), FUICtrl(UICtrl) {}
@@ -47,6 +34,20 @@ private:
 };
 
 }  // namespace
+
+void SetCellColor(QAbstractScrollArea* View, TColor Color)
+{
+    if (!View) return;
+    QPalette P = View->palette();
+    const QColor C = ColorToQColor(Color, P);
+    if (C.isValid()) {
+        P.setColor(QPalette::Base, C);
+        P.setColor(QPalette::AlternateBase, C);
+    } else {
+        P.setColor(QPalette::Base, QApplication::palette(View).color(QPalette::Base));
+    }
+    View->setPalette(P);
+}
 
 void ApplyGridLook(QTableView* Grid, const TQelUICtrl* UICtrl)
 {
@@ -74,12 +75,12 @@ void ApplyGridLook(QTableView* Grid, const TQelUICtrl* UICtrl)
 
 void ShowGridFocused(QTableView* Grid, const TQelUICtrl* UICtrl)
 {
-    if (Grid && UICtrl) ColorCells(Grid, UICtrl->ColorSettings().FocusColor());
+    if (Grid && UICtrl) SetCellColor(Grid, UICtrl->ColorSettings().FocusColor());
 }
 
 void ShowGridUnfocused(QTableView* Grid, const TQelUICtrl* UICtrl)
 {
-    if (Grid && UICtrl) ColorCells(Grid, UICtrl->ColorSettings().ReadOnlyColor());
+    if (Grid && UICtrl) SetCellColor(Grid, UICtrl->ColorSettings().ReadOnlyColor());
 }
 
 void TrackGridFocus(QTableView* Grid, const TQelUICtrl* UICtrl)

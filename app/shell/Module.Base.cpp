@@ -4,6 +4,7 @@
 #include "Orvik.HelpViewer.h"
 
 #include <QApplication>
+#include <QToolButton>
 
 QFont DisplayFont(int SizeDelta)
 {
@@ -12,6 +13,18 @@ QFont DisplayFont(int SizeDelta)
     if (!P.FontName.isEmpty()) F.setFamily(P.FontName);
     if (P.FontSize > 0) F.setPointSize(std::max(1, P.FontSize + SizeDelta));
     return F;
+}
+
+QToolButton* BarButton(QWidget* Parent, const QString& Name, const QString& Caption, const QString& Hint)
+{
+    auto* B = new QToolButton(Parent);
+    B->setObjectName(Name);
+    B->setText(Caption);
+    B->setToolTip(Hint);
+    B->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    B->setFocusPolicy(Qt::TabFocus);
+    B->setAutoRaise(true);
+    return B;
 }
 
 int TModuleForm::HelpTopic() const { return htMainWindow; }

@@ -9,8 +9,13 @@
 
 class QKeyEvent;
 
+class QToolButton;
+
 // The display font of the preferences, SizeDelta points larger than the display size.
 QFont DisplayFont(int SizeDelta = 0);
+
+// A tool-bar button showing its caption, reachable with Tab (the module keys focus and press it).
+QToolButton* BarButton(QWidget* Parent, const QString& Name, const QString& Caption, const QString& Hint);
 
 class TModuleForm : public QWidget {
     Q_OBJECT

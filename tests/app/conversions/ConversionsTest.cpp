@@ -1,11 +1,7 @@
 // The conversions module driven as a user drives it: typed values and expressions, composite
 // units, scales, swaps, hiding, searching, copying, the shortcut keys and the help pages.
 
-#include "AppFixture.h"
-#include "conversions/Module.Conversions.h"
-#include "shell/Orvik.HelpViewer.h"
-
-#include "Qel.VCL.Edits.h"
+#include "ConversionsFixture.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -23,63 +19,14 @@ namespace {
 
 constexpr int FeetInches = 78;  // the composite unit of distance
 
-class ConversionsTest : public AppFixture {
+class ConversionsTest : public ConversionsFixture {
 protected:
-    void TearDown() override
-    {
-        delete HelpForm();
-        SetShowHiddenUnits(false);
-        AppFixture::TearDown();
-    }
-
-    TConversionsForm& Open()
-    {
-        TMainForm& Form = Start();
-        QApplication::setActiveWindow(&Form);
-        auto* C = dynamic_cast<TConversionsForm*>(Form.Module(mnConversions));
-        EXPECT_NE(C, nullptr);
-        return *C;
-    }
-
-    // Chooses a measurement in the main window's list, as a click does.
-    void Choose(TQelMeasurement M)
-    {
-        QListWidget* List = Form->MeasurementsLB();
-        for (int Row = 0; Row < List->count(); ++Row)
-            if (Form->MeasurementOfRow(Row) == int(M)) List->setCurrentRow(Row);
-    }
-
-    static void SelectUnit(TUnitGrid* Grid, int Unit) { Grid->SelectRow(Grid->Model()->RowOfUnit(Unit)); }
-    static QString SelectedName(const TUnitGrid* Grid)
-    {
-        return Grid->SelectedRow() < 0 ? QString() : Grid->Model()->Row(Grid->SelectedRow()).Name;
-    }
-
-    // Replaces the From field's text by typing, as a user does.
-    static void Type(TConversionsForm& C, const QString& Text)
-    {
-        C.FromValueEdit()->setFocus();
-        C.FromValueEdit()->selectAll();
-        QTest::keyClick(C.FromValueEdit(), Qt::Key_Backspace);
-        QTest::keyClicks(C.FromValueEdit(), Text);
-    }
-
     static void SetScale(TQelSpinEdit* Spin, const QString& Text)
     {
         Spin->setFocus();
         Spin->selectAll();
         QTest::keyClick(Spin, Qt::Key_Backspace);
         if (!Text.isEmpty()) QTest::keyClicks(Spin, Text);
-    }
-
-    // Metres to feet, from 1, at 4 decimals: the usual starting point.
-    TConversionsForm& MetresToFeet()
-    {
-        TConversionsForm& C = Open();
-        Choose(ectDistance);
-        SelectUnit(C.FromGrid(), 0);
-        SelectUnit(C.ToGrid(), edtFeet);
-        return C;
     }
 
     QString Fmt(double V) const { return DM->DefFormatter()->DoubleToStr(V); }
@@ -441,17 +388,11 @@ TEST_F(ConversionsTest, GridRowsAreKeptAndStaleRowsMeanTheFirst)
 // Types into the calculator window once it is open, as a user does.
 void TypeInCalculator(const QString& Keys, Qt::Key Last)
 {
-    auto* Poll = new QTimer;
-    QObject::connect(Poll, &QTimer::timeout, Poll, [Poll, Keys, Last] {
-        QWidget* W = QApplication::activeModalWidget();
-        if (!W || !W->isVisible()) return;
-        Poll->stop();
-        Poll->deleteLater();
+    WhenModal([Keys, Last](QWidget* W) {
         QWidget* Target = W->focusWidget() ? W->focusWidget() : W;
         QTest::keyClicks(Target, Keys);
         QTest::keyClick(Target, Last);
     });
-    Poll->start(10);
 }
 
 TEST_F(ConversionsTest, CalculatorTransfersIntoTheFromValue)
@@ -469,6 +410,36 @@ TEST_F(ConversionsTest, CalculatorTransfersIntoTheFromValue)
     QTest::mouseDClick(C.FromValueEdit(), Qt::LeftButton);
     EXPECT_DOUBLE_EQ(C.FromValueNumber(), 3.0);
     EXPECT_EQ(C.ToValueEdit()->text(), Fmt(3 / 0.3048));
+}
+
+TEST_F(ConversionsTest, FactorLineUnderTheResult)
+{
+    TConversionsForm& C = MetresToFeet();
+    EXPECT_EQ(C.FactorLbl()->text(), "1 m = 3.2808 ft     1 ft = 0.3048 m");
+    EXPECT_EQ(C.FactorLbl()->toolTip(), "1 Metres = 3.2808398950131235 Feet");
+    C.DecimalPlacesSE()->UpClick();
+    EXPECT_EQ(C.FactorLbl()->text(), "1 m = 3.28084 ft     1 ft = 0.30480 m");
+    C.DecimalPlacesSE()->DownClick();
+
+    // Where the conversion has an offset or is a reciprocal, 1 and 0 are shown instead.
+    Choose(ectTemperature);
+    const TUnitGridModel* M = C.ToGrid()->Model();
+    for (int R = 0; R < M->rowCount(); ++R)
+        if (M->Row(R).Abbrev == QString::fromUtf8("°F")) C.ToGrid()->SelectRow(R);
+    SelectUnit(C.FromGrid(), ettCelsius);
+    EXPECT_EQ(C.FactorLbl()->text(), QString::fromUtf8("1 °C = 33.8000 °F     0 °C = 32.0000 °F"));
+    Choose(ectFuelConsumption);
+    SelectUnit(C.FromGrid(), eftMilesPerGallonUS);
+    SelectUnit(C.ToGrid(), eftLitresPer100Kilometres);
+    EXPECT_TRUE(C.FactorLbl()->text().endsWith("0 mpg = << Error >>")) << C.FactorLbl()->text().toStdString();
+
+    // The toggle hides it, and the choice is kept for the next start.
+    C.ShowFactorBtnClick();
+    EXPECT_FALSE(C.FactorLbl()->isVisible());
+    EXPECT_EQ(C.Button("ShowFactorBtn")->text(), "Show Factor");
+    auto* C2 = dynamic_cast<TConversionsForm*>(Restart().Module(mnConversions));
+    ASSERT_NE(C2, nullptr);
+    EXPECT_FALSE(C2->FactorLbl()->isVisible());
 }
 
 TEST_F(ConversionsTest, MeasurementHelpPagesListEveryUnit)

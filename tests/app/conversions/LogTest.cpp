@@ -1,10 +1,9 @@
 // The conversion log as a user works it: logging, comments, deleting, copying, hiding, and saving
 // through the save dialog with its encoding choice.
 
-#include "AppFixture.h"
+#include "ConversionsFixture.h"
 #include "conversions/Conversions.LogPanel.h"
 #include "conversions/Dlg.Comments.h"
-#include "conversions/Module.Conversions.h"
 #include "shell/Orvik.MsgDlg.h"
 
 #include "Qel.Formatters.h"
@@ -27,25 +26,11 @@
 
 namespace {
 
-// Runs Act on the next modal window once it shows (a dialog opened by what the test does next).
-void WhenModal(std::function<void(QWidget*)> Act)
-{
-    auto* Poll = new QTimer;
-    QObject::connect(Poll, &QTimer::timeout, Poll, [Poll, Act] {
-        QWidget* W = QApplication::activeModalWidget();
-        if (!W || !W->isVisible()) return;
-        Poll->stop();
-        Poll->deleteLater();
-        Act(W);
-    });
-    Poll->start(10);
-}
-
-class LogTest : public AppFixture {
+class LogTest : public ConversionsFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
+        ConversionsFixture::SetUp();
         ResetPaperComments();
         SetCommentClock([] { return QDateTime(QDate(2026, 3, 4), QTime(9, 5, 7)); });
         TFormatSettings S = QelSystemFormatSettings();
@@ -58,28 +43,7 @@ protected:
     {
         SetCommentClock({});
         SetQelSystemFormatSettings(Saved);
-        AppFixture::TearDown();
-    }
-
-    TConversionsForm& Open()
-    {
-        TMainForm& Form = Start();
-        QApplication::setActiveWindow(&Form);
-        auto* C = dynamic_cast<TConversionsForm*>(Form.Module(mnConversions));
-        EXPECT_NE(C, nullptr);
-        QListWidget* List = Form.MeasurementsLB();
-        for (int Row = 0; Row < List->count(); ++Row)
-            if (Form.MeasurementOfRow(Row) == ectDistance) List->setCurrentRow(Row);
-        C->FromGrid()->SelectRow(C->FromGrid()->Model()->RowOfUnit(0));
-        C->ToGrid()->SelectRow(C->ToGrid()->Model()->RowOfUnit(edtFeet));
-        C->FromValueEdit()->setFocus();
-        return *C;
-    }
-
-    static void Key(TConversionsForm& C, Qt::Key K, Qt::KeyboardModifiers Mods = Qt::NoModifier)
-    {
-        QWidget* Target = QApplication::focusWidget() ? QApplication::focusWidget() : C.FromValueEdit();
-        QTest::keyClick(Target, K, Mods);
+        ConversionsFixture::TearDown();
     }
 
     TFormatSettings Saved;
@@ -87,7 +51,7 @@ protected:
 
 TEST_F(LogTest, LoggingTheSameConversionTwiceAddsTwoLines)
 {
-    TConversionsForm& C = Open();
+    TConversionsForm& C = MetresToFeet();
     Key(C, Qt::Key_F2);
     Key(C, Qt::Key_F2);
     QListWidget* LB = C.LogPanel()->LogLB();
@@ -122,7 +86,7 @@ TEST_F(LogTest, CommentLinesForEachChoice)
 
 TEST_F(LogTest, CommentDialogAddsConfirmedLinesAndKeepsItsSettings)
 {
-    TConversionsForm& C = Open();
+    TConversionsForm& C = MetresToFeet();
     WhenModal([](QWidget* W) {
         auto* F = qobject_cast<TCommentForm*>(W);
         ASSERT_NE(F, nullptr);
@@ -159,7 +123,7 @@ TEST_F(LogTest, CommentDialogAddsConfirmedLinesAndKeepsItsSettings)
 
 TEST_F(LogTest, DeleteClearCopyAndHide)
 {
-    TConversionsForm& C = Open();
+    TConversionsForm& C = MetresToFeet();
     QClipboard* Clip = QGuiApplication::clipboard();
     Clip->setText("something");
     Key(C, Qt::Key_F4);
@@ -195,7 +159,7 @@ TEST_F(LogTest, DeleteClearCopyAndHide)
 
 TEST_F(LogTest, HiddenLogStaysHiddenAfterARestart)
 {
-    TConversionsForm& C = Open();
+    TConversionsForm& C = MetresToFeet();
     Key(C, Qt::Key_F8);
     auto* C2 = dynamic_cast<TConversionsForm*>(Restart().Module(mnConversions));
     ASSERT_NE(C2, nullptr);
@@ -205,7 +169,7 @@ TEST_F(LogTest, HiddenLogStaysHiddenAfterARestart)
 
 TEST_F(LogTest, SaveDialogWritesTheChosenEncoding)
 {
-    TConversionsForm& C = Open();
+    TConversionsForm& C = MetresToFeet();
     C.LogPanel()->AddLogLine(QStringLiteral("20 °C"));
     const QString Path = Dir.filePath("saved.txt");
     WhenModal([Path](QWidget* W) {
@@ -229,7 +193,7 @@ TEST_F(LogTest, SaveDialogWritesTheChosenEncoding)
 
 TEST_F(LogTest, FailedSaveSaysWhyAndNamesTheFile)
 {
-    TConversionsForm& C = Open();
+    TConversionsForm& C = MetresToFeet();
     C.LogPanel()->AddLogLine("line");
     const QString Path = Dir.filePath("no such folder/log.txt");
     QString Message;
@@ -252,7 +216,7 @@ TEST_F(LogTest, FailedSaveSaysWhyAndNamesTheFile)
 
 TEST_F(LogTest, PrintingAnEmptyLogSaysThereIsNothingToPrint)
 {
-    TConversionsForm& C = Open();
+    TConversionsForm& C = MetresToFeet();
     QString Message;
     WhenModal([&Message](QWidget* Box) {
         auto* M = qobject_cast<TMsgForm*>(Box);
