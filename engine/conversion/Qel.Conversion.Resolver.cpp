@@ -208,7 +208,8 @@ int TQelUnitResolver::Closeness(const QString& Typed, const QString& Candidate)
 struct TQelUnitResolver::TTables {
     TKeyMap Names, EnglishNames, Abbrevs;  // the older rules
     TKeyMap Aliases;
-    TKeyMap Wider;  // every language's names and names without their qualifier
+    TKeyMap Wider;      // every language's names
+    TKeyMap BaseNames;  // names of every language without their qualifier
     TKeyMap PlainNames, PlainAbbrevs;
     bool WiderMade = false;
     std::vector<QString> NameKeys, AbbrevKeys;  // by index, for the closest candidates
@@ -273,7 +274,7 @@ const TQelUnitResolver::TTables& TQelUnitResolver::WiderTables(TQelMeasurement M
         for (int L = 0; L <= int(elUSER); ++L) {
             const QString Other = Key(Obj->UnitName(i, TQelLanguage(L)));
             Add(T.Wider, Other, i);
-            Add(T.Wider, BaseName(Other), i);
+            Add(T.BaseNames, BaseName(Other), i);
             Add(T.PlainNames, Plain(Other), i);
             Add(T.PlainNames, BaseName(Plain(Other)), i);
         }
@@ -386,6 +387,12 @@ TQelResolution TQelUnitResolver::ResolveMeasurement(const QString& Text) const
 
 TQelResolution TQelUnitResolver::ResolveUnit(TQelMeasurement Measurement, const QString& Text, bool AllowNumber) const
 {
+    return Resolve(Measurement, Text, AllowNumber, true);
+}
+
+TQelResolution TQelUnitResolver::Resolve(TQelMeasurement Measurement, const QString& Text, bool AllowNumber,
+                                         bool Closest) const
+{
     CheckLanguage();
     TQelResolution R;
     const TQelTableConversion* Obj = FConverter.ConversionClass(Measurement);
@@ -418,6 +425,11 @@ TQelResolution TQelUnitResolver::ResolveUnit(TQelMeasurement Measurement, const 
         for (const QString& V : Forms)
             for (const TKeyMap* Map : {&T.Names, &T.EnglishNames, &T.Wider})
                 if (const auto* U = Find(*Map, V)) return FoundIn(*U, TQelMatchKind::mkVariant);
+        // A name without its qualifier comes after the plurals: "inch" is Inches, not
+        // "Inch (Tenths of)".
+        if (const auto* U = Find(T.BaseNames, Typed)) return FoundIn(*U, TQelMatchKind::mkVariant);
+        for (const QString& V : Forms)
+            if (const auto* U = Find(T.BaseNames, V)) return FoundIn(*U, TQelMatchKind::mkVariant);
         for (const QString& V : Forms)
             if (const auto* U = Find(T.Abbrevs, V); U && V.contains(QRegularExpression(QStringLiteral("[²³]"))))
                 return FoundIn(*U, TQelMatchKind::mkVariant);
@@ -428,6 +440,7 @@ TQelResolution TQelUnitResolver::ResolveUnit(TQelMeasurement Measurement, const 
             if (const auto* U = Find(T.PlainNames, V)) return FoundIn(*U, TQelMatchKind::mkAccents);
     }
     // Nothing fits: the closest names or abbreviations.
+    if (!Closest) return R;
     std::vector<std::pair<int, int>> Scored;
     for (int i = 0; i < Count; ++i) {
         int Best = Closeness(Typed, T.NameKeys[size_t(i)]);
@@ -445,7 +458,7 @@ std::vector<TQelUnitResolver::TMatch> TQelUnitResolver::ResolveUnitAnywhere(cons
     for (int M = 0; M < QelMeasurementCount; ++M) {
         const auto Meas = TQelMeasurement(M);
         if (!FConverter.IsAvailable(Meas)) continue;
-        TQelResolution R = ResolveUnit(Meas, Text, false);
+        TQelResolution R = Resolve(Meas, Text, false, false);
         if (R.Found()) Matches.push_back({Meas, std::move(R)});
     }
     std::stable_sort(Matches.begin(), Matches.end(),
@@ -473,7 +486,11 @@ std::vector<qsizetype> WordStarts(const QString& Key)
 int NameRank(const QString& Name, const std::vector<qsizetype>& Starts, const QString& Typed)
 {
     if (Name.isEmpty()) return 6;
+    // The exact name, or its plural ("angstrom" for "Angstroms").
     if (Name == Typed) return 1;
+    if (Name.size() > Typed.size() && Name.startsWith(Typed) &&
+        (QStringView(Name).mid(Typed.size()) == u"s" || QStringView(Name).mid(Typed.size()) == u"es"))
+        return 1;
     if (Name.startsWith(Typed)) return 2;
     const qsizetype At = Name.indexOf(Typed);
     if (At < 0) return 6;

@@ -108,6 +108,7 @@ private:
     struct TSearchEntry;
     const TTables& Tables(TQelMeasurement Measurement) const;
     const TTables& WiderTables(TQelMeasurement Measurement) const;
+    TQelResolution Resolve(TQelMeasurement Measurement, const QString& Text, bool AllowNumber, bool Closest) const;
     void CheckLanguage() const;
     const std::vector<TSearchEntry>& SearchEntries() const;
 
