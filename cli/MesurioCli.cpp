@@ -1,6 +1,8 @@
 #include "MesurioCli.h"
 
 #include "Qel.Conversion.Components.h"
+#include "Qel.Conversion.Query.h"
+#include "Qel.Conversion.Resolver.h"
 #include "Qel.Formatters.Components.h"
 #include "Qel.Formatters.Digits.h"
 #include "Qel.VCL.Calculators.h"
@@ -25,6 +27,8 @@ const char* const UsageText =
     "                                     convert one value\n"
     "  batch                              convert lines read from standard input\n"
     "  eval [<expression>]                evaluate an expression on the calculator\n"
+    "  find <text>                        find units of every measurement by name or abbreviation\n"
+    "  \"<value> <unit> to <unit>\"         convert a conversion typed as one line (\"5 ft to m\")\n"
     "\n"
     "Run 'mesurio --help' or 'mesurio <command> --help' for details and examples.\n";
 
@@ -38,6 +42,8 @@ const char* const HelpText =
     "  mesurio batch [--raw] [--decimals N] [--lang L]\n"
     "  mesurio eval [<expression>] [--raw] [--decimals N] [--angle rad|deg|grad] [--postfix]\n"
     "               [--no-precedence] [--binary-percent] [--lang L]\n"
+    "  mesurio find <text> [--lang L]\n"
+    "  mesurio \"<value> <unit> to <unit>\" [--decimals N] [--raw] [--lang L]\n"
     "\n"
     "A <measurement> is its number, its name in any letter case (\"Temperature\",\n"
     "\"distance (length)\") or the start of a name that fits no other (\"dist\").\n"
@@ -47,6 +53,11 @@ const char* const HelpText =
     "A <value> is a number or an expression (\"2 x (3 + 4)\", see 'mesurio eval --help'), or\n"
     "for a composite unit such as feet and inches its text (\"5' 6\\\"\", \"5ft 6in\", \"5 6\").\n"
     "Negative numbers are values, not options.\n"
+    "\n"
+    "A conversion may also be typed as one line, the measurement found from the units:\n"
+    "\"5 ft to m\", \"100 km/h -> mph\", \"98.6 °F in C\", \"2 x (3 + 4) lb to kg\", \"5' 6\\\" to cm\".\n"
+    "Units there are also found by spellings people type (\"sq ft\", \"L/100km\", \"metre\",\n"
+    "\"angstrom\"). See 'mesurio convert --help' and 'mesurio find --help'.\n"
     "\n"
     "options:\n"
     "  --lang L        names in language L: en, en-US, pt-BR, zh-CN, cs, da, fi, fr, de,\n"
@@ -64,6 +75,8 @@ const char* const HelpText =
     "  mesurio convert 1 78 0 \"5' 6\\\"\" --raw         metres in 5 feet 6 inches\n"
     "  printf 'distance\\tkm\\tmi\\t10\\n' | mesurio batch\n"
     "  mesurio eval \"2 x (3 + 4) / sqrt 9\"          prints 4.6667\n"
+    "  mesurio \"5 ft to m\"                         prints 1.5240\n"
+    "  mesurio find psi                             Pressure, Pounds per Square Inch, psi\n"
     "\n"
     "exit status: 0 success, 1 a conversion or evaluation failed, 2 the command line was wrong.\n";
 
@@ -101,6 +114,38 @@ const char* const ConvertHelp =
     "  mesurio convert distance \"feet / inches\" cm \"5ft 6in\"\n"
     "  mesurio convert dist km \"ft / in\" 0.01 --decimals 2\n"
     "  mesurio convert distance ft m \"2 x (3 + 4)\"    the value is an expression\n";
+
+const char* const FindHelp =
+    "usage: mesurio find <text> [--lang L]\n"
+    "\n"
+    "Lists the units of every measurement whose name or abbreviation fits <text>, best first:\n"
+    "the exact abbreviation, the exact name, names that start with it, abbreviations that start\n"
+    "with it, names with a word that starts with it, then names that contain it. Names count in\n"
+    "the chosen language and in international English, in any letter case and without accents\n"
+    "(\"angstrom\" finds \"Ångström\"). One unit a line: the measurement, a tab, the unit's\n"
+    "name, a tab, its abbreviation (empty when it has none). Nothing found exits with 1.\n"
+    "\n"
+    "examples:\n"
+    "  mesurio find psi\n"
+    "  mesurio find knot\n"
+    "  mesurio find gal --lang en-US\n";
+
+const char* const QueryHelp =
+    "usage: mesurio \"<value> <unit> to <unit>\" [--decimals N] [--raw] [--lang L]\n"
+    "\n"
+    "Converts a conversion typed as one line (the words may also be separate arguments):\n"
+    "a value, its unit, \"to\", \"in\", \"into\" or \"->\", and the unit to convert to. The\n"
+    "measurement is the one both units belong to. The value is a number, a mixed number\n"
+    "(\"7 3/8 in to mm\"), an expression (\"2 x (3 + 4) lb to kg\"), or a composite text that\n"
+    "needs no unit (\"5' 6\\\" to cm\", \"5ft 7-3/8in to cm\"). An abbreviation that several\n"
+    "units share means the one with the lowest number, and mesurio says which on standard error.\n"
+    "The result is printed as 'mesurio convert' prints it.\n"
+    "\n"
+    "examples:\n"
+    "  mesurio \"5 ft to m\"                  1.5240\n"
+    "  mesurio \"100 km/h -> mph\" --raw      62.1371192237334\n"
+    "  mesurio \"98.6 °F to C\"               37.0000\n"
+    "  mesurio 30 mpg in L/100km            9.4160 (\"mpg\": miles per UK gallon)\n";
 
 const char* const BatchHelp =
     "usage: mesurio batch [--raw] [--decimals N] [--lang L]\n"
@@ -155,47 +200,6 @@ const char* const EvalHelp =
 
 std::string Utf8(const QString& S) { return S.toStdString(); }
 QString FromUtf8(std::string_view S) { return QString::fromUtf8(S.data(), qsizetype(S.size())); }
-
-// Case-insensitive key of a name: folded case, without blanks at the ends and without a leading
-// degree sign ("C" finds "°C").
-QString Key(const QString& S)
-{
-    QString K = S.trimmed().toCaseFolded();
-    if (K.startsWith(QChar(0x00B0))) K.remove(0, 1);
-    return K;
-}
-
-bool AllDigits(const QString& S)
-{
-    if (S.isEmpty() || S.size() > 9) return false;
-    for (QChar C : S)
-        if (C < QLatin1Char('0') || C > QLatin1Char('9')) return false;
-    return true;
-}
-
-int EditDistance(const QString& A, const QString& B)
-{
-    std::vector<int> Row(size_t(B.size()) + 1);
-    for (size_t j = 0; j < Row.size(); ++j) Row[j] = int(j);
-    for (qsizetype i = 1; i <= A.size(); ++i) {
-        int Diagonal = Row[0];
-        Row[0] = int(i);
-        for (qsizetype j = 1; j <= B.size(); ++j) {
-            const int Above = Row[size_t(j)];
-            Row[size_t(j)] = std::min({Above + 1, Row[size_t(j - 1)] + 1, Diagonal + (A[i - 1] == B[j - 1] ? 0 : 1)});
-            Diagonal = Above;
-        }
-    }
-    return Row.back();
-}
-
-// How close a candidate is to what was typed: a candidate that starts with the text counts as
-// close, otherwise the edit distance.
-int Closeness(const QString& Typed, const QString& Candidate)
-{
-    if (!Typed.isEmpty() && Candidate.startsWith(Typed)) return 0;
-    return EditDistance(Typed, Candidate);
-}
 
 // "a, b and c"
 std::string JoinList(const std::vector<std::string>& Items)
@@ -298,6 +302,15 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Args, size_t First
     return L;
 }
 
+// The value of --decimals, or -1 when it is not a whole number from 0 to 30.
+int DecimalsFrom(const std::string& Text)
+{
+    int D = -1;
+    const auto R = std::from_chars(Text.data(), Text.data() + Text.size(), D);
+    if (R.ec != std::errc() || R.ptr != Text.data() + Text.size() || D < 0 || D > 30) return -1;
+    return D;
+}
+
 std::string_view TrimView(std::string_view S)
 {
     while (!S.empty() && static_cast<unsigned char>(S.front()) <= ' ') S.remove_prefix(1);
@@ -321,12 +334,6 @@ void WriteAll(int Fd, const std::string& Text)
 }
 
 }  // namespace
-
-// Lookup tables of one measurement's units, by key.
-struct TMesurioCli::TUnitTables {
-    std::unordered_map<QString, std::vector<int>> Names, EnglishNames, Abbrevs;
-    std::vector<QString> NameList, AbbrevList;  // by index, for messages
-};
 
 // --- Set-up -------------------------------------------------------------------------------------
 
@@ -352,7 +359,6 @@ void TMesurioCli::SetLanguage(TQelLanguage Language)
     FMeasurementCache.clear();
     FUnitCache.clear();
     FLineCache.clear();
-    FUnitTables.clear();
 }
 
 TQelUnitConversion& TMesurioCli::Converter() const
@@ -376,142 +382,80 @@ void TMesurioCli::SetDecimalPlaces(int Decimals)
 
 // --- Name resolution ----------------------------------------------------------------------------
 
+const TQelUnitResolver& TMesurioCli::Resolver() const
+{
+    if (!FResolver) FResolver = std::make_unique<TQelUnitResolver>(Converter());
+    return *FResolver;
+}
+
+namespace {
+std::string Quoted(const QString& S) { return "\"" + Utf8(S) + "\""; }
+}  // namespace
+
 TMesurioCli::TResolved TMesurioCli::ResolveMeasurement(const QString& Text) const
 {
     TResolved R;
-    const QString Typed = Key(Text);
-    int Found = -1;
-    if (AllDigits(Text.trimmed())) {
-        Found = Text.trimmed().toInt();
-        if (Found >= QelMeasurementCount) {
-            R.Error = "there is no measurement number " + Utf8(Text.trimmed()) + " (they are numbered 0 to 36)";
-            return R;
-        }
-    } else if (!Typed.isEmpty()) {
-        // Exact names first (the display language's and the international ones), then prefixes.
-        std::vector<int> Prefixed;
-        for (int M = 0; M < QelMeasurementCount && Found < 0; ++M) {
-            const auto Meas = TQelMeasurement(M);
-            const QString Names[] = {Key(Converter().GetMeasurementName(Meas)),
-                                     Key(Converter().GetMeasurementName(Meas, elEnglishInt))};
-            for (const QString& N : Names) {
-                if (N == Typed) {
-                    Found = M;
-                    break;
-                }
-                if (N.startsWith(Typed) && (Prefixed.empty() || Prefixed.back() != M)) Prefixed.push_back(M);
-            }
-        }
-        if (Found < 0 && Prefixed.size() == 1) Found = Prefixed.front();
-        if (Found < 0 && Prefixed.size() > 1) {
-            std::vector<std::string> Names;
-            for (int M : Prefixed) Names.push_back("\"" + Utf8(Converter().GetMeasurementName(TQelMeasurement(M))) + "\"");
-            R.Error = "measurement \"" + Utf8(Text) + "\" is ambiguous: it could be " + JoinList(Names);
-            return R;
-        }
-    }
-    if (Found < 0) {
-        // Suggest the closest names.
-        std::vector<std::pair<int, int>> Scored;
-        for (int M = 0; M < QelMeasurementCount; ++M)
-            Scored.push_back({Closeness(Typed, Key(Converter().GetMeasurementName(TQelMeasurement(M)))), M});
-        std::stable_sort(Scored.begin(), Scored.end());
-        std::vector<std::string> Names;
-        for (size_t i = 0; i < 3 && i < Scored.size(); ++i)
-            Names.push_back("\"" + Utf8(Converter().GetMeasurementName(TQelMeasurement(Scored[i].second))) + "\"");
+    const TQelResolution Found = Resolver().ResolveMeasurement(Text);
+    auto Name = [&](int M) { return Converter().GetMeasurementName(TQelMeasurement(M)); };
+    std::vector<std::string> Names;
+    for (int M : Found.Candidates) Names.push_back(Quoted(Name(M)));
+    switch (Found.Status) {
+    case TQelResolveStatus::rsFound:
+        R.Value = Found.Index;
+        break;
+    case TQelResolveStatus::rsOutOfRange:
+        R.Error = "there is no measurement number " + Utf8(Text.trimmed()) + " (they are numbered 0 to 36)";
+        break;
+    case TQelResolveStatus::rsAmbiguous:
+        R.Error = "measurement \"" + Utf8(Text) + "\" is ambiguous: it could be " + JoinList(Names);
+        break;
+    case TQelResolveStatus::rsUnknown:
         R.Error = "unknown measurement \"" + Utf8(Text) + "\"; closest: " + JoinList(Names) +
                   " (see 'mesurio measurements')";
-        return R;
+        break;
+    case TQelResolveStatus::rsUnavailable:
+        R.Error = "the measurement " + Quoted(Name(Found.Index)) +
+                  " is not available in this version of mesurio (see 'mesurio measurements')";
+        break;
     }
-    const auto Meas = TQelMeasurement(Found);
-    if (!Converter().IsAvailable(Meas)) {
-        R.Error = "the measurement \"" + Utf8(Converter().GetMeasurementName(Meas)) +
-                  "\" is not available in this version of mesurio (see 'mesurio measurements')";
-        return R;
-    }
-    R.Value = Found;
     return R;
-}
-
-const TMesurioCli::TUnitTables& TMesurioCli::UnitTables(int Measurement)
-{
-    auto& Slot = FUnitTables[Measurement];
-    if (Slot) return *Slot;
-    Slot = std::make_unique<TUnitTables>();
-    const auto Meas = TQelMeasurement(Measurement);
-    TQelTableConversion* Obj = Converter().ConversionClass(Meas);
-    for (const TQelListItem& Item : Converter().GetUnitList(Meas, true)) {
-        Slot->Names[Key(Item.Text)].push_back(Item.Index);
-        Slot->NameList.push_back(Item.Text);
-    }
-    for (const TQelListItem& Item : Converter().GetAbbrevList(Meas, true, false)) {
-        if (!Key(Item.Text).isEmpty()) Slot->Abbrevs[Key(Item.Text)].push_back(Item.Index);
-        Slot->AbbrevList.push_back(Item.Text);
-    }
-    if (Obj->GetLanguage() != elEnglishInt) {
-        const TQelLanguage Language = Obj->GetLanguage();
-        Obj->SetLanguage(elEnglishInt);
-        for (int i = 0; i < Obj->GetNoUnits(); ++i) Slot->EnglishNames[Key(Obj->UnitName(i))].push_back(i);
-        Obj->SetLanguage(Language);
-    }
-    return *Slot;
 }
 
 TMesurioCli::TResolved TMesurioCli::ResolveUnit(int Measurement, const QString& Text)
 {
     TResolved R;
-    const QString Trimmed = Text.trimmed();
-    const int Count = Converter().ConversionClass(TQelMeasurement(Measurement))->GetNoUnits();
-    const std::string MeasName = Utf8(Converter().GetMeasurementName(TQelMeasurement(Measurement)));
-    if (AllDigits(Trimmed)) {
-        R.Value = Trimmed.toInt();
-        if (R.Value >= Count) {
-            R.Value = -1;
-            R.Error = "there is no unit number " + Utf8(Trimmed) + " in " + MeasName + " (they are numbered 0 to " +
-                      std::to_string(Count - 1) + ")";
-        }
+    const auto Meas = TQelMeasurement(Measurement);
+    const TQelTableConversion* Obj = Converter().ConversionClass(Meas);
+    const int Count = Obj->GetNoUnits();
+    const std::string MeasName = Utf8(Converter().GetMeasurementName(Meas));
+    const TQelResolution Found = Resolver().ResolveUnit(Meas, Text);
+    switch (Found.Status) {
+    case TQelResolveStatus::rsOutOfRange:
+        R.Error = "there is no unit number " + Utf8(Text.trimmed()) + " in " + MeasName + " (they are numbered 0 to " +
+                  std::to_string(Count - 1) + ")";
         return R;
-    }
-    const TUnitTables& T = UnitTables(Measurement);
-    const QString Typed = Key(Trimmed);
-    const std::vector<int>* Matches = nullptr;
-    bool ByAbbrev = false;
-    for (const auto* Table : {&T.Names, &T.EnglishNames, &T.Abbrevs}) {
-        const auto It = Table->find(Typed);
-        if (It != Table->end()) {
-            Matches = &It->second;
-            ByAbbrev = Table == &T.Abbrevs;
-            break;
-        }
-    }
-    if (!Matches || Typed.isEmpty()) {
-        std::vector<std::pair<int, int>> Scored;
-        for (int i = 0; i < Count; ++i) {
-            int Best = Closeness(Typed, Key(T.NameList[size_t(i)]));
-            if (!Key(T.AbbrevList[size_t(i)]).isEmpty())
-                Best = std::min(Best, Closeness(Typed, Key(T.AbbrevList[size_t(i)])));
-            Scored.push_back({Best, i});
-        }
-        std::stable_sort(Scored.begin(), Scored.end());
+    case TQelResolveStatus::rsFound:
+        break;
+    default: {
         std::vector<std::string> Names;
-        for (size_t i = 0; i < 3 && i < Scored.size(); ++i) {
-            const size_t U = size_t(Scored[i].second);
-            std::string N = "\"" + Utf8(T.NameList[U]) + "\"";
-            if (!T.AbbrevList[U].isEmpty()) N += " (" + Utf8(T.AbbrevList[U]) + ")";
+        for (int U : Found.Candidates) {
+            std::string N = Quoted(Obj->UnitName(U));
+            if (!Obj->UnitAbbrev(U).isEmpty()) N += " (" + Utf8(Obj->UnitAbbrev(U)) + ")";
             Names.push_back(N);
         }
         R.Error = "unknown unit \"" + Utf8(Text) + "\" in " + MeasName + "; closest: " + JoinList(Names) +
                   " (see 'mesurio units " + std::to_string(Measurement) + "')";
         return R;
     }
-    R.Value = *std::min_element(Matches->begin(), Matches->end());
-    if (Matches->size() > 1) {
+    }
+    R.Value = Found.Index;
+    if (Found.Candidates.size() > 1) {
         std::vector<std::string> Others;
-        for (int U : *Matches)
-            if (U != R.Value) Others.push_back(Utf8(T.NameList[size_t(U)]) + " (" + std::to_string(U) + ")");
-        R.Note = std::string("mesurio: ") + (ByAbbrev ? "abbreviation" : "name") + " \"" + Utf8(Text) + "\" in " +
-                 MeasName + " means " + Utf8(T.NameList[size_t(R.Value)]) + " (" + std::to_string(R.Value) +
-                 "); it is shared by " + JoinList(Others) + "\n";
+        for (int U : Found.Candidates)
+            if (U != R.Value) Others.push_back(Utf8(Obj->UnitName(U)) + " (" + std::to_string(U) + ")");
+        R.Note = std::string("mesurio: ") + (Found.Kind == TQelMatchKind::mkAbbreviation ? "abbreviation" : "name") +
+                 " \"" + Utf8(Text) + "\" in " + MeasName + " means " + Utf8(Obj->UnitName(R.Value)) + " (" +
+                 std::to_string(R.Value) + "); it is shared by " + JoinList(Others) + "\n";
     }
     return R;
 }
@@ -552,6 +496,12 @@ bool TMesurioCli::Convert(int Measurement, int From, int To, std::string_view Va
         Error = "the result is too large to show";
         return false;
     }
+    return FormatResult(Measurement, To, Out, Raw, Result, Error);
+}
+
+bool TMesurioCli::FormatResult(int Measurement, int To, double Out, bool Raw, std::string& Result, std::string& Error)
+{
+    const auto Meas = TQelMeasurement(Measurement);
     if (Raw) {
         char Buf[40];
         Result.assign(Buf, FormatG17(Buf, Out));
@@ -573,43 +523,22 @@ bool TMesurioCli::Convert(int Measurement, int From, int To, std::string_view Va
 
 bool TMesurioCli::ReadValue(std::string_view Text, double& Value, std::string& Error)
 {
-    auto Fail = [&](const QString& Why) {
-        Error = "cannot read \"" + std::string(Text) + "\" as a number";
-        if (!Why.isEmpty()) Error += ": " + Utf8(Why);
-        return false;
-    };
     const std::string_view Trimmed = TrimView(Text);
-    if (Trimmed.empty()) return Fail({});
-    const TQelCalcEngine& Engine = *FCalculator->CalcEngine();
-    // Most values are plain numbers: the calculator gives their value without typing them.
+    QString Why;
+    bool Read;
+    // Most values are short plain ASCII: read them without making a string of them.
     char16_t Plain[64];
     if (Trimmed.size() <= std::size(Plain) &&
         std::all_of(Trimmed.begin(), Trimmed.end(), [](char C) { return static_cast<unsigned char>(C) < 128; })) {
         std::copy(Trimmed.begin(), Trimmed.end(), Plain);
-        Extended V = 0;
-        if (Engine.PlainNumberValue(QStringView(Plain, qsizetype(Trimmed.size())), V)) {
-            Value = double(V);
-            if (!std::isfinite(Value)) return Fail(QStringLiteral("the value is too large"));
-            return true;
-        }
+        Read = QelReadValue(*FCalculator, QStringView(Plain, qsizetype(Trimmed.size())), Value, Why);
+    } else {
+        Read = QelReadValue(*FCalculator, FromUtf8(Trimmed), Value, Why);
     }
-    // As the From field: the calculator ignores errors while it reads the value, and a failure
-    // shows as its last error.
-    const QString Expression = FromUtf8(Trimmed);
-    FCalculator->SetIgnoreError(true);
-    const Extended V = FCalculator->EvaluateStr(Expression);
-    FCalculator->SetIgnoreError(false);
-    if (!Engine.LastError().isEmpty()) return Fail(Engine.LastError());
-    // An unknown word is the one failure that ignoring errors hides entirely: it gives 0 on a
-    // cleared calculator, while every evaluation that ran ends with its result on the paper. Ask
-    // again with errors reported for the message.
-    if (Engine.HistoryLength() == 0) {
-        FCalculator->EvaluateStr(Expression);
-        return Fail(Engine.LastError());
-    }
-    Value = double(V);
-    if (!std::isfinite(Value)) return Fail(QStringLiteral("the value is too large"));
-    return true;
+    if (Read) return true;
+    Error = "cannot read \"" + std::string(Text) + "\" as a number";
+    if (!Why.isEmpty()) Error += ": " + Utf8(Why);
+    return false;
 }
 
 bool TMesurioCli::Evaluate(std::string_view Expression, bool Raw, std::string& Result, std::string& Error)
@@ -781,11 +710,45 @@ int TMesurioCli::Run(const std::vector<std::string>& Args, std::FILE* In, std::F
         {"convert", 4, ConvertHelp, true, true, false},
         {"batch", 0, BatchHelp, true, true, false},
         {"eval", 1, EvalHelp, true, true, false, true, true},
+        {"find", 1, FindHelp, false, false, false},
     };
     const TCommand* C = nullptr;
     for (const TCommand& E : Commands)
         if (Command == E.Name) C = &E;
-    if (!C) return Usage("unknown command \"" + Command + "\"");
+    if (!C) {
+        // A conversion typed as one line ("5 ft to m", or its words as arguments).
+        const TCommandLine Q = ParseCommandLine(Args, 0);
+        std::string Line;
+        for (const std::string& P : Q.Positional) Line += (Line.empty() ? "" : " ") + P;
+        if (!Q.Error.empty() || !TQelQueryReader::LooksLikeConversion(FromUtf8(Line)))
+            return Usage("unknown command \"" + Command + "\"");
+        if (Q.Help) {
+            Output += QueryHelp;
+            return Finish(ExitOk);
+        }
+        if (Q.All || Q.Angle || Q.Postfix || Q.NoPrecedence || Q.BinaryPercent)
+            return Usage("an option given does not apply to a conversion", QueryHelp);
+        if (Q.Lang) {
+            const auto Language = LanguageFromCode(*Q.Lang);
+            if (!Language) return Usage("unknown language \"" + *Q.Lang + "\"", QueryHelp);
+            SetLanguage(*Language);
+        }
+        if (Q.Decimals) {
+            const int D = DecimalsFrom(*Q.Decimals);
+            if (D < 0) return Usage("--decimals takes a whole number from 0 to 30, not \"" + *Q.Decimals + "\"", QueryHelp);
+            SetDecimalPlaces(D);
+        }
+        const TQelQueryReader Reader(Converter(), Resolver(), *FCalculator);
+        const TQelConversionQuery Query = Reader.Read(FromUtf8(Line));
+        for (const QString& Note : Query.Notes) Errors += "mesurio: " + Utf8(Note) + "\n";
+        std::string Result, Error = Utf8(Query.Error);
+        if (!Query.Ok || !FormatResult(Query.Measurement, Query.To, Query.Result, Q.Raw, Result, Error)) {
+            Errors += "mesurio: " + Error + "\n";
+            return Finish(ExitFailed);
+        }
+        Output += Result + "\n";
+        return Finish(ExitOk);
+    }
 
     const TCommandLine L = ParseCommandLine(Args, 1);
     if (!L.Error.empty()) return Usage(L.Error, C->Help);
@@ -806,10 +769,8 @@ int TMesurioCli::Run(const std::vector<std::string>& Args, std::FILE* In, std::F
         SetLanguage(*Language);
     }
     if (L.Decimals) {
-        int D = -1;
-        const auto R = std::from_chars(L.Decimals->data(), L.Decimals->data() + L.Decimals->size(), D);
-        if (R.ec != std::errc() || R.ptr != L.Decimals->data() + L.Decimals->size() || D < 0 || D > 30)
-            return Usage("--decimals takes a whole number from 0 to 30, not \"" + *L.Decimals + "\"", C->Help);
+        const int D = DecimalsFrom(*L.Decimals);
+        if (D < 0) return Usage("--decimals takes a whole number from 0 to 30, not \"" + *L.Decimals + "\"", C->Help);
         SetDecimalPlaces(D);
     }
     if (L.Angle) {
@@ -829,6 +790,17 @@ int TMesurioCli::Run(const std::vector<std::string>& Args, std::FILE* In, std::F
         for (const TQelListItem& Item : Converter().GetMeasurementList())
             if (Converter().IsAvailable(TQelMeasurement(Item.Index)))
                 Output += std::to_string(Item.Index) + "\t" + Utf8(Item.Text) + "\n";
+        return Finish(ExitOk);
+    }
+
+    if (Command == "find") {
+        const QList<TQelUnitHit> Hits = Resolver().Search(FromUtf8(L.Positional[0]));
+        if (Hits.isEmpty()) {
+            Errors += "mesurio: no unit of any measurement matches \"" + L.Positional[0] + "\"\n";
+            return Finish(ExitFailed);
+        }
+        for (const TQelUnitHit& H : Hits)
+            Output += Utf8(H.MeasurementName) + "\t" + Utf8(H.Name) + "\t" + Utf8(H.Abbrev) + "\n";
         return Finish(ExitOk);
     }
 

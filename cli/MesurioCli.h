@@ -8,6 +8,8 @@
 //   mesurio batch [--raw] [--decimals N] [--lang L]
 //   mesurio eval [<expression>] [--raw] [--decimals N] [--angle rad|deg|grad] [--postfix]
 //                [--no-precedence] [--binary-percent] [--lang L]
+//   mesurio find <text> [--lang L]
+//   mesurio "<value> <unit> to <unit>" [--decimals N] [--raw] [--lang L]
 //
 // Values to convert are read as the desktop program's value fields read them: composite text for a
 // composite unit, otherwise an expression through the calculator ("2 x (3 + 4)").
@@ -29,6 +31,7 @@
 class TQelCalculator;
 class TQelFormatter;
 class TQelUnitConversion;
+class TQelUnitResolver;
 
 class TMesurioCli {
 public:
@@ -63,14 +66,15 @@ private:
         std::string Error;
         std::string Note;  // said once on standard error (a shared abbreviation)
     };
-    struct TUnitTables;
 
     TResolved ResolveMeasurement(const QString& Text) const;
     TResolved ResolveUnit(int Measurement, const QString& Text);
-    const TUnitTables& UnitTables(int Measurement);
+    const TQelUnitResolver& Resolver() const;
     // Converts one value; false with a message in Error when it cannot.
     bool Convert(int Measurement, int From, int To, std::string_view ValueText, bool Raw, std::string& Result,
                  std::string& Error);
+    // The converted value as 'convert' prints it.
+    bool FormatResult(int Measurement, int To, double Out, bool Raw, std::string& Result, std::string& Error);
     void ConvertLine(std::string_view Line, bool Raw, std::string& Output, std::string& Notes, int& Failures);
     // Reads a value to convert as the desktop program's From field does: through the calculator.
     bool ReadValue(std::string_view Text, double& Value, std::string& Error);
@@ -97,5 +101,5 @@ private:
     };
     std::unordered_map<std::string, TLineUnits, TTextHash, std::equal_to<>> FLineCache;
     TLineUnits ResolveLine(const std::string_view (&Fields)[4], std::string& Notes);
-    std::unordered_map<int, std::unique_ptr<TUnitTables>> FUnitTables;
+    mutable std::unique_ptr<TQelUnitResolver> FResolver;  // over FConverter, made with it
 };

@@ -243,6 +243,27 @@ bool TQelUnitConversion::CompositeStrToValue(TQelMeasurement Measurement, int In
     return Converter->CompositeStrToValue(Index - Converter->BaseUnitCount(), S, Value);
 }
 
+bool TQelUnitConversion::CompositeStrToValue(TQelMeasurement Measurement, int Index, const QString& S,
+                                             double& Value, QString& Error) const
+{
+    Error.clear();
+    if (!IsComposite(Measurement, Index)) return false;
+    if (Measurement == ectDistance && Index == Distance()->IndexOf(edtFeetInches)) {
+        double Feet = 0, Inches = 0;
+        if (!Distance()->TryParseFeetAndInches(S, Feet, Inches, Error)) return false;
+        Value = double(Extended(Feet) + Extended(Inches) / 12);
+        return true;
+    }
+    return CompositeStrToValue(Measurement, Index, S, Value);
+}
+
+int TQelUnitConversion::InchFractions() const { return Distance() ? Distance()->InchFractions() : 0; }
+
+void TQelUnitConversion::SetInchFractions(int Denominator)
+{
+    if (Distance()) Distance()->SetInchFractions(Denominator);
+}
+
 bool TQelUnitConversion::CompositeValueToStr(TQelMeasurement Measurement, int Index, double Value,
                                              QString& Text) const
 {

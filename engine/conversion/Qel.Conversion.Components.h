@@ -89,6 +89,10 @@ public:
     // return false when the index is not a composite unit this build can read or write.
     bool IsComposite(TQelMeasurement Measurement, int Index) const;
     bool CompositeStrToValue(TQelMeasurement Measurement, int Index, const QString& S, double& Value) const;
+    // The same, refusing a text that must not be read as a number (a fraction with a zero
+    // denominator): false with the reason in Error. Error stays empty when Index is no composite.
+    bool CompositeStrToValue(TQelMeasurement Measurement, int Index, const QString& S, double& Value,
+                             QString& Error) const;
     bool CompositeValueToStr(TQelMeasurement Measurement, int Index, double Value, QString& Text) const;
 
     TQelLanguage Language() const { return FLanguage; }
@@ -98,6 +102,11 @@ public:
 
     TQelFormatter* Formatter() const { return FFormatter; }
     void SetFormatter(TQelFormatter* Value);
+
+    // Inches of the feet-and-inches composite written as fractions: the denominator (2, 4, 8, 16,
+    // 32 or 64), or 0 for decimals. Held by the distance object.
+    int InchFractions() const;
+    void SetInchFractions(int Denominator);
 
     TLanguageChangeEvent OnLanguageChange;
 

@@ -2,7 +2,10 @@
 
 #include "Qel.Resources.Conversion.Distance.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
+#include <numeric>
 
 namespace {
 // Constants written as a quotient or product, each computed once in extended precision.
@@ -99,21 +102,6 @@ const TQelUnitRow<TQelDistance> DistanceUnits[] = {
 
 constexpr double InchesPerFoot = 12;
 
-// Removes blanks and control characters at both ends.
-QString TrimBlanks(const QString& S)
-{
-    qsizetype First = 0, Last = S.size();
-    while (First < Last && S.at(First).unicode() <= 32) ++First;
-    while (Last > First && S.at(Last - 1).unicode() <= 32) --Last;
-    return S.mid(First, Last - First);
-}
-
-void ReplaceNoCase(QString& T, const QString& Before, QChar After)
-{
-    // An empty name (a name event may give one) would put the mark between every character.
-    if (Before.isEmpty() || Before == QLatin1String(" ")) return;
-    T.replace(Before, QString(After), Qt::CaseInsensitive);
-}
 }  // namespace
 
 TQelDistanceConversion::TQelDistanceConversion()
@@ -123,36 +111,86 @@ TQelDistanceConversion::TQelDistanceConversion()
 
 void TQelDistanceConversion::ParseFeetAndInches(const QString& S, double& Feet, double& Inches) const
 {
-    const QChar Thousands =
-        Formatter() ? Formatter()->GetEffectiveSettings().ThousandSeparator : QelSystemFormatSettings().ThousandSeparator;
-    QString T = S;
-    T.remove(Thousands);
-    T = TrimBlanks(T);
-    T.replace(QStringLiteral("  "), QString());
+    QString Ignored;
+    TryParseFeetAndInches(S, Feet, Inches, Ignored);
+}
+
+bool TQelDistanceConversion::TryParseFeetAndInches(const QString& S, double& Feet, double& Inches,
+                                                   QString& Error) const
+{
+    Error.clear();
+    QString T = CompositeText(S);
 
     const QChar FootMark = QLatin1Char('\'');
     const QChar InchMark = QLatin1Char('"');
     const QString Blank = QStringLiteral(" ");
     const QString FeetName = GetUnit(edtFeet), InchName = GetUnit(edtInches);
     const QString FeetAbbrev = GetAbbrev(edtFeet), InchAbbrev = GetAbbrev(edtInches);
-    ReplaceNoCase(T, Blank + FeetName, FootMark);
-    ReplaceNoCase(T, Blank + InchName, InchMark);
-    ReplaceNoCase(T, FeetName, FootMark);
-    ReplaceNoCase(T, InchName, InchMark);
-    ReplaceNoCase(T, Blank + FeetAbbrev, FootMark);
-    ReplaceNoCase(T, Blank + InchAbbrev, InchMark);
-    ReplaceNoCase(T, FeetAbbrev, FootMark);
-    ReplaceNoCase(T, InchAbbrev, InchMark);
+    ReplaceByMark(T, Blank + FeetName, FootMark);
+    ReplaceByMark(T, Blank + InchName, InchMark);
+    ReplaceByMark(T, FeetName, FootMark);
+    ReplaceByMark(T, InchName, InchMark);
+    ReplaceByMark(T, Blank + FeetAbbrev, FootMark);
+    ReplaceByMark(T, Blank + InchAbbrev, InchMark);
+    ReplaceByMark(T, FeetAbbrev, FootMark);
+    ReplaceByMark(T, InchAbbrev, InchMark);
+    const bool Read = ReplaceFractions(T, &Error);
 
     const int P1 = int(T.indexOf(FootMark)) + 1;
     const int P2 = int(T.indexOf(InchMark)) + 1;
     ReadTwoParts(T, P1, P2, Feet, Inches);
     SignFromFirstPart(Feet, {&Inches});
     CarryTwoParts(Feet, Inches, InchesPerFoot);
+    return Read;
+}
+
+bool TQelDistanceConversion::ReplaceFractions(QString& T, QString* Error) const
+{
+    if (!T.contains(QLatin1Char('/'))) return true;
+    // A whole number, a blank or a hyphen, and a fraction (7 3/8, 7-3/8), or a fraction alone.
+    static const QRegularExpression Fraction(
+        QStringLiteral("(?<![\\d.,])(?:(\\d{1,15})(?: +|-))?(\\d{1,15}) *\\/ *(\\d{1,15})(?![\\d.,])"));
+    const QChar Sep = DecimalSeparator();
+    bool Read = true;
+    QString Out;
+    qsizetype Done = 0;
+    auto It = Fraction.globalMatch(T);
+    while (It.hasNext()) {
+        const QRegularExpressionMatch M = It.next();
+        Out += QStringView(T).mid(Done, M.capturedStart() - Done);
+        Done = M.capturedEnd();
+        const qint64 Denominator = M.capturedView(3).toLongLong();
+        if (Denominator == 0) {
+            if (Read && Error)
+                *Error = QStringLiteral("the fraction %1/%2 has a zero denominator").arg(M.capturedView(2), M.capturedView(3));
+            Read = false;
+            Out += QLatin1Char('0');
+            continue;
+        }
+        const Extended Whole = M.capturedView(1).isEmpty() ? 0 : Extended(M.capturedView(1).toLongLong());
+        const Extended Value = Whole + Extended(M.capturedView(2).toLongLong()) / Extended(Denominator);
+        QString Number = QString::number(double(Value), 'g', 17);
+        Number.replace(QLatin1Char('.'), Sep);
+        Out += Number;
+    }
+    Out += QStringView(T).mid(Done);
+    T = Out;
+    return Read;
+}
+
+void TQelDistanceConversion::SetInchFractions(int Denominator)
+{
+    const bool Known = Denominator == 2 || Denominator == 4 || Denominator == 8 || Denominator == 16 ||
+                       Denominator == 32 || Denominator == 64;
+    FInchFractions = Known ? Denominator : 0;
 }
 
 QString TQelDistanceConversion::DoubleToFeetInchesStr(double Value) const
 {
+    if (FInchFractions > 0) {
+        const QString Text = FractionalFeetInchesStr(Value);
+        if (!Text.isEmpty()) return Text;
+    }
     QString A, B;
     if (Formatter()) {
         Formatter()->DoubleToStrings(Value, InchesPerFoot, A, B);
@@ -163,6 +201,37 @@ QString TQelDistanceConversion::DoubleToFeetInchesStr(double Value) const
         B = Parts.at(1);
     }
     return A + GetAbbrev(edtFeet) + QLatin1Char(' ') + B + GetAbbrev(edtInches);
+}
+
+QString TQelDistanceConversion::FractionalFeetInchesStr(double Value) const
+{
+    // The whole value in the smallest fraction, rounded to the nearest: carrying into the inches
+    // and the feet is then whole-number arithmetic.
+    const qint64 D = FInchFractions;
+    const Extended Steps = std::round(std::fabs(Extended(Value)) * Extended(InchesPerFoot) * D);
+    // Beyond 2^53 steps a fraction of an inch is below the value's own precision (and NaN or an
+    // infinity is no length): such values keep the decimal text.
+    if (!(Steps < 9007199254740992.0L)) return {};
+    const qint64 N = qint64(Steps);
+    const qint64 PerFoot = qint64(InchesPerFoot) * D;
+    const qint64 Feet = N / PerFoot, Rest = N % PerFoot;
+    const qint64 Inches = Rest / D;
+    qint64 Numerator = Rest % D, Denominator = D;
+    const qint64 Common = std::gcd(Numerator, Denominator);
+    if (Numerator > 0) {
+        Numerator /= Common;
+        Denominator /= Common;
+    }
+    QString Text;
+    if (Value < 0 && N > 0) Text += QLatin1Char('-');
+    Text += QString::number(Feet) + QStringLiteral("' ");
+    if (Numerator == 0)
+        Text += QString::number(Inches);
+    else if (Inches == 0)
+        Text += QStringLiteral("%1/%2").arg(Numerator).arg(Denominator);
+    else
+        Text += QStringLiteral("%1 %2/%3").arg(Inches).arg(Numerator).arg(Denominator);
+    return Text + QLatin1Char('"');
 }
 
 bool TQelDistanceConversion::CompositeStrToValue(int CompositeOrdinal, const QString& S, double& Value) const

@@ -15,10 +15,29 @@ public:
     // Reads typed feet and inches: each part followed by its mark (' and "), its name or its
     // abbreviation in any letter case ("5ft 6in", "5 feet 6 inches"), or two numbers ("5 6"), or
     // decimal feet ("5.5"). Inches of 12 or more carry into feet; unreadable parts are 0.
+    // Inches may be written with a fraction of whole numbers: 5' 7 3/8", 5ft 7-3/8in, 7 3/8",
+    // 3/8", 5 7 3/8. A fraction with a zero denominator reads as 0.
     void ParseFeetAndInches(const QString& S, double& Feet, double& Inches) const;
-    // Decimal feet as whole feet and inches ("5ft 6.0000in"), in the formatter's format.
+    // The same, refusing a fraction with a zero denominator: false with the reason in Error.
+    bool TryParseFeetAndInches(const QString& S, double& Feet, double& Inches, QString& Error) const;
+    // Decimal feet as whole feet and inches ("5ft 6.0000in"), in the formatter's format. With
+    // inch fractions on, the inches are rounded to the nearest fraction, reduced, and carried
+    // into the feet at 12 (5' 7 3/8", 6' 0").
     QString DoubleToFeetInchesStr(double Value) const;
+
+    // The denominator inch fractions are written with (2, 4, 8, 16, 32 or 64); 0, or any other
+    // value given, writes decimals as before.
+    int InchFractions() const { return FInchFractions; }
+    void SetInchFractions(int Denominator);
 
     bool CompositeStrToValue(int CompositeOrdinal, const QString& S, double& Value) const override;
     bool CompositeValueToStr(int CompositeOrdinal, double Value, QString& Text) const override;
+
+private:
+    // Typed fractions of inches as decimal numbers in the reader's format; false for a zero
+    // denominator (that fraction then reads as 0).
+    bool ReplaceFractions(QString& T, QString* Error) const;
+    QString FractionalFeetInchesStr(double Value) const;
+
+    int FInchFractions = 0;
 };

@@ -272,33 +272,33 @@ TQelTableConversion::TQelTableConversion(std::unique_ptr<TQelUnitResources> Reso
     SizeHidden(GetNoUnits());
 }
 
-QString TQelTableConversion::UnitName(int Index) const
+QString TQelTableConversion::UnitName(int Index, TQelLanguage Language) const
 {
     const int N = BaseUnitCount();
     if (Index >= 0 && Index < N) {
-        QString Name = FResources->GetName(GetLanguage(), Index);
+        QString Name = FResources->GetName(Language, Index);
         DoGetUnitName(Index, Name);
         return Name;
     }
     if (Index >= N && Index < GetNoUnits()) {
         QStringList Parts;
-        for (int Part : FComposite[size_t(Index - N)]) Parts << UnitName(Part);
+        for (int Part : FComposite[size_t(Index - N)]) Parts << UnitName(Part, Language);
         return Parts.join(QStringLiteral(" / "));
     }
     return {};
 }
 
-QString TQelTableConversion::UnitAbbrev(int Index) const
+QString TQelTableConversion::UnitAbbrev(int Index, TQelLanguage Language) const
 {
     const int N = BaseUnitCount();
     if (Index >= 0 && Index < N) {
-        QString Abbrev = FResources->GetAbbrev(GetLanguage(), Index);
+        QString Abbrev = FResources->GetAbbrev(Language, Index);
         DoGetAbbrev(Index, Abbrev);
         return Abbrev;
     }
     if (Index >= N && Index < GetNoUnits()) {
         QStringList Parts;
-        for (int Part : FComposite[size_t(Index - N)]) Parts << UnitAbbrev(Part);
+        for (int Part : FComposite[size_t(Index - N)]) Parts << UnitAbbrev(Part, Language);
         return Parts.join(QStringLiteral(" / "));
     }
     return {};

@@ -127,8 +127,11 @@ public:
     const std::vector<int>& CompositeParts(int CompositeOrdinal) const { return FComposite.at(size_t(CompositeOrdinal)); }
 
     // Name and abbreviation of any unit index (a composite joins its parts with " / ").
-    QString UnitName(int Index) const;
-    QString UnitAbbrev(int Index) const;
+    QString UnitName(int Index) const { return UnitName(Index, GetLanguage()); }
+    QString UnitAbbrev(int Index) const { return UnitAbbrev(Index, GetLanguage()); }
+    // The same in a given language, whatever the object's own.
+    QString UnitName(int Index, TQelLanguage Language) const;
+    QString UnitAbbrev(int Index, TQelLanguage Language) const;
 
     TQelUnitList UnitList(bool ReturnAll) const override;
     TQelUnitList AbbrevList(bool ReturnAll, bool SubsUnit) const override;

@@ -425,4 +425,101 @@ TEST(MesurioConvert, ReadsTheValueThroughTheCalculator)
     EXPECT_TRUE(Contains(L[1], "Unknown Function - foo")) << L[1];
 }
 
+TEST(MesurioQuery, ConvertsAConversionTypedAsOneLine)
+{
+    const ConvertCase Cases[] = {
+        {"one argument", {"5 ft to m"}, "1.5240"},
+        {"words as arguments", {"5", "feet", "in", "metres"}, "1.5240"},
+        {"arrow, raw", {"100 km/h -> mph", "--raw"}, "62.1371192237334"},
+        {"degree sign", {"98.6 °F to C"}, "37.0000"},
+        {"expression", {"2 x (3 + 4) lb in kg", "--decimals", "2"}, "6.35"},
+        {"composite text without a unit", {"5' 6\" to cm"}, "167.6400"},
+        {"composite To unit", {"66 in to ft / in"}, "5ft 6.0000in"},
+        {"negative value first", {"-40 C to F"}, "-40.0000"},
+        {"alias and shared abbreviation", {"30 mpg in L/100km"}, "9.4160"},
+        {"options first", {"--raw", "1 sq ft to sq in"}, "144"},
+        {"names of the language", {"1 Fuß to Zoll", "--lang", "de"}, "12.0000"},
+    };
+    for (const ConvertCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const Result R = RunMesurio(C.Args);
+        EXPECT_EQ(R.Status, 0) << R.Err;
+        EXPECT_EQ(R.Out, std::string(C.Out) + "\n");
+    }
+    // The shared abbreviation: which unit it was taken as, on standard error.
+    const Result Shared = RunMesurio({"5 ft to m"});
+    EXPECT_TRUE(Contains(Shared.Err, "\"ft\" is taken as Feet (10)")) << Shared.Err;
+    EXPECT_EQ(RunMesurio({"5 feet to m"}).Err, "");
+}
+
+TEST(MesurioQuery, FailuresSayWhatCouldNotBeRead)
+{
+    const FailCase Cases[] = {
+        {"two measurements", {"5 ft to kg"}, {"feet is a distance, kilograms a mass"}},
+        {"unknown To unit", {"5 ft to blah"}, {"unknown unit \"blah\""}},
+        {"value", {"2 x foo ft to m"}, {"\"2 x foo\"", "Unknown Function - foo"}},
+        {"zero denominator", {"5' 3/0\" to cm"}, {"zero denominator"}},
+        {"no From unit", {"5 to m"}, {"no unit follows the value"}},
+    };
+    for (const FailCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const Result R = RunMesurio(C.Args);
+        EXPECT_EQ(R.Status, 1);
+        EXPECT_EQ(R.Out, "");
+        for (const std::string& M : C.Mentions) EXPECT_TRUE(Contains(R.Err, M)) << R.Err;
+    }
+    // Not a conversion and no command: a usage error as before.
+    const Result Usage = RunMesurio({"5 ft"});
+    EXPECT_EQ(Usage.Status, 2);
+    EXPECT_TRUE(Contains(Usage.Err, "unknown command")) << Usage.Err;
+    EXPECT_EQ(RunMesurio({"5 ft to m", "--all"}).Status, 2);
+    const Result Help = RunMesurio({"5 ft to m", "--help"});
+    EXPECT_EQ(Help.Status, 0);
+    EXPECT_TRUE(Contains(Help.Out, "usage: mesurio \"<value> <unit> to <unit>\"")) << Help.Out;
+}
+
+TEST(MesurioFind, ListsMatchesOfEveryMeasurementBestFirst)
+{
+    const Result R = RunMesurio({"find", "psi"});
+    EXPECT_EQ(R.Status, 0) << R.Err;
+    const auto L = Lines(R.Out);
+    ASSERT_FALSE(L.empty());
+    EXPECT_EQ(L[0], "Pressure\tPSI\tpsi");
+
+    const auto Knots = Lines(RunMesurio({"find", "knot"}).Out);
+    ASSERT_GE(Knots.size(), 2u);
+    EXPECT_EQ(Knots[0], "Velocity\tKnots (UK)\tkn");
+    EXPECT_EQ(Knots[1], "Velocity\tKnots (US)\tkn");
+
+    // Without accents, and a unit with no abbreviation has an empty last field.
+    EXPECT_TRUE(Contains(RunMesurio({"find", "angstrom"}).Out, "Distance (Length)\tAngstroms\t\u00c5\n"));
+    EXPECT_TRUE(Contains(RunMesurio({"find", "barleycorn"}).Out, "Distance (Length)\tBarleycorns\t\n"));
+    // The language's names.
+    EXPECT_TRUE(Contains(RunMesurio({"find", "fuss", "--lang", "de"}).Out, "\tFuß\tft\n"));
+
+    const Result None = RunMesurio({"find", "qqqxqq"});
+    EXPECT_EQ(None.Status, 1);
+    EXPECT_EQ(None.Out, "");
+    EXPECT_TRUE(Contains(None.Err, "qqqxqq")) << None.Err;
+    EXPECT_EQ(RunMesurio({"find"}).Status, 2);
+    const Result Help = RunMesurio({"find", "--help"});
+    EXPECT_TRUE(Contains(Help.Out, "usage: mesurio find")) << Help.Out;
+}
+
+TEST(MesurioConvert, UnitsAlsoResolveByTheSpellingsPeopleType)
+{
+    const ConvertCase Cases[] = {
+        {"singular", {"convert", "distance", "metre", "cm", "1"}, "100.0000"},
+        {"alias", {"convert", "fuel", "L/100km", "kpl", "10"}, "10.0000"},
+        {"without accents", {"convert", "distance", "angstrom", "nm", "10"}, "1.0000"},
+        {"measurement alias", {"convert", "length", "m", "cm", "1"}, "100.0000"},
+    };
+    for (const ConvertCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const Result R = RunMesurio(C.Args);
+        EXPECT_EQ(R.Status, 0) << R.Err;
+        EXPECT_EQ(R.Out, std::string(C.Out) + "\n");
+    }
+}
+
 }  // namespace

@@ -1,0 +1,241 @@
+// Names typed by people resolved to measurements and units, and the ranked unit search: the older
+// rules of the command line first, then the aliases, singulars and plurals, other languages and
+// names without accents; near misses give the closest candidates.
+
+#include "Qel.Conversion.Components.h"
+#include "Qel.Conversion.Resolver.h"
+#include "TestLocale.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Resolver : public ::testing::Test {
+protected:
+    void SetUp() override { SetQelSystemFormatSettings(TestEnglishSettings()); }
+    TQelUnitConversion Converter;
+    TQelUnitResolver R{Converter};
+};
+
+struct TUnitCase {
+    const char* Behaviour;
+    TQelMeasurement Measurement;
+    const char* Text;
+    int Index;
+    TQelMatchKind Kind;
+};
+
+TEST_F(Resolver, UnitsByNumberNameAbbreviationAliasVariantAndAccents)
+{
+    using K = TQelMatchKind;
+    const TUnitCase Cases[] = {
+        {"number", ectDistance, "78", 78, K::mkNumber},
+        {"name in any case", ectDistance, "METRES", edtMetres, K::mkName},
+        {"abbreviation", ectDistance, "km", edtKilometres, K::mkAbbreviation},
+        {"degree sign optional", ectTemperature, "c", ettCelsius, K::mkAbbreviation},
+        {"degree sign given", ectTemperature, "°F", ettFahrenheit, K::mkAbbreviation},
+        {"name wins over abbreviation", ectVelocity, "MPH", evtMPH, K::mkName},
+        {"shared abbreviation: lowest number", ectDistance, "ft", edtFeet, K::mkAbbreviation},
+        {"composite by its abbreviation", ectDistance, "ft / in", 78, K::mkAbbreviation},
+        {"alias: fuel", ectFuelConsumption, "L/100km", eftLitresPer100Kilometres, K::mkAlias},
+        {"alias: area", ectArea, "sq ft", eatSqFeet, K::mkAlias},
+        {"alias: speed", ectVelocity, "kmh", evtKilometresPerHr, K::mkAlias},
+        {"alias: foot", ectDistance, "foot", edtFeet, K::mkAlias},
+        {"alias: composite", ectDistance, "feet and inches", 78, K::mkAlias},
+        {"alias: pounds", ectMass, "lbs", emtPounds, K::mkAlias},
+        {"singular", ectDistance, "metre", edtMetres, K::mkVariant},
+        {"singular of -es", ectDistance, "inch", edtInches, K::mkVariant},
+        {"plural", ectMass, "kilogram", emtKilograms, K::mkVariant},
+        {"US name in international English", ectDistance, "meters", edtMetres, K::mkVariant},
+        {"name without its qualifier", ectVelocity, "knots", evtKnotsUK, K::mkVariant},
+        {"singular without its qualifier", ectVolume, "gallon", evtGallonsUK, K::mkVariant},
+        {"another language's name", ectDistance, "Fuß", edtFeet, K::mkVariant},
+        {"power written with a digit", ectArea, "m2", eatSqMetres, K::mkVariant},
+        {"without accents", ectTemperature, "romer", 5, K::mkAccents},
+        {"abbreviation without accents", ectTemperature, "Ro", 5, K::mkAccents},
+        {"micro sign typed as u", ectDistance, "um", edtMicrometres, K::mkAccents},
+    };
+    for (const TUnitCase& C : Cases) {
+        SCOPED_TRACE(C.Behaviour);
+        const TQelResolution Found = R.ResolveUnit(C.Measurement, QString::fromUtf8(C.Text));
+        ASSERT_TRUE(Found.Found()) << C.Text;
+        EXPECT_EQ(Found.Index, C.Index) << C.Text;
+        EXPECT_EQ(Found.Kind, C.Kind) << C.Text;
+        EXPECT_EQ(Found.Candidates.front(), Found.Index);
+    }
+}
+
+TEST_F(Resolver, AngstromFindsTheAccentedNameInEveryLanguage)
+{
+    EXPECT_EQ(R.ResolveUnit(ectDistance, QStringLiteral("angstrom")).Index, edtAngstroms);
+    Converter.SetLanguage(elGerman);  // "Ångström"
+    const TQelResolution Found = R.ResolveUnit(ectDistance, QStringLiteral("angstrom"));
+    EXPECT_EQ(Found.Index, edtAngstroms);
+    EXPECT_EQ(R.ResolveUnit(ectDistance, QStringLiteral("ÅNGSTRÖM")).Kind, TQelMatchKind::mkName);
+}
+
+TEST_F(Resolver, SharedAbbreviationListsEveryUnitItNames)
+{
+    const TQelResolution Found = R.ResolveUnit(ectDistance, QStringLiteral("ft"));
+    EXPECT_EQ(Found.Candidates, (QList<int>{edtFeet, edtFeetUSSurvey, edtRomanFeet}));
+}
+
+TEST_F(Resolver, DisplayLanguageAndInternationalNamesBothCount)
+{
+    Converter.SetLanguage(elGerman);
+    EXPECT_EQ(R.ResolveUnit(ectDistance, QStringLiteral("fuß")).Kind, TQelMatchKind::mkName);
+    EXPECT_EQ(R.ResolveUnit(ectDistance, QStringLiteral("feet")).Kind, TQelMatchKind::mkName);
+    Converter.SetLanguage(elEnglishUS);
+    EXPECT_EQ(R.ResolveUnit(ectDistance, QStringLiteral("Meters")).Kind, TQelMatchKind::mkName);
+}
+
+TEST_F(Resolver, NearMissesGiveTheClosestCandidates)
+{
+    struct {
+        TQelMeasurement Measurement;
+        const char* Text;
+        int Expected;
+    } const Cases[] = {
+        {ectDistance, "fet", edtFeet},
+        {ectTemperature, "kelvn", 0},
+        {ectMass, "kilogrm", emtKilograms},
+        {ectDistance, "", edtMetres},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Text);
+        const TQelResolution Found = R.ResolveUnit(C.Measurement, QString::fromUtf8(C.Text));
+        EXPECT_EQ(Found.Status, TQelResolveStatus::rsUnknown);
+        EXPECT_EQ(Found.Index, -1);
+        EXPECT_EQ(Found.Candidates.size(), 3);
+        EXPECT_TRUE(Found.Candidates.contains(C.Expected)) << Found.Candidates.size();
+    }
+    // Short texts grow into no other abbreviation: "m" is no plural of anything in time.
+    EXPECT_EQ(R.ResolveUnit(ectTime, QStringLiteral("m")).Index, ettMonths);
+    EXPECT_FALSE(R.ResolveUnit(ectDistance, QStringLiteral("zz")).Found());
+    EXPECT_EQ(R.ResolveUnit(ectTemperature, QStringLiteral("8")).Status, TQelResolveStatus::rsOutOfRange);
+    EXPECT_FALSE(R.ResolveUnit(ectTemperature, QStringLiteral("1"), false).Found());
+}
+
+TEST_F(Resolver, MeasurementsByNumberNameStartAliasAndOtherLanguages)
+{
+    using K = TQelMatchKind;
+    struct {
+        const char* Text;
+        int Index;
+        K Kind;
+    } const Cases[] = {
+        {"1", ectDistance, K::mkNumber},    {"distance (LENGTH)", ectDistance, K::mkName},
+        {"dist", ectDistance, K::mkPrefix}, {"length", ectDistance, K::mkAlias},
+        {"weight", ectMass, K::mkAlias},    {"Geschwindigkeit", ectVelocity, K::mkVariant},
+        {"flache", ectArea, K::mkAccents},  {"geschw", ectVelocity, K::mkPrefix},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Text);
+        const TQelResolution Found = R.ResolveMeasurement(QString::fromUtf8(C.Text));
+        ASSERT_TRUE(Found.Found());
+        EXPECT_EQ(Found.Index, C.Index);
+        EXPECT_EQ(Found.Kind, C.Kind);
+    }
+    const TQelResolution Ambiguous = R.ResolveMeasurement(QStringLiteral("d"));
+    EXPECT_EQ(Ambiguous.Status, TQelResolveStatus::rsAmbiguous);
+    EXPECT_TRUE(Ambiguous.Candidates.contains(ectDistance) && Ambiguous.Candidates.contains(ectDensity));
+    EXPECT_EQ(R.ResolveMeasurement(QStringLiteral("37")).Status, TQelResolveStatus::rsOutOfRange);
+    const TQelResolution Unknown = R.ResolveMeasurement(QStringLiteral("lenght"));
+    EXPECT_EQ(Unknown.Status, TQelResolveStatus::rsUnknown);
+    EXPECT_EQ(Unknown.Candidates.size(), 3);
+}
+
+TEST_F(Resolver, AUnitTextFoundInSeveralMeasurementsListsEach)
+{
+    const auto Matches = R.ResolveUnitAnywhere(QStringLiteral("C"));
+    std::vector<TQelMeasurement> Measurements;
+    for (const auto& M : Matches) Measurements.push_back(M.Measurement);
+    EXPECT_NE(std::find(Measurements.begin(), Measurements.end(), ectTemperature), Measurements.end());
+    EXPECT_NE(std::find(Measurements.begin(), Measurements.end(), ectElectricCharge), Measurements.end());
+    EXPECT_TRUE(R.ResolveUnitAnywhere(QStringLiteral("12")).empty());  // numbers are values here
+}
+
+// --- Search -------------------------------------------------------------------------------------
+
+TEST_F(Resolver, SearchRanksExactAbbreviationThenNameThenStartsThenAnywhere)
+{
+    const QList<TQelUnitHit> Hits = R.Search(QStringLiteral("psi"));
+    ASSERT_FALSE(Hits.isEmpty());
+    EXPECT_EQ(Hits.front().Measurement, ectPressure);
+    EXPECT_EQ(Hits.front().Index, eptPSI);
+    EXPECT_EQ(Hits.front().Rank, 0);
+    EXPECT_EQ(Hits.front().Text(), QStringLiteral("PSI (psi) \u2014 Pressure"));
+    for (qsizetype i = 1; i < Hits.size(); ++i) EXPECT_LE(Hits[i - 1].Rank, Hits[i].Rank);
+
+    struct {
+        const char* Text;
+        TQelMeasurement Measurement;
+        int Index;
+        int Rank;
+    } const Cases[] = {
+        {"knot", ectVelocity, evtKnotsUK, 2},
+        {"mmHg", ectPressure, eptMillimetresOfMercury0C, 0},
+        {"gal", ectVolume, evtGallonsUK, 0},
+        {"angstrom", ectDistance, edtAngstroms, 1},
+        {"inch", ectPressure, eptPoundsPerSqInch, 4},
+        {"ilogra", ectMass, emtKilograms, 5},
+        {"sq ft", ectArea, eatSqFeet, 1},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Text);
+        const QList<TQelUnitHit> Found = R.Search(QString::fromUtf8(C.Text));
+        const auto It = std::find_if(Found.begin(), Found.end(), [&](const TQelUnitHit& H) {
+            return H.Measurement == C.Measurement && H.Index == C.Index;
+        });
+        ASSERT_NE(It, Found.end());
+        EXPECT_EQ(It->Rank, C.Rank);
+    }
+    EXPECT_TRUE(R.Search(QString()).isEmpty());
+    EXPECT_TRUE(R.Search(QStringLiteral("qqqxqq")).isEmpty());
+}
+
+TEST_F(Resolver, SearchFindsEveryOneOfTheUnitsByItsOwnName)
+{
+    int Units = 0;
+    for (int M = 0; M < QelMeasurementCount; ++M) {
+        const TQelTableConversion* Obj = Converter.ConversionClass(TQelMeasurement(M));
+        for (int i = 0; i < Obj->GetNoUnits(); ++i, ++Units) {
+            const QList<TQelUnitHit> Hits = R.Search(Obj->UnitName(i));
+            const bool Found = std::any_of(Hits.begin(), Hits.end(), [&](const TQelUnitHit& H) {
+                return H.Measurement == M && H.Index == i && H.Rank <= 1;
+            });
+            EXPECT_TRUE(Found) << M << " " << i << " " << Obj->UnitName(i).toStdString();
+        }
+    }
+    EXPECT_EQ(Units, 902);
+}
+
+TEST_F(Resolver, SearchIncludesHiddenUnitsMarkedAndAfterTheShownOnes)
+{
+    Converter.ConversionClass(ectVolume)->SetHidden(evtGallonsUK, true);
+    const QList<TQelUnitHit> Hits = R.Search(QStringLiteral("gal"));
+    qsizetype Hidden = -1, LastShownExact = -1;
+    for (qsizetype i = 0; i < Hits.size(); ++i) {
+        if (Hits[i].Measurement == ectVolume && Hits[i].Index == evtGallonsUK) Hidden = i;
+        if (Hits[i].Rank == 0 && !Hits[i].Hidden) LastShownExact = i;
+    }
+    ASSERT_GE(Hidden, 0);
+    EXPECT_TRUE(Hits[Hidden].Hidden);
+    EXPECT_GT(Hidden, LastShownExact);
+}
+
+TEST_F(Resolver, SearchUsesTheDisplayLanguageAndInternationalEnglish)
+{
+    Converter.SetLanguage(elGerman);
+    for (const char* Text : {"fuß", "fuss", "feet"}) {
+        SCOPED_TRACE(Text);
+        const QList<TQelUnitHit> Hits = R.Search(QString::fromUtf8(Text));
+        const auto It = std::find_if(Hits.begin(), Hits.end(), [](const TQelUnitHit& H) {
+            return H.Measurement == ectDistance && H.Index == edtFeet;
+        });
+        ASSERT_NE(It, Hits.end());
+        EXPECT_EQ(It->Name, QStringLiteral("Fuß"));  // shown in the display language
+    }
+}
+
+}  // namespace
