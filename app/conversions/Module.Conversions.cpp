@@ -527,6 +527,30 @@ void TConversionsForm::SetToRow(int Row)
     FToGrid->scrollTo(FToGrid->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
+void TConversionsForm::SelectUnitNo(bool FromSide, int Unit)
+{
+    TUnitGrid* Grid = FromSide ? FFromGrid : FToGrid;
+    if (Grid->Model()->RowOfUnit(Unit) < 0 && !ShowHidden && FUnitIndex >= 0) {
+        // A hidden unit is chosen: the grids list hidden units until the user hides them again.
+        const int Other = (FromSide ? FToGrid : FFromGrid)->SelectedUnit();
+        ShowHidden = true;
+        UpdateShowHideBtn();
+        LoadUnits(TQelMeasurement(FUnitIndex));
+        TUnitGrid* OtherGrid = FromSide ? FToGrid : FFromGrid;
+        OtherGrid->SelectRow(OtherGrid->Model()->RowOfUnit(Other));
+    }
+    const int Row = Grid->Model()->RowOfUnit(Unit);
+    if (Row < 0) return;
+    Grid->SelectRow(Row);
+    Grid->scrollTo(Grid->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+void TConversionsForm::SetFromText(const QString& Text)
+{
+    FFromValueEd->setFocus();
+    FFromValueEd->setText(Text);
+}
+
 void TConversionsForm::SelectRowsQuietly(int FromRow, int ToRow)
 {
     const QSignalBlocker B1(FFromGrid);

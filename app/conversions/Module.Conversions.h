@@ -50,6 +50,8 @@ public:
     void SetFromRow(int Row) override;
     int ToRow() const override { return FToGrid->SelectedRow(); }
     void SetToRow(int Row) override;
+    void SelectUnitNo(bool FromSide, int Unit) override;
+    void SetFromText(const QString& Text) override;
 
     // --- TModuleForm ------------------------------------------------------------------------
     void UpdatePreferences() override;

@@ -1,6 +1,7 @@
 #include "General.DM.h"
 
 #include "General.Preferences.h"
+#include "Qel.Conversion.Resolver.h"
 #include "Qel.VCL.Hints.h"
 
 #include <QDir>
@@ -76,9 +77,16 @@ TGeneralDM::TGeneralDM(const QString& AppDataFolder)
     TheGeneralDM = this;
 }
 
+TQelUnitResolver* TGeneralDM::Resolver() const
+{
+    if (!FResolver) FResolver = std::make_unique<TQelUnitResolver>(*FConverter);
+    return FResolver.get();
+}
+
 TGeneralDM::~TGeneralDM()
 {
     if (TheGeneralDM == this) TheGeneralDM = nullptr;
+    FResolver.reset();  // it reads the converter
     FStoreCtrl.reset();
     FQelCalculator.reset();
     FConverter.reset();

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+class TQelUnitResolver;
+
 class TGeneralDM {
 public:
     // The settings file goes in the folder "MesurioPro" under AppDataFolder (the user's XDG
@@ -28,6 +30,8 @@ public:
     TQelFormatter* DefFormatter() const { return FDefFormatter.get(); }
     TQelCalculator* QelCalculator() const { return FQelCalculator.get(); }
     TQelStoreCtrl* StoreCtrl() const { return FStoreCtrl.get(); }
+    // Names typed by people resolved to units, over Converter; made on first use.
+    TQelUnitResolver* Resolver() const;
     // The colours and keyboard behaviour of every edit; hot tracking is on.
     TQelUICtrl* DefUICtrl() const { return FDefUICtrl.get(); }
 
@@ -59,6 +63,7 @@ private:
     std::unique_ptr<TQelUnitConversion> FConverter;
     std::unique_ptr<TQelCalculator> FQelCalculator;
     std::unique_ptr<TQelStoreCtrl> FStoreCtrl;
+    mutable std::unique_ptr<TQelUnitResolver> FResolver;
 };
 
 // The program's data module while one exists, else nullptr.

@@ -9,6 +9,7 @@
 #include "Orvik.NavBar.h"
 #include "Qel.VCL.Hints.h"
 #include "conversions/Conversions.UnitHelp.h"
+#include "conversions/Dlg.Finder.h"
 #include "conversions/Module.Conversions.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QListWidget>
 #include <QScreen>
 #include <QStackedLayout>
@@ -145,7 +148,24 @@ TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Parent), FDM(DM)
     FSetupPL = ItemList(QStringLiteral("SetupPL"), SetupItems, this);
     FInfoPL = ItemList(QStringLiteral("InfoPL"), InfoItems, this);
 
-    FMainNB->AddPanel(QStringLiteral("Measurements"), FMeasurementsLB);
+    // The Measurements panel: a field that opens the finder, over the list.
+    auto* MeasurementsPanel = new QWidget(this);
+    auto* PanelLayout = new QVBoxLayout(MeasurementsPanel);
+    PanelLayout->setContentsMargins(0, 2, 0, 0);
+    PanelLayout->setSpacing(2);
+    FFindField = new QLineEdit(MeasurementsPanel);
+    FFindField->setObjectName(QStringLiteral("FindField"));
+    FFindField->setPlaceholderText(QStringLiteral("Find a unit (Ctrl+F)"));
+    FFindField->setToolTip(QStringLiteral("Find any unit of any measurement, or type a conversion (5 ft to m).<br>"
+                                          "ShortCut: [Ctrl-F]"));
+    connect(FFindField, &QLineEdit::textEdited, this, [this](const QString& Text) {
+        const QSignalBlocker Block(FFindField);
+        FFindField->clear();
+        OpenFinder(Text);
+    });
+    PanelLayout->addWidget(FFindField);
+    PanelLayout->addWidget(FMeasurementsLB, 1);
+    FMainNB->AddPanel(QStringLiteral("Measurements"), MeasurementsPanel);
     FMainNB->AddPanel(QStringLiteral("Tools"), FToolsPL);
     FMainNB->AddPanel(QStringLiteral("Setup"), FSetupPL);
     FMainNB->AddPanel(QStringLiteral("Info"), FInfoPL);
@@ -499,6 +519,37 @@ void TMainForm::MeasurementsLBClick()
     }
 }
 
+void TMainForm::OpenFinder(const QString& Text)
+{
+    const TFinderChoice Choice = ExecuteFinder(FDM, this, Text);
+    if (Choice.Kind == TFinderChoice::fkNone) return;
+    if (!IsShown(mnConversions)) {
+        ActivatePanel(npMeasurements);
+        DisplayForm(mnConversions);
+    }
+    for (int Row = 0; Row < FMeasurementsLB->count(); ++Row)
+        if (MeasurementOfRow(Row) == int(Choice.Measurement)) FMeasurementsLB->setCurrentRow(Row);
+    TConversionsModule* C = Conversions();
+    if (!C) return;
+    switch (Choice.Kind) {
+        case TFinderChoice::fkFromUnit:
+            C->SelectUnitNo(true, Choice.Unit);
+            C->FocusFirstControl();
+            break;
+        case TFinderChoice::fkToUnit:
+            C->SelectUnitNo(false, Choice.Unit);
+            C->FocusFirstControl();
+            break;
+        case TFinderChoice::fkConversion:
+            C->SelectUnitNo(true, Choice.From);
+            C->SelectUnitNo(false, Choice.To);
+            C->SetFromText(Choice.ValueText);
+            break;
+        default:
+            break;
+    }
+}
+
 void TMainForm::MeasurementsLBEnter() { ColorMeasurementsLB(true); }
 
 void TMainForm::MeasurementsLBExit() { ColorMeasurementsLB(false); }
@@ -541,6 +592,10 @@ bool TMainForm::FormKeyDown(QKeyEvent* Event)
             ShowWhatsNew();
         }
         FInfoPL->setFocus();
+        return true;
+    }
+    if (Mods == Qt::ControlModifier && Key == Qt::Key_F) {
+        OpenFinder(QString());
         return true;
     }
     if (Mods == Qt::NoModifier && Key == Qt::Key_F10) {

@@ -8,6 +8,7 @@
 
 #include <array>
 
+class QLineEdit;
 class QListWidget;
 class TNavBar;
 class TGeneralDM;
@@ -70,6 +71,10 @@ public:
     const QString& ProgramFolder() const { return FProgramFolder; }
     void SetProgramFolder(const QString& Folder) { FProgramFolder = Folder; }
 
+    // The finder with Text typed; the unit or conversion chosen is shown in the conversions module.
+    void OpenFinder(const QString& Text);
+    QLineEdit* FindField() const { return FFindField; }
+
     // The global keys, then those of the module shown, then F1; true when the key was handled.
     bool FormKeyDown(QKeyEvent* Event);
 
@@ -126,6 +131,7 @@ private:
 
     TNavBar* FMainNB = nullptr;
     QListWidget* FMeasurementsLB = nullptr;
+    QLineEdit* FFindField = nullptr;
     QListWidget* FToolsPL = nullptr;
     QListWidget* FSetupPL = nullptr;
     QListWidget* FInfoPL = nullptr;

@@ -49,4 +49,8 @@ public:
     virtual void SetFromRow(int Row) = 0;
     virtual int ToRow() const = 0;
     virtual void SetToRow(int Row) = 0;
+    // Selects a unit by its number on the From or To side, showing hidden units when it is one.
+    virtual void SelectUnitNo(bool FromSide, int Unit) = 0;
+    // Puts a value into the From field as if typed, and focuses it.
+    virtual void SetFromText(const QString& Text) = 0;
 };
