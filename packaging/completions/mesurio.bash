@@ -3,8 +3,8 @@
 # Names come from mesurio itself (`mesurio measurements`, `mesurio units <m> --all`), in the
 # language given with --lang. Works with or without the bash-completion package.
 
-# The text a shell word stands for: quotes removed and backslash escapes resolved, without
-# evaluating anything.
+# The text a shell word stands for, in REPLY: quotes removed and backslash escapes resolved,
+# without evaluating anything. (No command substitution: each fork costs time on every Tab.)
 _mesurio_dequote()
 {
     local word=$1 out='' quote='' c i
@@ -23,22 +23,23 @@ _mesurio_dequote()
             out+=$c
         fi
     done
-    printf '%s' "$out"
+    REPLY=$out
 }
 
-# Adds to COMPREPLY each candidate (one a line on standard input) that starts with the word being
-# completed, in any letter case, written so the completed line runs: single-quoted when it holds
+# Adds to COMPREPLY each candidate (the arguments after the word being completed) that starts with
+# that word, in any letter case, written so the completed line runs: single-quoted when it holds
 # anything the shell would read otherwise, or continuing the quote the word opened.
 _mesurio_add()
 {
-    local cur=$1 open='' prefix candidate lower_prefix
+    local cur=$1 open='' candidate lower_prefix REPLY
+    shift
     case $cur in
         "'"*) [[ ${cur:1} != *"'"* ]] && open="'" ;;
         '"'*) [[ ${cur:1} != *'"'* ]] && open='"' ;;
     esac
-    prefix=$(_mesurio_dequote "$cur")
-    lower_prefix=${prefix,,}
-    while IFS= read -r candidate; do
+    _mesurio_dequote "$cur"
+    lower_prefix=${REPLY,,}
+    for candidate; do
         [[ -z $candidate ]] && continue
         local lower=${candidate,,}
         [[ $lower == "$lower_prefix"* ]] || continue
@@ -65,7 +66,9 @@ _mesurio()
     local -a words=("${COMP_WORDS[@]}")
     # The mesurio being completed (build/cli/mesurio as well as the installed one).
     local mesurio
-    mesurio=$(_mesurio_dequote "${words[0]}")
+    local REPLY
+    _mesurio_dequote "${words[0]}"
+    mesurio=$REPLY
     [[ $mesurio == '~/'* ]] && mesurio=$HOME/${mesurio#'~/'}
 
     # The command, the option whose value is being typed, the positional arguments before the
@@ -76,7 +79,7 @@ _mesurio()
         w=${words[i]}
         if [[ -n $expects ]]; then
             [[ $w == '=' ]] && continue
-            [[ $expects == --lang ]] && lang=$(_mesurio_dequote "$w")
+            [[ $expects == --lang ]] && _mesurio_dequote "$w" && lang=$REPLY
             expects=''
             continue
         fi
@@ -89,7 +92,8 @@ _mesurio()
             continue
         fi
         [[ -z $ended && $w == -* && $w != -[0-9.]* ]] && continue
-        if [[ -z $command ]]; then command=$w; else positional+=("$(_mesurio_dequote "$w")"); fi
+        _mesurio_dequote "$w"
+        if [[ -z $command ]]; then command=$REPLY; else positional+=("$REPLY"); fi
     done
     # "--lang=" with the cursor after the equals sign: the value is empty so far.
     [[ $cur == '=' && -n $expects ]] && cur=''
@@ -99,10 +103,10 @@ _mesurio()
 
     case $expects in
         --lang)
-            _mesurio_add "$cur" < <(printf '%s\n' en en-US pt-BR zh-CN cs da fi fr de no pl ru es sv user)
+            _mesurio_add "$cur" en en-US pt-BR zh-CN cs da fi fr de no pl ru es sv user
             return 0 ;;
         --angle)
-            _mesurio_add "$cur" < <(printf '%s\n' rad deg grad)
+            _mesurio_add "$cur" rad deg grad
             return 0 ;;
         --decimals)
             return 0 ;;
@@ -110,9 +114,9 @@ _mesurio()
 
     if [[ -z $command ]]; then
         if [[ $cur == -* ]]; then
-            _mesurio_add "$cur" < <(printf '%s\n' --help --version)
+            _mesurio_add "$cur" --help --version
         else
-            _mesurio_add "$cur" < <(printf '%s\n' measurements units convert batch eval)
+            _mesurio_add "$cur" measurements units convert batch eval
         fi
         return 0
     fi
@@ -124,19 +128,27 @@ _mesurio()
             convert | batch) options+=' --decimals --raw' ;;
             eval) options+=' --decimals --raw --angle --postfix --no-precedence --binary-percent' ;;
         esac
-        _mesurio_add "$cur" < <(printf '%s\n' $options)
+        _mesurio_add "$cur" $options
         return 0
     fi
 
+    # Names as mesurio lists them, number TAB name (TAB abbreviation): one run of mesurio, no
+    # further processes.
+    local listing number name abbreviation
+    local -a names=()
     case $command:${#positional[@]} in
         units:0 | convert:0)
-            _mesurio_add "$cur" < <("$mesurio" measurements "${langopt[@]}" 2>/dev/null | cut -f2)
-            ;;
+            listing=$("$mesurio" measurements "${langopt[@]}" 2>/dev/null) ;;
         convert:1 | convert:2)
-            _mesurio_add "$cur" < <("$mesurio" units "${positional[0]}" --all "${langopt[@]}" 2>/dev/null |
-                cut -f2,3 | tr '\t' '\n' | sort -u)
-            ;;
+            listing=$("$mesurio" units "${positional[0]}" --all "${langopt[@]}" 2>/dev/null) ;;
+        *)
+            return 0 ;;
     esac
+    while IFS=$'\t' read -r number name abbreviation; do
+        names+=("$name")
+        [[ -n $abbreviation && $abbreviation != "$name" ]] && names+=("$abbreviation")
+    done <<<"$listing"
+    _mesurio_add "$cur" "${names[@]}"
     return 0
 }
 
