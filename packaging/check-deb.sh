@@ -22,7 +22,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = mesurio-pro ] || fail "Package is $(field Package)"
 [ "$(field Section)" = utils ] || fail "Section is $(field Section)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
-field Description | grep -q '902 units' || fail "Description does not say what the program does"
+grep -q '902 units' <<<"$(field Description)" || fail "Description does not say what the program does"
 depends=$(field Depends)
 for need in libqt6widgets6 libqt6core6 libc6 qt6-qpa-plugins; do
   [[ $depends == *"$need"* ]] || fail "Depends lacks $need: $depends"
@@ -33,10 +33,10 @@ root=$(mktemp -d)
 trap 'rm -rf -- "$root"' EXIT
 dpkg -x "$deb" "$root"
 for program in mesurio mesurio-pro; do
-  file "$root/usr/bin/$program" | grep -q ', stripped' || fail "$program is not stripped"
+  [[ $(file "$root/usr/bin/$program") == *", stripped"* ]] || fail "$program is not stripped"
   if ldd "$root/usr/bin/$program" | grep 'not found'; then fail "$program misses a library"; fi
 done
-result=$("$root/usr/bin/mesurio" convert distance m ft 1)
+result=$("$root/usr/bin/mesurio" convert distance m ft 1 2>/dev/null)
 [ "$result" = 3.2808 ] || fail "mesurio convert distance m ft 1 printed '$result'"
 
 # The desktop program on the offscreen platform, with a settings folder of its own.
