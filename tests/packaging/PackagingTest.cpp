@@ -64,7 +64,9 @@ QStringList FilesBelow(const QString& Root)
     return Files;
 }
 
-// One installation below a temporary DESTDIR, shared by the tests that read it.
+// One installation below a temporary DESTDIR, shared by the tests that read it. Every install rule
+// is in the default component; naming it keeps the build folder's install_manifest.txt, the list
+// of what the user's own `make install` wrote, as it was.
 class Installed : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -74,8 +76,8 @@ protected:
         QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
         Env.insert(QStringLiteral("DESTDIR"), Dest->path());
         Install = RunProgram(QStringLiteral(CMAKE_COMMAND),
-                             {QStringLiteral("--install"), QStringLiteral(BUILD_DIR), QStringLiteral("--prefix"),
-                              QStringLiteral("/usr")},
+                             {QStringLiteral("--install"), QStringLiteral(BUILD_DIR), QStringLiteral("--component"),
+                              QStringLiteral("Unspecified"), QStringLiteral("--prefix"), QStringLiteral("/usr")},
                              Env);
     }
     static void TearDownTestSuite() { Dest.reset(); }
@@ -122,10 +124,11 @@ TEST(Install, ZshCompletionGoesWhereThatPrefixsZshLooks)
     QTemporaryDir Dest;
     QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
     Env.insert(QStringLiteral("DESTDIR"), Dest.path());
-    const Result R = RunProgram(QStringLiteral(CMAKE_COMMAND),
-                                {QStringLiteral("--install"), QStringLiteral(BUILD_DIR), QStringLiteral("--prefix"),
-                                 QStringLiteral("/usr/local")},
-                                Env);
+    const Result R =
+        RunProgram(QStringLiteral(CMAKE_COMMAND),
+                   {QStringLiteral("--install"), QStringLiteral(BUILD_DIR), QStringLiteral("--component"),
+                    QStringLiteral("Unspecified"), QStringLiteral("--prefix"), QStringLiteral("/usr/local")},
+                   Env);
     ASSERT_EQ(R.Status, 0) << R.Err.toStdString();
     EXPECT_TRUE(QFile::exists(Dest.filePath(QStringLiteral("usr/local/share/zsh/site-functions/_mesurio"))));
     EXPECT_FALSE(QFile::exists(Dest.filePath(QStringLiteral("usr/local/share/zsh/vendor-completions"))));
