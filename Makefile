@@ -3,6 +3,7 @@
 
 BUILD_DIR   ?= build
 BENCH_DIR   ?= build-bench
+DEB_DIR     ?= build-deb
 SANITIZE    ?= OFF
 JOBS        ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -12,7 +13,7 @@ ifeq ($(SANITIZE),ON)
 BUILD_DIR := build-asan
 endif
 
-.PHONY: all deps configure build test bench fuzz run install format clean
+.PHONY: all deps configure build test bench fuzz run install deb format clean
 
 all: build
 
@@ -57,13 +58,25 @@ run: configure
 	  $(BUILD_DIR)/cli/mesurio convert distance m ft 1; \
 	fi
 
-# Installs both programs, the desktop entry, the icon and the release notes under PREFIX.
+# Installs both programs and everything the system needs of them (desktop entry, icon, AppStream
+# metadata, man pages, completions, release notes) under PREFIX, below DESTDIR when that is given.
+# The prefix is configured too: the man page names the installed release notes.
 install: configure
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target mesurio-pro mesurio
-	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# The .deb: a Release build without sanitizers or tests in its own folder, only the two programs
+# built, installed below /usr and packed by CPack (stripped, Depends from dpkg-shlibdeps).
+deb: deps
+	@cmake -S . -B $(DEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DMESURIO_SANITIZE=OFF -DMESURIO_TESTS=OFF \
+	  -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(DEB_DIR) -j $(JOBS) --target mesurio-pro mesurio
+	@cd $(DEB_DIR) && cpack -G DEB >/dev/null
+	@ls $(DEB_DIR)/*.deb
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf build build-asan $(BENCH_DIR)
+	@rm -rf build build-asan $(BENCH_DIR) $(DEB_DIR)

@@ -66,6 +66,7 @@ const char* const HelpText =
     "  --raw           the result as a plain number with 17 significant digits\n"
     "  --all           also list units hidden in the desktop program\n"
     "  -h, --help      this text; 'mesurio <command> --help' explains a command\n"
+    "  --version       the version of mesurio\n"
     "\n"
     "examples:\n"
     "  mesurio measurements\n"
@@ -693,6 +694,10 @@ int TMesurioCli::Run(const std::vector<std::string>& Args, std::FILE* In, std::F
     const std::string& Command = Args[0];
     if (Command == "-h" || Command == "--help" || Command == "help") {
         Output += HelpText;
+        return Finish(ExitOk);
+    }
+    if (Command == "--version") {
+        Output += "mesurio " MESURIO_VERSION "\n";
         return Finish(ExitOk);
     }
 

@@ -9,6 +9,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   units
   clang libclang-rt-14-dev  # the fuzzing harnesses: clang with libFuzzer and the sanitizer runtimes
+  # Linux integration and its checks: the desktop entry and AppStream validators, the man page
+  # linter, both shells the completions are tested in, the .deb tools, and the icon renderer of
+  # scripts/make-icons.sh
+  desktop-file-utils appstream mandoc man-db zsh bash-completion dpkg-dev file librsvg2-bin
 )
 
 missing=()

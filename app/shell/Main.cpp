@@ -419,12 +419,7 @@ void TMainForm::ShowWhatsNew()
 
 QString TMainForm::WhatsNewFileName() const
 {
-    const QString Beside = QDir(FProgramFolder).filePath(QStringLiteral("whatsnew.txt"));
-    if (QFileInfo::exists(Beside)) return Beside;
-    // An installed program keeps its notes in the shared data folder beside its own.
-    const QString Installed =
-        QDir(FProgramFolder).filePath(QStringLiteral("../share/mesurio-pro/whatsnew.txt"));
-    return QFileInfo::exists(Installed) ? QDir::cleanPath(Installed) : Beside;
+    return ProgramDataFile(FProgramFolder, QStringLiteral("whatsnew.txt"));
 }
 
 void TMainForm::OpenHelp(int Topic, int InfoItem)
@@ -696,8 +691,7 @@ int TAppStartup::Run(int& Argc, char** Argv)
     QApplication App(Argc, Argv);
     QDir::setCurrent(QelProgramFolder());
     QApplication::setApplicationName(AppTitle);
-    QGuiApplication::setDesktopFileName(QStringLiteral("mesurio-pro"));
-    QApplication::setWindowIcon(AppIcon());
+    SetUpAppIdentity();
     // The main window ends the program even while the help window is open.
     QApplication::setQuitOnLastWindowClosed(false);
     // The widget style every visual style builds on, before the first widget: the widgets are

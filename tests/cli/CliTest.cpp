@@ -190,6 +190,14 @@ TEST(MesurioUsage, HelpExplainsEachCommandWithExamples)
     }
 }
 
+TEST(MesurioUsage, VersionPrintsTheProgramsVersion)
+{
+    const Result R = RunMesurio({"--version"});
+    EXPECT_EQ(R.Status, 0);
+    EXPECT_EQ(R.Out, "mesurio " MESURIO_VERSION "\n");
+    EXPECT_TRUE(R.Err.empty()) << R.Err;
+}
+
 TEST(MesurioLists, MeasurementsInOrderWithTheirNumbers)
 {
     const Result R = RunMesurio({"measurements"});
