@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 #include <memory>
 
 namespace {
@@ -343,8 +344,11 @@ TCalculatorForm::TCalculatorForm(TGeneralDM& DM, QWidget* Parent)
     // The inverse toggle shows whether it is on.
     Button(caInv)->setCheckable(true);
 
-    // A compact key pad: the visual styles' wide button padding would hide the captions.
-    FCalcPanel->setStyleSheet(QStringLiteral("QPushButton { padding: 1px 2px; }"));
+    // A compact key pad: the visual styles' wide button padding would hide the captions. The
+    // inverse toggle, while on, in the selection colours (no style marks a checked button).
+    FCalcPanel->setStyleSheet(
+        QStringLiteral("QPushButton { padding: 1px 2px; }\n"
+                       "QPushButton:checked { background: palette(highlight); color: palette(highlighted-text); }"));
 
     qApp->installEventFilter(this);
     FormCreate();
@@ -374,9 +378,11 @@ void TCalculatorForm::FormCreate()
 {
     Button(caPoint)->setText(QString(DecimalSeparator()));
 
-    FCalculator.OnDisplayChange() = [this](TQelBaseClass*) { UpdateDisplay(); };
-    FCalculator.OnMemoryChange() = [this](TQelBaseClass*) { UpdateMemory(); };
-    FCalculator.OnDecimalPlacesChange() = [this](TQelBaseClass*) { UpdateDecimals(); };
+    // Whatever the events called before is called again once this window has closed.
+    FOldOnDisplayChange = std::exchange(FCalculator.OnDisplayChange(), [this](TQelBaseClass*) { UpdateDisplay(); });
+    FOldOnMemoryChange = std::exchange(FCalculator.OnMemoryChange(), [this](TQelBaseClass*) { UpdateMemory(); });
+    FOldOnDecimalPlacesChange =
+        std::exchange(FCalculator.OnDecimalPlacesChange(), [this](TQelBaseClass*) { UpdateDecimals(); });
     UpdateDecimals();
     UpdateMemory();
     UpdateDisplay();
@@ -396,14 +402,16 @@ void TCalculatorForm::FormCreate()
     const QFont Font = DisplayFont();
     setFont(Font);
     FCalcPanel->setFont(Font);
+    // The value is what the user reads most: a size larger.
+    FValueDisplay->setFont(DisplayFont(4));
     RedrawCalc();
 }
 
 void TCalculatorForm::FormDestroy()
 {
-    FCalculator.OnDisplayChange() = nullptr;
-    FCalculator.OnMemoryChange() = nullptr;
-    FCalculator.OnDecimalPlacesChange() = nullptr;
+    FCalculator.OnDisplayChange() = std::move(FOldOnDisplayChange);
+    FCalculator.OnMemoryChange() = std::move(FOldOnMemoryChange);
+    FCalculator.OnDecimalPlacesChange() = std::move(FOldOnDecimalPlacesChange);
     // The help window goes back to the window it was lent by; one opened here lives on with this
     // window's owner, or closes with this window when it has none.
     THelpForm* Help = HelpForm();

@@ -109,7 +109,8 @@ public:
     // Attaches the display, memory and decimal-places events of DM's calculator component and shows
     // what the engine holds.
     explicit TCalculatorForm(TGeneralDM& DM, QWidget* Parent = nullptr);
-    // Detaches the events again, so the component never calls into a freed window.
+    // Detaches the events again (handing them back to what they called before), so the component
+    // never calls into a freed window.
     ~TCalculatorForm() override;
 
     // True when the window was left without transferring the result (cancel button or Esc); the
@@ -161,6 +162,10 @@ private:
     TQelEdit* FMemoryDisplay = nullptr;
     TQelSpinEdit* FDPSpin = nullptr;
     std::array<QPushButton*, CalcButtonCount> FButtons{};
+    // What the engine's three events called before the window attached to them.
+    TQelNotifyEvent FOldOnDisplayChange;
+    TQelNotifyEvent FOldOnMemoryChange;
+    TQelNotifyEvent FOldOnDecimalPlacesChange;
     QList<QPointer<QWidget>> FMinimised;
     bool FRestoring = false;
     // The help window while it is lent to this window (it would be blocked behind the modal

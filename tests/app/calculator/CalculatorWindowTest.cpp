@@ -466,6 +466,8 @@ TEST_F(CalculatorWindowTest, ClosingLetsGoOfTheEngineAndFreesTheWindow)
 {
     QPointer<TCalculatorForm> Window;
     Extended Value = 3;
+    int Before = 0;
+    Calc().OnMemoryChange() = [&Before](TQelBaseClass*) { ++Before; };
     Run(Value, [&](TCalculatorForm& F) {
         Window = &F;
         EXPECT_TRUE(Calc().OnDisplayChange());
@@ -474,13 +476,18 @@ TEST_F(CalculatorWindowTest, ClosingLetsGoOfTheEngineAndFreesTheWindow)
     });
     EXPECT_TRUE(Window.isNull());
     EXPECT_FALSE(Calc().OnDisplayChange());
-    EXPECT_FALSE(Calc().OnMemoryChange());
     EXPECT_FALSE(Calc().OnDecimalPlacesChange());
+    // An event that was in use before the window opened is handed back.
+    EXPECT_EQ(Before, 0);
+    Calc().SetMemory(1);
+    EXPECT_EQ(Before, 1);
     // Other users of the shared calculator go on without calling into the freed window.
     Calc().EvaluateStr(QStringLiteral("2 x 3"));
     Calc().SetMemory(4);
     Calc().SetDecimalPlaces(6);
     EXPECT_EQ(Calc().Value(), 6);
+    EXPECT_EQ(Before, 2);
+    Calc().OnMemoryChange() = nullptr;
 }
 
 TEST_F(CalculatorWindowTest, OpensAtTheCallersPointAndStaysOnTheScreen)
