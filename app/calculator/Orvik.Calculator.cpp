@@ -496,7 +496,16 @@ void TCalculatorForm::ShowHelp()
         Help->setParent(this, Help->windowFlags());
         Help->move(Pos);
     }
-    ShowHelpTopic(htCalculator, this);
+    const bool Fresh = !Help;
+    Help = ShowHelpTopic(htCalculator, this);
+    if (Fresh && Help) {
+        // Centred over this small window it would hang off the screen: over the calling window
+        // instead, all of it on the screen.
+        const QWidget* Over = parentWidget() ? parentWidget() : this;
+        QRect R(QPoint(0, 0), Help->frameGeometry().size());
+        R.moveCenter(Over->frameGeometry().center());
+        Help->move(OnScreen(R.left(), R.top(), R.size()));
+    }
 }
 
 void TCalculatorForm::DoAction(TCalcAction Action)
