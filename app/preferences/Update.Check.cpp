@@ -74,10 +74,11 @@ std::pair<TUpdateStatus, QString> FailureOf(QNetworkReply::NetworkError Error, i
 void KeepAnswer(const QString& Folder, const QByteArray& Body)
 {
     if (Folder.isEmpty()) return;
-    QSaveFile File(QDir(Folder).filePath(UpdateSettings().FileName));
+    const QString Path = QDir(Folder).filePath(UpdateSettings().FileName);
+    QSaveFile File(Path);
     if (!File.open(QIODevice::WriteOnly)) return;
     File.write(Body);
-    if (File.commit()) File.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (File.commit()) QFile::setPermissions(Path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 }  // namespace
