@@ -66,18 +66,39 @@ struct TNamedColor {
     const char* Name;
 };
 
-// The colours of the list: the sixteen basic colours, then the system colours a user is likely
-// to want for edits and tool tips.
+// The colours of the list: the sixteen basic colours, the factory colours of the edits, then the
+// system colours a user is likely to want for edits and tool tips.
+// clang-format off
 const TNamedColor ListColors[] = {
-    {RGBColor(0, 0, 0), "Black"},       {RGBColor(128, 0, 0), "Maroon"},    {RGBColor(0, 128, 0), "Green"},
-    {RGBColor(128, 128, 0), "Olive"},   {RGBColor(0, 0, 128), "Navy"},      {RGBColor(128, 0, 128), "Purple"},
-    {RGBColor(0, 128, 128), "Teal"},    {RGBColor(128, 128, 128), "Gray"},  {RGBColor(192, 192, 192), "Silver"},
-    {RGBColor(255, 0, 0), "Red"},       {RGBColor(0, 255, 0), "Lime"},      {RGBColor(255, 255, 0), "Yellow"},
-    {RGBColor(0, 0, 255), "Blue"},      {RGBColor(255, 0, 255), "Fuchsia"}, {RGBColor(0, 255, 255), "Aqua"},
-    {RGBColor(255, 255, 255), "White"}, {clBtnFace, "Button Face"},         {clWindow, "Window"},
-    {clWindowText, "Window Text"},      {clInfoBk, "Info Background"},      {clInfoText, "Info Text"},
-    {clCaptionText, "Caption Text"},    {clHighlight, "Highlight"},         {clHighlightText, "Highlight Text"},
+    {RGBColor(0, 0, 0), "Black"},
+    {RGBColor(128, 0, 0), "Maroon"},
+    {RGBColor(0, 128, 0), "Green"},
+    {RGBColor(128, 128, 0), "Olive"},
+    {RGBColor(0, 0, 128), "Navy"},
+    {RGBColor(128, 0, 128), "Purple"},
+    {RGBColor(0, 128, 128), "Teal"},
+    {RGBColor(128, 128, 128), "Gray"},
+    {RGBColor(192, 192, 192), "Silver"},
+    {RGBColor(255, 0, 0), "Red"},
+    {RGBColor(0, 255, 0), "Lime"},
+    {RGBColor(255, 255, 0), "Yellow"},
+    {RGBColor(0, 0, 255), "Blue"},
+    {RGBColor(255, 0, 255), "Fuchsia"},
+    {RGBColor(0, 255, 255), "Aqua"},
+    {RGBColor(255, 255, 255), "White"},
+    {RGBColor(0xF0, 0xFF, 0xFF), "Azure"},
+    {RGBColor(0xFF, 0xFF, 0xE0), "Light Yellow"},
+    {RGBColor(0x7F, 0xFF, 0xD4), "Aquamarine"},
+    {clBtnFace, "Button Face"},
+    {clWindow, "Window"},
+    {clWindowText, "Window Text"},
+    {clInfoBk, "Info Background"},
+    {clInfoText, "Info Text"},
+    {clCaptionText, "Caption Text"},
+    {clHighlight, "Highlight"},
+    {clHighlightText, "Highlight Text"},
 };
+// clang-format on
 
 QIcon Swatch(TColor Value)
 {
@@ -91,10 +112,8 @@ QIcon Swatch(TColor Value)
     return QIcon(Pixmap);
 }
 
-QString HexName(TColor Value)
-{
-    return QStringLiteral("$%1").arg(quint32(Value) & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
-}
+// A colour as the desktop writes it (#RRGGBB).
+QString HexName(TColor Value) { return ColorToQColor(Value).name(QColor::HexRgb).toUpper(); }
 
 // Refreshes the swatches of system colours when a visual style changes the palette.
 class TSwatchRefresher : public QObject {

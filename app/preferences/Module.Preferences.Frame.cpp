@@ -114,6 +114,12 @@ void TPrefFrameForm::UpdatePreferences()
     QFont Header = DisplayFont(6);
     Header.setBold(true);
     FHeaderLbl->setFont(Header);
+    // Number boxes as wide as their largest number, not as wide as a text field.
+    const QFontMetrics Metrics(font());
+    for (TQelIntEdit* E : findChildren<TQelIntEdit*>()) {
+        const int Buttons = qobject_cast<TQelSpinEdit*>(E) ? 22 : 0;
+        E->setFixedWidth(Metrics.horizontalAdvance(QStringLiteral("0000000")) + 16 + Buttons);
+    }
     UpdateLayout();
 }
 

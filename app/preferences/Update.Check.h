@@ -19,7 +19,7 @@ struct TPreferences;
 // The settings of the check that are the program's, not the user's.
 struct TUpdateSettings {
     // Where the version text is; changed only by tests and by a build for another site.
-    QUrl Address = QUrl(QStringLiteral("https://www.orvik.com/mesurio/mesurioprover.txt"));
+    QUrl Address = QUrl(QStringLiteral("https://mesurio.example/mesurioprover.txt"));
     // The whole check, from the request to the last byte.
     int TimeoutMs = 15000;
     // A version text is a few bytes: a larger answer is not one.
