@@ -26,12 +26,9 @@ TRadioGroup::TRadioGroup(const QString& Title, const QStringList& Items, QWidget
         FItems.append(Button);
         Layout->addWidget(Button);
     }
-    // Only a user's choice is reported: a button checked by SetItemIndex is not "clicked".
+    // Only a user's choice is reported (a click, Space, or an arrow key, which clicks the next
+    // item): a button checked by SetItemIndex is not "clicked".
     connect(FGroup, &QButtonGroup::idClicked, this, [this](int Id) { emit ItemIndexChanged(Id); });
-    // Arrow keys move the check as they move the focus; that is a choice too.
-    connect(FGroup, &QButtonGroup::idToggled, this, [this](int Id, bool Checked) {
-        if (Checked && FItems.value(Id) && FItems[Id]->hasFocus() && !signalsBlocked()) emit ItemIndexChanged(Id);
-    });
 }
 
 int TRadioGroup::ItemIndex() const { return FGroup->checkedId(); }

@@ -13,6 +13,7 @@
 #include "preferences/Module.Preferences.Updates.h"
 #include "shell/Module.Splash.h"
 #include "shell/Orvik.HelpViewer.h"
+#include "shell/Orvik.NavBar.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -70,7 +71,16 @@ TEST_F(PreferenceWindowsTest, SetupListOpensEachWindowWithItsCaptionAndFirstFocu
         ASSERT_NE(HelpForm(), nullptr);
         EXPECT_EQ(HelpForm()->CurrentTopic(), C.Topic);
         HelpForm()->hide();
+        W.HelpBtn()->click();
+        EXPECT_TRUE(HelpForm()->isVisible());
+        EXPECT_EQ(HelpForm()->CurrentTopic(), C.Topic);
+        HelpForm()->hide();
     }
+    // The Setup panel opens again at the window used last.
+    Press(*Form, Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(Form->ShownModule(), mnAbout);
+    QTest::mouseClick(Form->MainNB()->LargeButton(npSetup), Qt::LeftButton);
+    EXPECT_EQ(Form->ShownModule(), mnPrefUpdates);
 }
 
 TEST_F(PreferenceWindowsTest, ToolBarKeysFocusAndClickTheirButtonOnEveryWindow)
