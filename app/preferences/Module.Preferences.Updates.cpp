@@ -15,10 +15,11 @@
 
 namespace {
 
-// The application's style, except that a password character shows as "*".
+// The application's style, except that a password character shows as "*". One for the run, never
+// deleted: a widget does not own its style, and a style deleted before its widget would be used
+// by the widget's own destruction.
 class TStarPasswordStyle : public QProxyStyle {
 public:
-    explicit TStarPasswordStyle(QObject* Owner) { setParent(Owner); }
     int styleHint(StyleHint Hint, const QStyleOption* Option, const QWidget* Widget,
                   QStyleHintReturn* Return) const override
     {
@@ -65,7 +66,8 @@ TPrefUpdatesForm::TPrefUpdatesForm(TGeneralDM& DM, TMainForm* Main, QWidget* Par
     FProxyPassword = Edit(QStringLiteral("<b>Password</b> to use<br>for the <b>Proxy Server</b>."));
     FProxyPassword->setEchoMode(QLineEdit::Password);
     // Each character shows as "*", whatever the desktop's habit.
-    FProxyPassword->setStyle(new TStarPasswordStyle(FProxyPassword));
+    static TStarPasswordStyle* const StarStyle = new TStarPasswordStyle;
+    FProxyPassword->setStyle(StarStyle);
     FProxyPassword->setContextMenuPolicy(Qt::NoContextMenu);
 
     FCurrentVersion = new TQelEdit(Panel);

@@ -50,9 +50,9 @@ public:
     QList<QByteArray> Requests;
 
 private:
-    QTcpServer FServer;
     std::function<QByteArray(const QByteArray&)> FAnswer;
     QHash<QTcpSocket*, QByteArray> FBuffers;
+    QTcpServer FServer;  // last: its connections go before the state their handlers use
 };
 
 QByteArray Http(int Status, const QByteArray& Body, const QByteArray& Extra = {})
