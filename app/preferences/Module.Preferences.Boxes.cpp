@@ -45,6 +45,12 @@ void TRadioGroup::SetItemIndex(int Index)
     }
 }
 
+QSize TRadioGroup::minimumSizeHint() const
+{
+    const QSize Base = QGroupBox::minimumSizeHint();
+    return {std::max(Base.width(), fontMetrics().horizontalAdvance(title()) + 30), Base.height()};
+}
+
 QRadioButton* TRadioGroup::Item(int Index) const { return FItems.value(Index); }
 
 void TRadioGroup::FocusItem()

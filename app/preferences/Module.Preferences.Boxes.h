@@ -26,6 +26,8 @@ public:
     int Count() const { return int(FItems.size()); }
     // Focuses the checked item (the first when none is).
     void FocusItem();
+    // Wide enough for the title too, which the style sheets' frames do not count.
+    QSize minimumSizeHint() const override;
 
 signals:
     // The user checked another item.

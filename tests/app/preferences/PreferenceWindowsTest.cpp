@@ -249,6 +249,9 @@ TEST_F(PreferenceWindowsTest, EachKindOfFieldActsAtOnce)
     EXPECT_EQ(Form->font().pointSize(), 14);
     EXPECT_EQ(About->font().pointSize(), 14);
     EXPECT_EQ(UI.font().pointSize(), 14);
+    // Down to the fields inside the window's panels, whatever the style sheet.
+    EXPECT_EQ(UI.StyleRG()->Item(0)->font().pointSize(), 14);
+    EXPECT_EQ(UI.NormalEdit()->font().pointSize(), 14);
     UI.DefSizeSE()->setFocus();
     Press(*Form, Qt::Key_Up);  // the spin button's key acts too
     EXPECT_EQ(About->font().pointSize(), 15);
