@@ -139,6 +139,8 @@ TColorBox::TColorBox(QWidget* Parent) : QComboBox(Parent)
 {
     for (const TNamedColor& C : ListColors) AddColor(C.Value, QString::fromLatin1(C.Name));
     setMaxVisibleItems(int(std::size(ListColors)) + 1);
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(14);
     new TSwatchRefresher(this);
     connect(this, &QComboBox::activated, this, [this](int Index) { emit ColorChanged(itemData(Index).toInt()); });
 
@@ -233,6 +235,9 @@ TFontBox::TFontBox(QWidget* Parent) : QComboBox(Parent)
 {
     addItems(QFontDatabase::families());
     setMaxVisibleItems(20);
+    // As wide as a usual font name, not as the longest one installed.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(16);
     connect(this, &QComboBox::activated, this, [this](int) { emit FontChanged(currentText()); });
 }
 

@@ -121,17 +121,21 @@ TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TMainForm* Main, QWidget* Parent)
     FReadOnlyEdit->setAlignment(Qt::AlignRight);
 
     // Three columns: the look, then colours, font and numbers, then the options and samples.
-    auto* Columns = new QHBoxLayout(Panel);
-    Columns->setContentsMargins(12, 12, 12, 12);
-    Columns->setSpacing(18);
+    // The options and samples go under the middle column when a large font leaves no room.
+    FColumns = new QGridLayout(Panel);
+    FColumns->setContentsMargins(12, 12, 12, 12);
+    FColumns->setHorizontalSpacing(18);
+    FColumns->setVerticalSpacing(12);
 
-    auto* Left = new QVBoxLayout();
+    FLeft = new QVBoxLayout();
+    auto* Left = FLeft;
     Left->setSpacing(12);
     Left->addWidget(FStyleRG);
     Left->addWidget(FLanguageRG);
     Left->addStretch(1);
 
-    auto* Middle = new QVBoxLayout();
+    FMiddle = new QVBoxLayout();
+    auto* Middle = FMiddle;
     Middle->setSpacing(12);
     auto* Colours = new QGridLayout();
     Colours->setHorizontalSpacing(6);
@@ -160,7 +164,8 @@ TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TMainForm* Main, QWidget* Parent)
     Middle->addLayout(Range);
     Middle->addStretch(1);
 
-    auto* Right = new QVBoxLayout();
+    FRight = new QVBoxLayout();
+    auto* Right = FRight;
     Right->setSpacing(6);
     for (QCheckBox* B : {FTrimTrailingCB, FPrefixFnCB, FPrecedenceCB, FLeadingZeroesCB}) Right->addWidget(B);
     Right->addSpacing(6);
@@ -174,9 +179,12 @@ TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TMainForm* Main, QWidget* Parent)
     Right->addWidget(FSampleBox);
     Right->addStretch(1);
 
-    Columns->addLayout(Left);
-    Columns->addLayout(Middle, 1);
-    Columns->addLayout(Right, 1);
+    FColumns->addLayout(Left, 0, 0, 2, 1);
+    FColumns->addLayout(Middle, 0, 1);
+    FColumns->addLayout(Right, 0, 2);
+    FColumns->setRowStretch(1, 1);
+    FColumns->setColumnStretch(1, 1);
+    FColumns->setColumnStretch(2, 1);
 
     // Every field acts at once.
     TQelFloatSection& Float = DM.DefFormatter()->FloatSettings();
@@ -244,6 +252,40 @@ void TPrefUIForm::UpdatePreferences(bool FromMain)
         return;
     }
     TPrefFrameForm::UpdatePreferences();
+}
+
+void TPrefUIForm::UpdateLayout()
+{
+    // Three columns while they fit beside each other; else the third goes under the second.
+    // Measured afresh: a new font changed every field's size.
+    for (QLayout* L : {static_cast<QLayout*>(FLeft), static_cast<QLayout*>(FMiddle), static_cast<QLayout*>(FRight)})
+        L->invalidate();
+    const QMargins M = FColumns->contentsMargins();
+    const int Wide = M.left() + M.right() + 2 * FColumns->horizontalSpacing() + FLeft->sizeHint().width() +
+                     FMiddle->sizeHint().width() + FRight->sizeHint().width();
+    // The scroll area's whole width: a scroll bar that stacking brings must not keep it stacked.
+    const QWidget* Area = MainPanel()->parentWidget()->parentWidget();
+    const bool Stacked = Wide > (Area ? Area->width() : width());
+    if (Stacked == FStacked) return;
+    FStacked = Stacked;
+    FColumns->removeItem(FRight);
+    if (Stacked) {
+        FColumns->addLayout(FRight, 1, 1);
+        FColumns->setRowStretch(1, 0);
+        FColumns->setRowStretch(2, 1);
+        FColumns->setColumnStretch(2, 0);
+    } else {
+        FColumns->addLayout(FRight, 0, 2);
+        FColumns->setRowStretch(2, 0);
+        FColumns->setRowStretch(1, 1);
+        FColumns->setColumnStretch(2, 1);
+    }
+}
+
+void TPrefUIForm::resizeEvent(QResizeEvent* Event)
+{
+    TPrefFrameForm::resizeEvent(Event);
+    UpdateLayout();
 }
 
 void TPrefUIForm::UpdateLanguage(bool DoGlobal)

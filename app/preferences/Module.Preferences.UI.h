@@ -7,6 +7,8 @@
 #include "Qel.VCL.Colors.h"
 
 class QCheckBox;
+class QGridLayout;
+class QVBoxLayout;
 class QGroupBox;
 class QLabel;
 class QToolButton;
@@ -58,6 +60,8 @@ public:
 protected:
     void FactoryBtnClick() override;
     void ConservativeBtnClick() override;
+    void UpdateLayout() override;
+    void resizeEvent(QResizeEvent* Event) override;
 
 private:
     struct TUISet {
@@ -71,6 +75,11 @@ private:
     void FontSizeChange();
     void MinMaxExit();
 
+    QGridLayout* FColumns = nullptr;
+    QVBoxLayout* FLeft = nullptr;
+    QVBoxLayout* FMiddle = nullptr;
+    QVBoxLayout* FRight = nullptr;
+    bool FStacked = false;
     TRadioGroup* FStyleRG = nullptr;
     TRadioGroup* FLanguageRG = nullptr;
     TColorBox* FROCCB = nullptr;
