@@ -208,7 +208,7 @@ TEST_F(PreferenceWindowsTest, ConservativeAndFactoryOnTheUserInterface)
 
 TEST_F(PreferenceWindowsTest, RestoreBringsBackTheColourLastLoaded)
 {
-    WriteSettings("[Defaults]\nRead Only Color=255\nOn Focus Color=65280\n");
+    WriteSettings("[Defaults]\nLanguage=0\nWindow Style=0\nRead Only Color=255\nOn Focus Color=65280\n");
     auto& UI = OpenSetup<TPrefUIForm>(mnPrefUI);
     EXPECT_EQ(UI.ROCCB()->Selected(), 255);  // red, from the file
     UI.ROCCB()->setFocus();
@@ -225,6 +225,20 @@ TEST_F(PreferenceWindowsTest, RestoreBringsBackTheColourLastLoaded)
     EXPECT_EQ(DM->DefUICtrl()->ColorSettings().ReadOnlyColor(), 255);
     EXPECT_EQ(UI.ReadOnlyEdit()->palette().color(QPalette::Base), QColor(Qt::red));
     EXPECT_EQ(UI.FocusCCB()->Selected(), 65280);
+
+    // A language and a style chosen since are taken back too, and act at once.
+    UI.LanguageRG()->FocusItem();
+    Press(*Form, Qt::Key_Down);
+    UI.StyleRG()->FocusItem();
+    Press(*Form, Qt::Key_Down);
+    ASSERT_EQ(Form->windowTitle(), "Mesurio Pro v9.0.6 - English (US)");
+    ASSERT_EQ(AppliedTMSStyle(), tsOffice2003Blue);
+    Press(*Form, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(Form->windowTitle(), "Mesurio Pro v9.0.6 - English (International)");
+    EXPECT_EQ(UI.ROColourLbl()->text(), "Read Only Colour");
+    EXPECT_EQ(UI.LanguageRG()->ItemIndex(), 0);
+    EXPECT_EQ(AppliedTMSStyle(), tsOffice2010Blue);
+    EXPECT_EQ(UI.StyleRG()->ItemIndex(), 0);
 }
 
 TEST_F(PreferenceWindowsTest, EachKindOfFieldActsAtOnce)
