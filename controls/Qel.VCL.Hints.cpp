@@ -125,7 +125,8 @@ void ApplyHintLook(const TQelHintLook& Value)
     P.setColor(QPalette::WindowText, P.color(QPalette::ToolTipText));
     QToolTip::setPalette(P);
     QFont F(Look.FontName);
-    F.setPointSize(std::max(1, Look.FontSize));
+    // A size of 0 (the size boxes allow it) means the desktop's size, not an unreadable tip.
+    F.setPointSize(Look.FontSize > 0 ? Look.FontSize : std::max(1, QApplication::font().pointSize()));
     QToolTip::setFont(F);
     if (!Look.Shown) QToolTip::hideText();
 }

@@ -4,6 +4,10 @@
 #include "General.DM.h"
 #include "General.Preferences.h"
 #include "Module.Splash.h"
+#include "preferences/Module.Preferences.Hints.h"
+#include "preferences/Module.Preferences.Printing.h"
+#include "preferences/Module.Preferences.UI.h"
+#include "preferences/Module.Preferences.Updates.h"
 #include "Orvik.FileViewer.h"
 #include "Orvik.HelpViewer.h"
 #include "Orvik.NavBar.h"
@@ -204,6 +208,10 @@ bool TMainForm::ModuleAvailable(int I)
     switch (I) {
         case mnAbout:
         case mnWhatsNew:
+        case mnPrefUI:
+        case mnPrefHints:
+        case mnPrefPrinting:
+        case mnPrefUpdates:
         case mnConversions:
             return true;
         default:
@@ -218,6 +226,14 @@ TModuleForm* TMainForm::CreateModule(int I)
             return new TSplashForm(FDM.SettingsFolder(), FProgramFolder, FFormPanel);
         case mnWhatsNew:
             return new TFileViewerForm(FFormPanel);
+        case mnPrefUI:
+            return new TPrefUIForm(FDM, this, FFormPanel);
+        case mnPrefHints:
+            return new TPrefHintsForm(FDM, this, FFormPanel);
+        case mnPrefPrinting:
+            return new TPrefPrintingForm(FDM, this, FFormPanel);
+        case mnPrefUpdates:
+            return new TPrefUpdatesForm(FDM, this, FFormPanel);
         case mnConversions:
             return new TConversionsForm(FDM, FFormPanel);
         default:
@@ -706,6 +722,8 @@ int TAppStartup::Run(int& Argc, char** Argv)
         TMainForm Form(*DM);
         QObject::connect(&Form, &TMainForm::Closed, &App, &QCoreApplication::quit);
         Form.show();
+        // In the background, after the window is up: start-up never waits for the network.
+        StartWeeklyUpdateCheck(Form, DM->SettingsFolder());
         Result = App.exec();
     }
     DM.reset();

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <cmath>
 
 #include <algorithm>
@@ -412,9 +413,13 @@ bool ReplaceFile(const QString& FileName, const QByteArray& Bytes)
     Ok = Ok && WriteAll(Fd, Bytes) && ::fsync(Fd) == 0;
     // Renamed while still locked, so no cleaner takes it for a left-over; closing releases the lock.
     Ok = Ok && ::rename(Temp.constData(), QFile::encodeName(Target).constData()) == 0;
+    const int Failure = errno;  // the reason, kept through the clean-up for the caller's message
     if (!Ok) ::unlink(Temp.constData());
     ::close(Fd);  // the data already reached the disk with fsync
-    if (!Ok) return false;
+    if (!Ok) {
+        errno = Failure;
+        return false;
+    }
     // The rename itself reaches the disk with the folder.
     if (const int Folder = ::open(QFile::encodeName(TargetInfo.absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
         Folder >= 0) {
@@ -426,10 +431,18 @@ bool ReplaceFile(const QString& FileName, const QByteArray& Bytes)
 
 }  // namespace
 
-bool TQelIniFile::UpdateFile() const
+bool TQelIniFile::UpdateFile(QString* Reason) const
 {
-    if (FFileName.isEmpty() || FUnreadable) return false;
-    return ReplaceFile(FFileName, Text().toUtf8());
+    if (FFileName.isEmpty() || FUnreadable) {
+        if (Reason)
+            *Reason = FFileName.isEmpty() ? QStringLiteral("no file name")
+                                          : QStringLiteral("the file could not be read, so it is not replaced");
+        return false;
+    }
+    errno = 0;
+    if (ReplaceFile(FFileName, Text().toUtf8())) return true;
+    if (Reason) *Reason = errno ? QString::fromLocal8Bit(::strerror(errno)) : QStringLiteral("unknown error");
+    return false;
 }
 
 // --- The control --------------------------------------------------------------------------------
@@ -560,6 +573,12 @@ bool TQelStoreCtrl::ForceCloseStorage()
     FRegIni.reset();
     FOpened = false;
     return Written;
+}
+
+bool TQelStoreCtrl::FlushStorage(QString* Reason)
+{
+    if (!FIni || !FIniBuffered) return true;
+    return FIni->UpdateFile(Reason);
 }
 
 bool TQelStoreCtrl::ReadRaw(const QString& Name, QString& Value)

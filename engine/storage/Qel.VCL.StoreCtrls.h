@@ -63,8 +63,8 @@ public:
     // disk, then renamed over the old one, so a crash or a full disk leaves the old file whole. A
     // new file is created readable and writable by its owner only; an existing one keeps its
     // permissions. False when the file could not be written or could not be read by Load (the
-    // old file is then untouched).
-    bool UpdateFile() const;
+    // old file is then untouched); Reason, when given, then says why.
+    bool UpdateFile(QString* Reason = nullptr) const;
 
 private:
     struct TLine {
@@ -122,6 +122,9 @@ public:
     // Writes a held INI file back to its file and frees it; frees a registry view. False when a
     // held INI file could not be written.
     bool ForceCloseStorage();
+    // Writes a held INI file back to its file now and keeps holding it (true when there is
+    // nothing to write). False when it could not be written; Reason, when given, then says why.
+    bool FlushStorage(QString* Reason = nullptr);
 
     QString ReadString(const QString& Name, const QString& Default);
     void WriteString(const QString& Name, const QString& Value);

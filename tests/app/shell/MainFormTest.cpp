@@ -64,8 +64,9 @@ TEST_F(MainFormTest, FirstStartWithoutSettings)
     EXPECT_EQ(Form.MeasurementOfRow(0), ectAcceleration);
 
     // Modules this build does not have are listed but cannot be chosen.
-    for (QListWidget* List : {Form.ToolsPL(), Form.SetupPL()})
+    for (QListWidget* List : {Form.ToolsPL()})
         for (int I = 0; I < List->count(); ++I) EXPECT_FALSE(List->item(I)->flags() & Qt::ItemIsEnabled);
+    for (int I = 0; I < Form.SetupPL()->count(); ++I) EXPECT_TRUE(Form.SetupPL()->item(I)->flags() & Qt::ItemIsEnabled);
     EXPECT_EQ(ListTexts(Form.InfoPL()),
               QStringList({"Info/About", "What's New", "Significant Figures", "Help: Units", "Help System"}));
     for (int I = 0; I < Form.InfoPL()->count(); ++I) EXPECT_TRUE(Form.InfoPL()->item(I)->flags() & Qt::ItemIsEnabled);

@@ -1,0 +1,226 @@
+#include "Module.Preferences.Frame.h"
+
+#include "shell/General.AppInfo.h"
+#include "shell/General.DM.h"
+#include "shell/General.Preferences.h"
+#include "shell/Main.h"
+#include "Module.Preferences.Boxes.h"
+#include "shell/Orvik.HelpViewer.h"
+#include "shell/Orvik.MsgDlg.h"
+#include "Qel.VCL.Edits.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The tool bar's keys: the button is focused, then clicked.
+struct TPrefKey {
+    Qt::Key Key;
+    Qt::KeyboardModifiers Mods;
+    QPushButton* (TPrefFrameForm::*Button)() const;
+};
+
+const TPrefKey PrefKeys[] = {
+    {Qt::Key_R, Qt::ControlModifier, &TPrefFrameForm::RestoreBtn},
+    {Qt::Key_S, Qt::ControlModifier, &TPrefFrameForm::SaveBtn},
+    {Qt::Key_C, Qt::AltModifier, &TPrefFrameForm::ConservativeBtn},
+    {Qt::Key_F, Qt::AltModifier, &TPrefFrameForm::FactoryBtn},
+};
+
+QPushButton* ToolButton(const QString& Name, const QString& Caption, const QString& Hint, QWidget* Parent)
+{
+    auto* B = new QPushButton(Caption, Parent);
+    B->setObjectName(Name);
+    B->setToolTip(Hint);
+    B->setAutoDefault(false);
+    return B;
+}
+
+}  // namespace
+
+TPrefFrameForm::TPrefFrameForm(TGeneralDM& DM, TMainForm* Main, const QString& Caption, int Topic, QWidget* Parent)
+    : TModuleForm(Parent), FDM(DM), FMain(Main), FTopic(Topic)
+{
+    setToolTip(QStringLiteral("Choose Preferences"));
+    auto* Layout = new QVBoxLayout(this);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(0);
+
+    auto* Header = new QFrame(this);
+    Header->setObjectName(QStringLiteral("HeaderPanel"));
+    Header->setFrameShape(QFrame::StyledPanel);
+    auto* HeaderLayout = new QHBoxLayout(Header);
+    HeaderLayout->setContentsMargins(6, 6, 12, 6);
+    FHeaderLbl = new QLabel(Caption, Header);
+    FHeaderLbl->setObjectName(QStringLiteral("HeaderLbl"));
+    FHeaderLbl->setTextFormat(Qt::PlainText);
+    FPicture = new QLabel(Header);
+    FPicture->setPixmap(AppLogo(40));
+    HeaderLayout->addWidget(FHeaderLbl, 1);
+    HeaderLayout->addWidget(FPicture);
+    Layout->addWidget(Header);
+
+    auto* Bar = new QFrame(this);
+    Bar->setObjectName(QStringLiteral("ToolBar"));
+    auto* BarLayout = new QHBoxLayout(Bar);
+    BarLayout->setContentsMargins(6, 6, 6, 6);
+    BarLayout->setSpacing(6);
+    FFactoryBtn = ToolButton(QStringLiteral("FactoryBtn"), QStringLiteral("Factory"),
+                             QStringLiteral("Change to <b>Factory</b> Settings.<br>These are the recommended "
+                                            "settings.<br>ShortCut: [Alt-F]"),
+                             Bar);
+    FConservativeBtn = ToolButton(QStringLiteral("ConservativeBtn"), QStringLiteral("Conservative"),
+                                  QStringLiteral("Change to <b>Conservative</b> Settings.<br>ShortCut: [Alt-C]"), Bar);
+    FSaveBtn = ToolButton(QStringLiteral("SaveBtn"), QStringLiteral("Save"),
+                          QStringLiteral("Save Preferences to File<br>This also happens when the Application "
+                                         "exits.<br>ShortCut: [Ctrl-S]"),
+                          Bar);
+    FRestoreBtn = ToolButton(QStringLiteral("RestoreBtn"), QStringLiteral("Restore"),
+                             QStringLiteral("Restore Preferences from File.<br>ShortCut: [Ctrl-R]"), Bar);
+    FHelpBtn = ToolButton(QStringLiteral("HelpBtn"), QStringLiteral("Help"), QStringLiteral("Open <b>Help.</b>"), Bar);
+    for (QPushButton* B : {FFactoryBtn, FConservativeBtn, FSaveBtn, FRestoreBtn}) BarLayout->addWidget(B);
+    BarLayout->addStretch(1);
+    BarLayout->addWidget(FHelpBtn);
+    Layout->addWidget(Bar);
+
+    connect(FFactoryBtn, &QPushButton::clicked, this, [this] { FactoryBtnClick(); });
+    connect(FConservativeBtn, &QPushButton::clicked, this, [this] { ConservativeBtnClick(); });
+    connect(FSaveBtn, &QPushButton::clicked, this, [this] { SaveBtnClick(); });
+    connect(FRestoreBtn, &QPushButton::clicked, this, [this] { RestoreBtnClick(); });
+    connect(FHelpBtn, &QPushButton::clicked, this, [this] { ShowHelpTopic(FTopic, this); });
+
+    // The fields scroll when a large font makes them taller than the window.
+    auto* Scroll = new QScrollArea(this);
+    Scroll->setFrameShape(QFrame::NoFrame);
+    Scroll->setWidgetResizable(true);
+    FMainPanel = new QWidget(Scroll);
+    FMainPanel->setObjectName(QStringLiteral("MainPanel"));
+    Scroll->setWidget(FMainPanel);
+    Layout->addWidget(Scroll, 1);
+}
+
+void TPrefFrameForm::UpdatePreferences()
+{
+    // Every widget of the window takes the font itself: under an application style sheet Qt
+    // passes a changed font on to direct children only, so the fields would keep the old size.
+    const QFont Font = DisplayFont();
+    setFont(Font);
+    for (QWidget* W : findChildren<QWidget*>()) W->setFont(Font);
+    QFont Header = DisplayFont(6);
+    Header.setBold(true);
+    FHeaderLbl->setFont(Header);
+    // Number boxes as wide as their largest number, not as wide as a text field.
+    const QFontMetrics Metrics(font());
+    for (TQelIntEdit* E : findChildren<TQelIntEdit*>()) {
+        const int Buttons = qobject_cast<TQelSpinEdit*>(E) ? 22 : 0;
+        E->setFixedWidth(Metrics.horizontalAdvance(QStringLiteral("0000000")) + 16 + Buttons);
+    }
+    UpdateLayout();
+}
+
+bool TPrefFrameForm::ModuleKeyDown(QKeyEvent* Event)
+{
+    const Qt::KeyboardModifiers Mods =
+        Event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    for (const TPrefKey& K : PrefKeys) {
+        if (Event->key() != K.Key || Mods != K.Mods) continue;
+        QPushButton* Button = (this->*K.Button)();
+        Button->setFocus(Qt::ShortcutFocusReason);
+        Button->click();
+        return true;
+    }
+    return false;
+}
+
+bool SavePreferencesNow(TGeneralDM& DM, QString* Reason)
+{
+    SavePreferences(DM);
+    return DM.StoreCtrl()->FlushStorage(Reason);
+}
+
+void TPrefFrameForm::SaveBtnClick()
+{
+    // The file is written now, so the message tells the truth even if the program ends badly.
+    QString Reason;
+    if (SavePreferencesNow(FDM, &Reason))
+        ShowInformationBox(QStringLiteral("Information"), QStringLiteral("Preferences have been saved!"), this);
+    else
+        ShowWarning(QStringLiteral("The preferences could not be saved to<br><b>%1</b><br>%2.")
+                        .arg(QDir::toNativeSeparators(FDM.SettingsFileName()).toHtmlEscaped(), Reason.toHtmlEscaped()),
+                    this);
+}
+
+void TPrefFrameForm::RestoreBtnClick()
+{
+    const TPreferences& P = Preferences();
+    const int OldLanguage = P.Language;
+    const int OldStyle = P.WindowStyle;
+    LoadPreferences(FDM);
+    ApplyRestored(OldLanguage, OldStyle);
+}
+
+void TPrefFrameForm::ApplyRestored(int OldLanguage, int OldStyle)
+{
+    const TPreferences& P = Preferences();
+    // Every value may have changed, not only this window's: all of them take effect again.
+    if (P.WindowStyle != OldStyle) FDM.UpdateStyle();
+    FDM.UpdateHints();
+    QList<TPrefFrameForm*> Windows{this};
+    if (FMain)
+        for (int I = mnPrefUI; I <= mnPrefUpdates; ++I)
+            if (auto* W = dynamic_cast<TPrefFrameForm*>(FMain->Module(I)); W && W != this) Windows << W;
+    for (TPrefFrameForm* W : Windows) W->UpdateChanges();
+    if (FMain) {
+        if (P.Language != OldLanguage) FMain->UpdateLanguage();
+        FMain->UpdatePreferences();
+    } else {
+        if (P.Language != OldLanguage) UpdateLanguage();
+        UpdatePreferences();
+    }
+}
+
+QLabel* FieldLabel(const QString& Caption, QWidget* Buddy, QWidget* Parent)
+{
+    auto* L = new QLabel(Caption, Parent);
+    L->setBuddy(Buddy);
+    return L;
+}
+
+QString LocalSpelling(QString Text)
+{
+    if (Preferences().Language == 1) Text.replace(QStringLiteral("Colour"), QStringLiteral("Color"));
+    return Text;
+}
+
+void AddColorRow(QGridLayout* Grid, int Row, QLabel* Caption, TColorBox* Box)
+{
+    Caption->setBuddy(Box);
+    auto* Pair = new QHBoxLayout();
+    Pair->setSpacing(2);
+    Pair->addWidget(Box, 1);
+    Pair->addWidget(Box->DialogButton());
+    Grid->addWidget(Caption, Row, 0);
+    Grid->addLayout(Pair, Row, 1);
+}
+
+TQelSpinEdit* PrefSpinEdit(TGeneralDM& DM, int Min, int Max, const QString& Hint, QWidget* Parent,
+                           std::function<void()> Changed)
+{
+    auto* E = new TQelSpinEdit(Parent);
+    E->SetMinValue(Min);
+    E->SetMaxValue(Max);
+    E->SetUICtrl(DM.DefUICtrl());
+    E->setToolTip(Hint);
+    QObject::connect(E, &QLineEdit::editingFinished, E, Changed);
+    E->OnClick = [Changed](TQelBaseEdit*) { Changed(); };
+    return E;
+}

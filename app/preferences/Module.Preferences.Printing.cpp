@@ -1,0 +1,107 @@
+#include "Module.Preferences.Printing.h"
+
+#include "shell/General.DM.h"
+#include "shell/General.Preferences.h"
+#include "Module.Preferences.Boxes.h"
+#include "Qel.VCL.Edits.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+TPrefPrintingForm::TPrefPrintingForm(TGeneralDM& DM, TMainForm* Main, QWidget* Parent)
+    : TPrefFrameForm(DM, Main, QStringLiteral("  Customize Printing"), htPrefPrinting, Parent)
+{
+    setObjectName(QStringLiteral("PrefPrintingForm"));
+    QWidget* Panel = MainPanel();
+
+    FPrinterFCB = new TFontBox(Panel);
+    FPrinterFCB->setToolTip(QStringLiteral("Font to used when printing the Log."));
+    FPrinterFontSizeSE = PrefSpinEdit(DM, 0, 100, QStringLiteral("Font Size to use for printing the Log."), Panel,
+                                      [this] { FieldsChange(); });
+    const auto Margin = [&](const QString& Hint) {
+        auto* E = new TQelIntEdit(Panel);
+        E->SetUICtrl(DM.DefUICtrl());
+        E->SetAllowNegatives(false);
+        E->setAlignment(Qt::AlignRight);
+        E->setToolTip(Hint);
+        connect(E, &QLineEdit::editingFinished, this, &TPrefPrintingForm::FieldsChange);
+        return E;
+    };
+    FMarginTop = Margin(QStringLiteral("<b>Margin</b> at the <b>Top</b><br>of the printed page in pixels."));
+    FMarginBottom = Margin(QStringLiteral("<b>Margin</b> at the <b>Bottom</b><br>of the printed page in pixels."));
+    FMarginLeft = Margin(QStringLiteral("<b>Margin</b> at the <b>Left</b><br>of the printed page in pixels."));
+    FBasicPrintingLbl =
+        new QLabel(QStringLiteral("Only a basic printing engine is included, for more sophisticed printing we "
+                                  "recommend that you copy and paste the Log into MS Word or some other Editor."),
+                   Panel);
+    FBasicPrintingLbl->setObjectName(QStringLiteral("BasicPrintingLbl"));
+    FBasicPrintingLbl->setWordWrap(true);
+
+    auto* Layout = new QVBoxLayout(Panel);
+    Layout->setContentsMargins(12, 12, 12, 12);
+    Layout->setSpacing(12);
+    auto* Grid = new QGridLayout();
+    Grid->setHorizontalSpacing(6);
+    Grid->setVerticalSpacing(6);
+    Grid->addWidget(FieldLabel(QStringLiteral("Printer Font"), FPrinterFCB, Panel), 0, 0);
+    auto* FontRow = new QHBoxLayout();
+    FontRow->setSpacing(6);
+    FontRow->addWidget(FPrinterFCB, 1);
+    FontRow->addWidget(FPrinterFontSizeSE);
+    Grid->addLayout(FontRow, 0, 1);
+    int Row = 1;
+    for (auto [Caption, Edit] :
+         {std::pair{"Print Margin Top:", FMarginTop}, std::pair{"Print Margin Bottom:", FMarginBottom},
+          std::pair{"Print Margin Left:", FMarginLeft}}) {
+        Grid->addWidget(FieldLabel(QString::fromLatin1(Caption), Edit, Panel), Row, 0);
+        Grid->addWidget(Edit, Row++, 1, Qt::AlignLeft);
+    }
+    Grid->setColumnMinimumWidth(1, 280);
+    Grid->setColumnStretch(2, 1);
+    Layout->addLayout(Grid);
+    Layout->addWidget(FBasicPrintingLbl);
+    Layout->addStretch(1);
+
+    connect(FPrinterFCB, &TFontBox::FontChanged, this, &TPrefPrintingForm::FieldsChange);
+
+    UpdatePreferences();
+    UpdateChanges();
+}
+
+void TPrefPrintingForm::UpdateChanges()
+{
+    const TPreferences& P = Preferences();
+    Silently([&] {
+        FPrinterFCB->SetFontName(P.PrinterFont);
+        FPrinterFontSizeSE->SetAsInteger(P.PrinterFontSize);
+        FMarginTop->SetAsInteger(P.MarginTop);
+        FMarginBottom->SetAsInteger(P.MarginBottom);
+        FMarginLeft->SetAsInteger(P.MarginLeft);
+    });
+}
+
+void TPrefPrintingForm::FocusFirstControl() { FPrinterFCB->setFocus(Qt::OtherFocusReason); }
+
+void TPrefPrintingForm::FieldsChange()
+{
+    if (Loading()) return;
+    // The next print takes them; nothing is shown differently now.
+    TPreferences& P = Preferences();
+    P.PrinterFont = FPrinterFCB->FontName();
+    P.PrinterFontSize = FPrinterFontSizeSE->AsInteger();
+    P.MarginTop = FMarginTop->AsInteger();
+    P.MarginBottom = FMarginBottom->AsInteger();
+    P.MarginLeft = FMarginLeft->AsInteger();
+}
+
+void TPrefPrintingForm::FactoryBtnClick()
+{
+    TPreferences& P = Preferences();
+    P.MarginTop = P.MarginBottom = P.MarginLeft = 50;
+    P.PrinterFont = QStringLiteral("Arial");
+    P.PrinterFontSize = 10;
+    UpdateChanges();
+}
+
+void TPrefPrintingForm::ConservativeBtnClick() { FactoryBtnClick(); }

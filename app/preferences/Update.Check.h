@@ -1,0 +1,102 @@
+#pragma once
+// The update check: fetches the version text of the maker's web site, keeps it as
+// "mesurioprover.txt" in the settings folder, compares it with this program's version and says
+// what it found. It runs in the background of the GUI thread (the network is asynchronous), so
+// no window waits for it; every outcome, a server that never answers included, ends in one
+// result within the time limit.
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTimer;
+class TMainForm;
+struct TPreferences;
+
+// The settings of the check that are the program's, not the user's.
+struct TUpdateSettings {
+    // Where the version text is; changed only by tests and by a build for another site.
+    QUrl Address = QUrl(QStringLiteral("https://mesurio.example/mesurioprover.txt"));
+    // The whole check, from the request to the last byte.
+    int TimeoutMs = 15000;
+    // A version text is a few bytes: a larger answer is not one.
+    qint64 MaxBytes = 64 * 1024;
+    QString FileName = QStringLiteral("mesurioprover.txt");
+    QString Referrer = QStringLiteral("Mesurio Pro Update");
+    QString UserAgent = QStringLiteral("Mozilla/4.0 (compatible; MSIE 5.01; Windows NT 5.0)");
+};
+TUpdateSettings& UpdateSettings();
+
+enum TUpdateStatus {
+    usNone,       // no check has finished yet
+    usNewer,      // the site has a newer version
+    usSame,       // this is the site's version
+    usOlder,      // this program is newer than the site's version
+    usNoNetwork,  // no connection: no network, unknown host, refused, proxy failure
+    usBadAnswer,  // an HTTP error, an oversized answer, or a text that is no version
+    usTimeout,    // no complete answer within the time limit
+};
+
+struct TUpdateResult {
+    TUpdateStatus Status = usNone;
+    QString SiteVersion;  // the site's version when one was read
+    QString Verdict;      // what the window shows
+
+    bool Succeeded() const { return Status == usNewer || Status == usSame || Status == usOlder; }
+};
+
+// Compares dotted versions number by number ("9.0.10" is newer than "9.0.9"; a missing part
+// counts as 0): negative, zero or positive as A is older than, the same as or newer than B.
+int CompareVersions(const QString& A, const QString& B);
+// The version in a version text: its first line, blanks and a leading "v" removed, one to four
+// whole numbers separated by dots; empty when the text holds no version.
+QString VersionFromText(const QByteArray& Text);
+
+// One check at a time. Proxy: the system's (the http_proxy family of variables) with "Browser
+// Default", the given one with its user and password with "Use Proxy", else none. The password
+// goes to the proxy only, and only when it asks for it; it is never part of a result.
+class TUpdateCheck : public QObject {
+    Q_OBJECT
+public:
+    explicit TUpdateCheck(QObject* Parent = nullptr);
+    ~TUpdateCheck() override;
+
+    // Starts a check with the given proxy values, keeping the answer in DownloadFolder; false
+    // (and nothing happens) while one is running.
+    bool Start(const TPreferences& P, const QString& DownloadFolder);
+    bool Running() const { return FReply != nullptr; }
+    const TUpdateResult& Result() const { return FResult; }
+
+signals:
+    void Finished(const TUpdateResult& Result);
+
+private:
+    void ReadSome();
+    void ReplyFinished();
+    void TimedOut();
+    void Finish(TUpdateStatus Status, const QString& Verdict, const QString& SiteVersion = QString());
+
+    QNetworkAccessManager* FManager = nullptr;
+    QNetworkReply* FReply = nullptr;
+    QTimer* FTimer = nullptr;
+    QByteArray FBody;
+    QString FFolder;
+    bool FTooLarge = false;
+    bool FTimedOut = false;
+    TUpdateResult FResult;
+};
+
+// At start-up, after the main window is shown: when "Update Check" is on and "Last Update" is a
+// week old or more (or in the future), checks in the background. It never opens a box: the
+// updates window shows the result, and a newer version marks the Setup list's "Updates" item.
+// Returns the check when one was started; it stays, with its result, a child of Main.
+TUpdateCheck* StartWeeklyUpdateCheck(TMainForm& Main, const QString& DownloadFolder);
+// The weekly check of this run, if one was started.
+TUpdateCheck* WeeklyUpdateCheck(const TMainForm& Main);
+// Marks the Setup list's "Updates" item (an icon and a tool tip) for a newer version.
+void MarkNewerVersion(TMainForm& Main, const QString& SiteVersion);
+// Whether the weekly check is due on Today.
+bool WeeklyCheckDue(const TPreferences& P, const QDate& Today);
