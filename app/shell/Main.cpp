@@ -8,6 +8,10 @@
 #include "Orvik.HelpViewer.h"
 #include "Orvik.NavBar.h"
 #include "Qel.VCL.Hints.h"
+#include "tools/Module.AWG.h"
+#include "tools/Module.CircleCalc.h"
+#include "tools/Module.MetricPrefixes.h"
+#include "tools/Module.SphereCalc.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -171,7 +175,11 @@ TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Parent), FDM(DM)
 
 TMainForm::~TMainForm() { FormDestroy(); }
 
-bool TMainForm::ModuleAvailable(int I) { return I == mnAbout || I == mnWhatsNew; }
+bool TMainForm::ModuleAvailable(int I)
+{
+    return I == mnAbout || I == mnWhatsNew || I == mnAWG || I == mnMetricPrefixes || I == mnCircleCalc ||
+           I == mnSphereCalc;
+}
 
 TModuleForm* TMainForm::CreateModule(int I)
 {
@@ -180,6 +188,14 @@ TModuleForm* TMainForm::CreateModule(int I)
             return new TSplashForm(FDM.SettingsFolder(), FProgramFolder, FFormPanel);
         case mnWhatsNew:
             return new TFileViewerForm(FFormPanel);
+        case mnAWG:
+            return new TAWGForm(FDM, FFormPanel);
+        case mnMetricPrefixes:
+            return new TPrefixForm(FDM, FFormPanel);
+        case mnCircleCalc:
+            return new TCircleCalcForm(FDM, FFormPanel);
+        case mnSphereCalc:
+            return new TSphereCalcForm(FDM, FFormPanel);
         default:
             return nullptr;
     }
