@@ -44,6 +44,12 @@ TToolForm::TToolForm(TGeneralDM& DM, const QString& Title, int Topic, QWidget* P
 
     auto* Bar = new QWidget(this);
     Bar->setObjectName(QStringLiteral("ToolBar"));
+    // Flat buttons that show where the pointer and the keyboard focus are.
+    Bar->setStyleSheet(
+        QStringLiteral("QToolButton { border: 1px solid transparent; border-radius: 3px; padding: 2px 8px; }"
+                       "QToolButton:hover { border-color: palette(mid); background: palette(light); }"
+                       "QToolButton:focus { border-color: palette(highlight); }"
+                       "QToolButton:pressed { background: palette(midlight); }"));
     FToolBar = new QHBoxLayout(Bar);
     FToolBar->setContentsMargins(6, 2, 6, 2);
     FToolBar->setSpacing(6);

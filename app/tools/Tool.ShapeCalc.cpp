@@ -154,7 +154,10 @@ void TShapeCalcForm::UpdateLayout()
     int FieldWidth = FieldMinWidth;
     int LabelWidth = 0;
     for (TQelLabeledCalcEdit* E : FEdits) {
+        // Each label as high as its field, its text level with the field's.
+        E->EditLabel()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         E->EditLabel()->adjustSize();
+        E->EditLabel()->setFixedHeight(H);
         LabelWidth = std::max(LabelWidth, E->EditLabel()->width());
         FieldWidth = std::max(FieldWidth, E->fontMetrics().horizontalAdvance(QStringLiteral("000,000,000,000.0000")));
     }
@@ -180,14 +183,20 @@ void TShapeCalcForm::UpdateLayout()
     const int Bottom = Top - 6;
 
     const QRect DiaBtn = FCalcBtns[1]->geometry();
-    FDecimalPlacesSE->resize(std::max(60, FDecimalPlacesSE->sizeHint().width()), H);
+    FDecimalPlacesSE->resize(FDecimalPlacesSE->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 40, H);
     FDecimalPlacesSE->move(DiaBtn.right() + 1 + 12, FEdits[1]->y());
     FDecimalPlacesSE->SetLabelPosition(elpAbove);
 
     const int InclLeft = DiaBtn.right() + 1 + 4;
     if (FirstSecond >= 0) {
-        FInclLbl->move(InclLeft, FEdits[FirstSecond]->EditLabel()->y());
-        FExclLbl->move(InclLeft, FEdits[FirstSecond + 1]->EditLabel()->y());
+        // Level with the labels of the first two fields of the second group, which sit at their
+        // fields' tops.
+        for (QLabel* L : {FInclLbl, FExclLbl}) {
+            L->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            L->setFixedHeight(H);
+        }
+        FInclLbl->move(InclLeft, FEdits[FirstSecond]->y());
+        FExclLbl->move(InclLeft, FEdits[FirstSecond + 1]->y());
     }
 
     const int ImageLeft = std::max(FOneValueLbl->x() + FOneValueLbl->width(),
