@@ -3,8 +3,11 @@
 // with their micro sign; both reached from the Tools list by the keyboard.
 
 #include "AppFixture.h"
+#include "shell/Orvik.HelpViewer.h"
 #include "tools/Module.AWG.h"
+#include "tools/Module.CircleCalc.h"
 #include "tools/Module.MetricPrefixes.h"
+#include "tools/Module.SphereCalc.h"
 #include "tools/Tool.TableModel.h"
 
 #include <QClipboard>
@@ -229,6 +232,28 @@ TEST_F(ToolTablesTest, ToolsListOpensEachToolFromTheKeyboard)
         Press(*Form, Qt::Key_Return);
         EXPECT_EQ(Form->ShownModule(), Row == 2 ? mnCircleCalc : mnSphereCalc);
     }
+}
+
+TEST_F(ToolTablesTest, EachToolOpensItsHelpPageByF1AndItsHelpButton)
+{
+    StartActive();
+    const std::pair<int, int> Tools[] = {
+        {mnAWG, 31800}, {mnMetricPrefixes, 12750}, {mnCircleCalc, 31850}, {mnSphereCalc, 31900}};
+    for (const auto& [Module, Topic] : Tools) {
+        SCOPED_TRACE(Module);
+        EXPECT_TRUE(THelpForm::HasTopic(Topic));
+        auto* Tool = dynamic_cast<TToolForm*>(Form->DisplayForm(Module));
+        ASSERT_NE(Tool, nullptr);
+        QApplication::setActiveWindow(Form.get());
+        Press(*Form, Qt::Key_F1);
+        ASSERT_NE(HelpForm(), nullptr);
+        EXPECT_EQ(HelpForm()->CurrentTopic(), Topic);
+        HelpForm()->ShowTopic(9000);
+        Tool->HelpBtn()->click();
+        EXPECT_EQ(HelpForm()->CurrentTopic(), Topic);
+        HelpForm()->hide();
+    }
+    delete HelpForm();
 }
 
 }  // namespace
