@@ -2,6 +2,8 @@
 
 #include <QFocusEvent>
 
+#include <cmath>
+
 TQelCalcEdit::TQelCalcEdit(QWidget* Parent) : TQelFloatEdit(Parent)
 {
     TQelFloatEdit::SetAllowAllChars(true);
@@ -93,7 +95,10 @@ void TQelCalcEdit::Evaluate()
     // The stored expression is evaluated last, so the calculator is left as it left it.
     const Extended Stored = FCalculator->EvaluateStr(FExpression);
     if (DiffersWithin(Stored, X, Extended(QelEpsilon))) FExpression = Raw;
-    StoreFloat(static_cast<double>(X));
+    // A value beyond the double range keeps its extended value rather than becoming infinite;
+    // whoever uses it decides what to do with a value that large.
+    const double Rounded = static_cast<double>(X);
+    StoreFloat(std::isfinite(Rounded) ? Extended(Rounded) : X);
     ClearPending();
     LeaveNull();
 }

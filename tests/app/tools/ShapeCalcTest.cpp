@@ -146,6 +146,18 @@ TEST_F(ShapeCalcTest, RadiusFromEachKindOfField)
     }
 }
 
+TEST_F(ShapeCalcTest, EnterTakesTheValueWithoutLeavingTheField)
+{
+    TShapeCalcForm* Circle = Show(mnCircleCalc);
+    QWidget* Area = Circle->Field("Area");
+    Area->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(Area, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Area, "pi x 9");
+    QTest::keyClick(Area, Qt::Key_Return);
+    EXPECT_EQ(Circle->RadiusValue(), 3);
+    EXPECT_TRUE(Area->hasFocus());
+}
+
 TEST_F(ShapeCalcTest, ZeroAndClear)
 {
     for (int Module : {mnCircleCalc, mnSphereCalc}) {
@@ -205,13 +217,17 @@ TEST_F(ShapeCalcTest, ResultsBeyondTheDoubleRangeAreRefused)
 {
     TShapeCalcForm* Circle = Show(mnCircleCalc);
     TypeAndTab(Circle, "Radius", "2");
-    const QStringList Boxes = BoxesDuring([&] { TypeAndTab(Circle, "Radius", "1e200"); });
-    ASSERT_EQ(Boxes.size(), 1);
-    EXPECT_TRUE(Boxes.first().contains("Floating point overflow"));
-    EXPECT_EQ(Circle->RadiusValue(), 2);
-    for (const QString& Text : Texts(Circle)) {
-        EXPECT_FALSE(Text.contains("inf", Qt::CaseInsensitive)) << Text.toStdString();
-        EXPECT_FALSE(Text.contains("nan", Qt::CaseInsensitive)) << Text.toStdString();
+    // The area of the first overflows; the second is beyond the double range itself.
+    for (const char* Typed : {"1e200", "1e300 x 1e300"}) {
+        SCOPED_TRACE(Typed);
+        const QStringList Boxes = BoxesDuring([&] { TypeAndTab(Circle, "Radius", Typed); });
+        ASSERT_EQ(Boxes.size(), 1);
+        EXPECT_TRUE(Boxes.first().contains("Floating point overflow"));
+        EXPECT_EQ(Circle->RadiusValue(), 2);
+        for (const QString& Text : Texts(Circle)) {
+            EXPECT_FALSE(Text.contains("inf", Qt::CaseInsensitive)) << Text.toStdString();
+            EXPECT_FALSE(Text.contains("nan", Qt::CaseInsensitive)) << Text.toStdString();
+        }
     }
 }
 
