@@ -129,6 +129,17 @@ TShapeCalcForm::TShapeCalcForm(TGeneralDM& DM, const QString& Title, int Topic, 
     UpdateValues();
 }
 
+TShapeCalcForm::~TShapeCalcForm()
+{
+    for (TQelLabeledCalcEdit* E : FEdits) {
+        E->OnExit = nullptr;
+        E->disconnect(this);
+    }
+    FDecimalPlacesSE->OnUpClick = nullptr;
+    FDecimalPlacesSE->OnDownClick = nullptr;
+    FDecimalPlacesSE->disconnect(this);
+}
+
 TQelLabeledCalcEdit* TShapeCalcForm::Field(const QString& Name) const { return Field(FieldIndex(Name)); }
 
 int TShapeCalcForm::FieldIndex(const QString& Name) const

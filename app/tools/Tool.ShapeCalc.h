@@ -44,6 +44,8 @@ class TShapeCalcForm : public TToolForm {
 public:
     TShapeCalcForm(TGeneralDM& DM, const QString& Title, int Topic, const QList<TShapeField>& Fields,
                    const TShapeLabels& Labels, QWidget* Image, QWidget* Parent = nullptr);
+    // The fields may still lose the focus while the window goes: they stop calling back first.
+    ~TShapeCalcForm() override;
 
     void UpdatePreferences() override;
     // The decimal places first (another window may have changed them), then the radius field.
