@@ -25,6 +25,12 @@ void ColorCells(QTableView* Grid, TColor Color)
         P.setColor(QPalette::Base, QApplication::palette(Grid).color(QPalette::Base));
     }
     Grid->setPalette(P);
+    // Under the application's style sheet the viewport keeps a palette of its own, so the cells
+    // would not follow the grid's.
+    QPalette V = Grid->viewport()->palette();
+    V.setColor(QPalette::Base, P.color(QPalette::Base));
+    V.setColor(QPalette::AlternateBase, P.color(QPalette::AlternateBase));
+    Grid->viewport()->setPalette(V);
 }
 
 class TGridFocusTracker : public QObject {

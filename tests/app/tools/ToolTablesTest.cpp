@@ -217,13 +217,18 @@ TEST_F(ToolTablesTest, ToolsListOpensEachToolFromTheKeyboard)
     EXPECT_TRUE(Prefixes->CopyBtn()->hasFocus());
     EXPECT_EQ(Form->ToolsPL()->currentRow(), 1);
 
-    // Tab reaches the grid, which takes the focus colour and gives it back on leaving.
-    const QColor Before = Prefixes->PrefixGrid()->palette().color(QPalette::Base);
-    Prefixes->PrefixGrid()->setFocus(Qt::TabFocusReason);
-    const QColor Focused = Prefixes->PrefixGrid()->palette().color(QPalette::Base);
-    EXPECT_NE(Before, Focused);
+    // Tab reaches the grid, whose cells take the focus colour and give it back on leaving.
+    QTableView* Grid = Prefixes->PrefixGrid();
+    const auto CellColour = [Grid] {
+        const QRect R = Grid->visualRect(Grid->model()->index(3, 0));
+        return Grid->viewport()->grab().toImage().pixelColor(R.left() + 3, R.top() + 3);
+    };
+    const QColor Before = CellColour();
+    Grid->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(CellColour(), QColor(0xFF, 0xFF, 0xE0));
+    EXPECT_NE(CellColour(), Before);
     Prefixes->CopyBtn()->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(Prefixes->PrefixGrid()->palette().color(QPalette::Base), Before);
+    EXPECT_EQ(CellColour(), Before);
 
     for (int Row = 2; Row < 4; ++Row) {
         Press(*Form, Qt::Key_O, Qt::AltModifier);
