@@ -45,7 +45,12 @@ void TQelCalcEdit::SetExpression(const QString& Value)
     FExpression = Value;
     setText(Value);
     LeaveNull();
-    ReadValue();
+    // Read whatever the edit shows: with ShowExpression the new text already equals what the
+    // edit would show, which the full-accuracy rule would take for no change.
+    if (FCalculator)
+        Evaluate();
+    else
+        TQelFloatEdit::ReadValue();
     Redisplay();
 }
 

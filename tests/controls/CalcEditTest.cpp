@@ -110,9 +110,14 @@ TEST_F(CalcEditTest, ShowExpressionKeepsTheExpressionOfTheSameValue)
     EXPECT_EQ(Edit->Expression(), "7");
     EXPECT_EQ(Edit->AsFloat(), 7);
 
+    // Setting the expression reads it.
+    Edit->SetExpression("4 x 4");
+    EXPECT_EQ(Edit->AsFloat(), 16);
+    EXPECT_EQ(Edit->text(), "4 x 4");
+
     // Switched off, the formatted value shows again.
     Edit->SetShowExpression(false);
-    EXPECT_EQ(Edit->text(), "7.0000");
+    EXPECT_EQ(Edit->text(), "16.0000");
 
     Edit->SetExpression("3 x 3");
     EXPECT_EQ(Edit->AsFloat(), 9);
