@@ -1,5 +1,6 @@
 #include "Tool.ShapeCalc.h"
 
+#include "calculator/Orvik.Calculator.h"
 #include "shell/General.DM.h"
 #include "shell/Orvik.MsgDlg.h"
 
@@ -12,11 +13,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#if __has_include("calculator/Orvik.Calculator.h")
-#include "calculator/Orvik.Calculator.h"
-#define MESURIO_HAS_CALCULATOR_WINDOW 1
-#endif
 
 namespace {
 
@@ -231,7 +227,7 @@ bool TShapeCalcForm::ModuleKeyDown(QKeyEvent* Event)
         Event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (Mods == Qt::ControlModifier && Event->key() == Qt::Key_F2) {
         for (int I = 0; I < FEdits.size(); ++I)
-            if (FEdits[I]->hasFocus()) {
+            if (focusWidget() == FEdits[I]) {
                 FieldCalcBtnClick(I);
                 return true;
             }
@@ -303,19 +299,17 @@ void TShapeCalcForm::FieldCalcBtnClick(int I)
     TQelLabeledCalcEdit* Edit = Field(I);
     if (!Edit) return;
     TQelFloatSection& Float = FDM.DefFormatter()->FloatSettings();
-#ifdef MESURIO_HAS_CALCULATOR_WINDOW
     const QPoint P = FImage->mapToGlobal(QPoint(0, 0));
     Extended V = Edit->AsFloat();
     if (ExecuteCalculator(FDM, V, P.x(), P.y())) {
         Edit->SetAsFloat(V);
         FDecimalPlacesSE->SetAsInteger(Float.DecimalPlaces());
-        // The same path as leaving the field; the focus events alone would not come while the
+        // The same path as leaving the field: the focus events alone would not come while the
         // window is not active.
         FieldExit(I);
         Edit->setFocus(Qt::OtherFocusReason);
         return;
     }
-#endif
     Float.SetDecimalPlaces(FDecimalPlacesSE->AsInteger());
 }
 

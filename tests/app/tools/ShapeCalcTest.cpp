@@ -3,11 +3,13 @@
 // overflow that never shows as "inf", and the decimal places shared with the program.
 
 #include "AppFixture.h"
+#include "calculator/Orvik.Calculator.h"
 #include "shell/Orvik.MsgDlg.h"
 #include "tools/Module.CircleCalc.h"
 #include "tools/Module.SphereCalc.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -67,6 +69,29 @@ protected:
         Action();
         QTest::qWait(60);
         return Texts;
+    }
+
+    // Runs Open, which should bring up the calculator; Drive then works the calculator window.
+    // A window Drive leaves open is cancelled.
+    static bool WithCalculator(const std::function<void()>& Open, const std::function<void(TCalculatorForm&)>& Drive)
+    {
+        bool Opened = false;
+        QTimer::singleShot(0, [&] {
+            auto* F = qobject_cast<TCalculatorForm*>(QApplication::activeModalWidget());
+            if (!F) return;
+            Opened = true;
+            Drive(*F);
+            if (F->isVisible()) F->Button(caCancel)->click();
+        });
+        Open();
+        QApplication::processEvents();
+        return Opened;
+    }
+    static void Transfer(TCalculatorForm& F, std::initializer_list<TCalcAction> Keys)
+    {
+        F.DoAction(caClear);
+        for (TCalcAction K : Keys) F.DoAction(K);
+        F.Button(caExit)->click();
     }
 
     static QList<double> Values(const TShapeCalcForm* Tool)
@@ -254,6 +279,57 @@ TEST_F(ShapeCalcTest, DecimalsAreTheProgramsDecimalPlaces)
     Circle = Show(mnCircleCalc);
     EXPECT_EQ(Circle->DecimalPlacesSE()->AsInteger(), 7);
     EXPECT_TRUE(Circle->Field("Radius")->hasFocus());
+}
+
+TEST_F(ShapeCalcTest, CalculatorResultGoesIntoItsOwnField)
+{
+    TShapeCalcForm* Circle = Show(mnCircleCalc);
+    const int SCircumference = Circle->FieldIndex("SCircumference");
+    // The button beside the semicircle perimeter.
+    ASSERT_TRUE(WithCalculator([&] { Circle->CalcBtn(SCircumference)->click(); },
+                               [](TCalculatorForm& F) {
+                                   Transfer(F, {caOne, caZero});
+                               }));
+    EXPECT_EQ(Circle->Field(SCircumference)->AsFloat(), 10);
+    EXPECT_EQ(Rounded(Circle->RadiusValue(), 10), 1.944922648);
+    EXPECT_EQ(Rounded(double(Circle->Field("Area")->AsFloat()), 10), 11.88377827);
+    EXPECT_EQ(Circle->window()->focusWidget(), Circle->Field(SCircumference));
+
+    // A double-click on a field, and Ctrl+F2 in it, open the calculator on its value.
+    Extended Seen = -1;
+    const double RadiusBefore = double(Circle->Field("Radius")->AsFloat());
+    ASSERT_TRUE(WithCalculator([&] { QTest::mouseDClick(Circle->Field("Radius"), Qt::LeftButton); },
+                               [&](TCalculatorForm& F) {
+                                   Seen = F.Engine().AsFloat();
+                                   Transfer(F, {caTwo});
+                               }));
+    EXPECT_EQ(Rounded(double(Seen), 10), Rounded(RadiusBefore, 10));
+    EXPECT_EQ(Circle->RadiusValue(), 2);
+    QWidget* Diameter = Circle->Field("Diameter");
+    Diameter->setFocus();
+    ASSERT_TRUE(WithCalculator([&] { QTest::keyClick(Diameter, Qt::Key_F2, Qt::ControlModifier); },
+                               [](TCalculatorForm& F) {
+                                   Transfer(F, {caOne, caZero});
+                               }));
+    EXPECT_EQ(Circle->RadiusValue(), 5);
+    EXPECT_EQ(Circle->Field("Diameter")->AsFloat(), 10);
+}
+
+TEST_F(ShapeCalcTest, CancelledCalculatorChangesNoField)
+{
+    TShapeCalcForm* Sphere = Show(mnSphereCalc);
+    TypeAndTab(Sphere, "Radius", "3");
+    const QList<double> Before = Values(Sphere);
+    // The spin edit's decimals become the program's when nothing is transferred.
+    Sphere->DecimalPlacesSE()->SetAsInteger(6);
+    ASSERT_TRUE(WithCalculator([&] { Sphere->CalcBtn(Sphere->FieldIndex("Volume"))->click(); },
+                               [](TCalculatorForm& F) {
+                                   F.DoAction(caNine);
+                                   F.Button(caCancel)->click();
+                               }));
+    EXPECT_EQ(Values(Sphere), Before);
+    EXPECT_EQ(Sphere->RadiusValue(), 3);
+    EXPECT_EQ(DM->DefFormatter()->FloatSettings().DecimalPlaces(), 6);
 }
 
 }  // namespace
