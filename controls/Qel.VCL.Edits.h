@@ -245,9 +245,10 @@ protected:
     QString ValueText() const override;
     bool IsValidChar(QChar C) const override;
     void ToggleNegative() override;
+    // Stores a value (sign, bounds and the negatives rule applied) without showing it.
+    void StoreFloat(Extended Value);
 
 private:
-    void StoreFloat(Extended Value);
     // The scale actually applied: a zero factor would lose the value, so it counts as 1.
     Extended Scale() const { return FDisplayScaled && FScaleFactor != 0 ? FScaleFactor : 1; }
 

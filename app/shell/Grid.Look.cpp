@@ -47,6 +47,12 @@ void SetCellColor(QAbstractScrollArea* View, TColor Color)
         P.setColor(QPalette::Base, QApplication::palette(View).color(QPalette::Base));
     }
     View->setPalette(P);
+    // Under the application's style sheet the viewport keeps a palette of its own, so the cells
+    // would not follow the view's.
+    QPalette V = View->viewport()->palette();
+    V.setColor(QPalette::Base, P.color(QPalette::Base));
+    V.setColor(QPalette::AlternateBase, P.color(QPalette::AlternateBase));
+    View->viewport()->setPalette(V);
 }
 
 void ApplyGridLook(QTableView* Grid, const TQelUICtrl* UICtrl)

@@ -15,6 +15,10 @@
 #include "conversions/Conversions.UnitHelp.h"
 #include "conversions/Dlg.Finder.h"
 #include "conversions/Module.Conversions.h"
+#include "tools/Module.AWG.h"
+#include "tools/Module.CircleCalc.h"
+#include "tools/Module.MetricPrefixes.h"
+#include "tools/Module.SphereCalc.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -212,6 +216,10 @@ bool TMainForm::ModuleAvailable(int I)
         case mnPrefHints:
         case mnPrefPrinting:
         case mnPrefUpdates:
+        case mnAWG:
+        case mnMetricPrefixes:
+        case mnCircleCalc:
+        case mnSphereCalc:
         case mnConversions:
             return true;
         default:
@@ -226,6 +234,14 @@ TModuleForm* TMainForm::CreateModule(int I)
             return new TSplashForm(FDM.SettingsFolder(), FProgramFolder, FFormPanel);
         case mnWhatsNew:
             return new TFileViewerForm(FFormPanel);
+        case mnAWG:
+            return new TAWGForm(FDM, FFormPanel);
+        case mnMetricPrefixes:
+            return new TPrefixForm(FDM, FFormPanel);
+        case mnCircleCalc:
+            return new TCircleCalcForm(FDM, FFormPanel);
+        case mnSphereCalc:
+            return new TSphereCalcForm(FDM, FFormPanel);
         case mnPrefUI:
             return new TPrefUIForm(FDM, this, FFormPanel);
         case mnPrefHints:

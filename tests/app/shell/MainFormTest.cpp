@@ -63,10 +63,11 @@ TEST_F(MainFormTest, FirstStartWithoutSettings)
     EXPECT_EQ(Form.MeasurementsLB()->currentRow(), 0);
     EXPECT_EQ(Form.MeasurementOfRow(0), ectAcceleration);
 
-    // Modules this build does not have are listed but cannot be chosen.
-    for (QListWidget* List : {Form.ToolsPL()})
-        for (int I = 0; I < List->count(); ++I) EXPECT_FALSE(List->item(I)->flags() & Qt::ItemIsEnabled);
+    // Every item of the Tools, Setup and Info lists can be chosen.
     for (int I = 0; I < Form.SetupPL()->count(); ++I) EXPECT_TRUE(Form.SetupPL()->item(I)->flags() & Qt::ItemIsEnabled);
+    EXPECT_EQ(ListTexts(Form.ToolsPL()),
+              QStringList({"American Wire Gauges", "Metric Prefixes", "Circle Calculator", "Sphere Calculator"}));
+    for (int I = 0; I < Form.ToolsPL()->count(); ++I) EXPECT_TRUE(Form.ToolsPL()->item(I)->flags() & Qt::ItemIsEnabled);
     EXPECT_EQ(ListTexts(Form.InfoPL()),
               QStringList({"Info/About", "What's New", "Significant Figures", "Help: Units", "Help System"}));
     for (int I = 0; I < Form.InfoPL()->count(); ++I) EXPECT_TRUE(Form.InfoPL()->item(I)->flags() & Qt::ItemIsEnabled);
@@ -217,7 +218,7 @@ TEST_F(MainFormTest, PanelsRememberTheirLastModule)
     EXPECT_EQ(Form.ShownModule(), mnWhatsNew);
     EXPECT_FALSE(Form.Module(mnWhatsNew)->isHidden());
     EXPECT_EQ(Form.InfoModule(), mnWhatsNew);
-    // Tools and Setup fall back to their default modules; their client panel stays empty.
+    // Tools falls back to its default module, the wire gauges.
     Press(Form, Qt::Key_O, Qt::AltModifier);
     EXPECT_EQ(Form.ShownModule(), mnAWG);
     EXPECT_TRUE(Form.Module(mnWhatsNew)->isHidden());

@@ -1,0 +1,335 @@
+// The circle and sphere calculators in the main window, driven by real keys: the radius-1 values,
+// the inverses, zero and Clear, the refused negatives (one warning each, nothing else changed), the
+// overflow that never shows as "inf", and the decimal places shared with the program.
+
+#include "AppFixture.h"
+#include "calculator/Orvik.Calculator.h"
+#include "shell/Orvik.MsgDlg.h"
+#include "tools/Module.CircleCalc.h"
+#include "tools/Module.SphereCalc.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+// Significant digits, for the values the inverse formulas give.
+double Rounded(double Value, int Digits)
+{
+    if (Value == 0) return 0;
+    const double Scale = std::pow(10.0, Digits - 1 - int(std::floor(std::log10(std::fabs(Value)))));
+    return std::round(Value * Scale) / Scale;
+}
+
+class ShapeCalcTest : public AppFixture {
+protected:
+    TShapeCalcForm* Show(int Module)
+    {
+        if (!Form) {
+            Start();
+            QApplication::setActiveWindow(Form.get());
+            EXPECT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        }
+        return dynamic_cast<TShapeCalcForm*>(Form->DisplayForm(Module));
+    }
+
+    // Types Text into the field (replacing what it shows) and leaves it with Tab.
+    static void TypeAndTab(TShapeCalcForm* Tool, const QString& Field, const QString& Text)
+    {
+        // A closed message box leaves no active window here; a desktop gives the focus back.
+        QApplication::setActiveWindow(Tool->window());
+        QWidget* Edit = Tool->Field(Field);
+        ASSERT_NE(Edit, nullptr) << Field.toStdString();
+        Edit->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(Edit->hasFocus());
+        QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Edit, Text);
+        QTest::keyClick(Edit, Qt::Key_Tab);
+    }
+
+    // Runs Action and closes every message box it brings up; gives their texts.
+    static QStringList BoxesDuring(const std::function<void()>& Action)
+    {
+        QStringList Texts;
+        QTimer Poll;
+        Poll.setInterval(5);
+        QObject::connect(&Poll, &QTimer::timeout, [&Texts] {
+            if (auto* Box = qobject_cast<TMsgForm*>(QApplication::activeModalWidget())) {
+                Texts << Box->BodyLbl()->text();
+                Box->reject();
+            }
+        });
+        Poll.start();
+        Action();
+        QTest::qWait(60);
+        return Texts;
+    }
+
+    // Runs Open, which should bring up the calculator; Drive then works the calculator window.
+    // A window Drive leaves open is cancelled.
+    static bool WithCalculator(const std::function<void()>& Open, const std::function<void(TCalculatorForm&)>& Drive)
+    {
+        bool Opened = false;
+        QTimer::singleShot(0, [&] {
+            auto* F = qobject_cast<TCalculatorForm*>(QApplication::activeModalWidget());
+            if (!F) return;
+            Opened = true;
+            Drive(*F);
+            if (F->isVisible()) F->Button(caCancel)->click();
+        });
+        Open();
+        QApplication::processEvents();
+        return Opened;
+    }
+    static void Transfer(TCalculatorForm& F, std::initializer_list<TCalcAction> Keys)
+    {
+        F.DoAction(caClear);
+        for (TCalcAction K : Keys) F.DoAction(K);
+        F.Button(caExit)->click();
+    }
+
+    static QList<double> Values(const TShapeCalcForm* Tool)
+    {
+        QList<double> V;
+        for (int I = 0; I < Tool->FieldCount(); ++I) V << double(Tool->Field(I)->AsFloat());
+        return V;
+    }
+    static QStringList Texts(const TShapeCalcForm* Tool)
+    {
+        QStringList T;
+        for (int I = 0; I < Tool->FieldCount(); ++I) T << Tool->Field(I)->text();
+        return T;
+    }
+};
+
+TEST_F(ShapeCalcTest, CircleOfRadiusOne)
+{
+    TShapeCalcForm* Circle = Show(mnCircleCalc);
+    ASSERT_NE(Circle, nullptr);
+    EXPECT_EQ(Circle->HeaderLbl()->text(), "Circle Calculator");
+    // Shown: the radius field has the focus, every field 0.
+    EXPECT_TRUE(Circle->Field("Radius")->hasFocus());
+    EXPECT_EQ(Values(Circle), QList<double>(7, 0.0));
+
+    TypeAndTab(Circle, "Radius", "1");
+    EXPECT_EQ(Circle->RadiusValue(), 1);
+    // Radius, Diameter, Circumference, Area, SCircumference, SCircumference2, SArea.
+    EXPECT_EQ(Values(Circle), (QList<double>{1, 2, 6.283185307179586, 3.141592653589793, 5.141592653589793,
+                                             3.141592653589793, 1.5707963267948966}));
+    EXPECT_EQ(Texts(Circle), QStringList({"1.0000", "2.0000", "6.2832", "3.1416", "5.1416", "3.1416", "1.5708"}));
+    EXPECT_TRUE(Circle->Field("Diameter")->hasFocus());
+}
+
+TEST_F(ShapeCalcTest, SphereOfRadiusOne)
+{
+    TShapeCalcForm* Sphere = Show(mnSphereCalc);
+    ASSERT_NE(Sphere, nullptr);
+    EXPECT_EQ(Sphere->HeaderLbl()->text(), "Sphere Calculator");
+    TypeAndTab(Sphere, "Radius", "1");
+    // Radius, Diameter, Circumference, SurfaceArea, Volume, HSurfaceArea, HSurfaceArea2, HVolume.
+    EXPECT_EQ(Values(Sphere), (QList<double>{1, 2, 6.283185307179586, 12.566370614359172, 4.188790204786391,
+                                             9.42477796076938, 6.283185307179586, 2.0943951023931957}));
+}
+
+TEST_F(ShapeCalcTest, RadiusFromEachKindOfField)
+{
+    struct Case {
+        int Module;
+        const char* Field;
+        const char* Typed;
+        QList<std::pair<const char*, double>> Expected;  // to 10 significant digits
+    };
+    const Case Cases[] = {
+        {mnCircleCalc,
+         "Area",
+         "100",
+         {{"Radius", 5.641895835}, {"Diameter", 11.28379167}, {"Circumference", 35.44907702}}},
+        {mnCircleCalc, "SCircumference", "10", {{"Radius", 1.944922648}}},
+        {mnCircleCalc, "SCircumference2", "pi", {{"Radius", 1}, {"SCircumference", 5.141592654}}},
+        {mnCircleCalc, "SArea", "2 x pi", {{"Radius", 2}}},
+        {mnCircleCalc, "Diameter", "7", {{"Radius", 3.5}}},
+        {mnSphereCalc, "Volume", "1000", {{"Radius", 6.203504909}, {"SurfaceArea", 483.5975862}}},
+        {mnSphereCalc, "SurfaceArea", "4 x pi", {{"Radius", 1}}},
+        {mnSphereCalc, "HSurfaceArea", "27 x pi", {{"Radius", 3}}},
+        {mnSphereCalc, "HSurfaceArea2", "8 x pi", {{"Radius", 2}}},
+        {mnSphereCalc, "HVolume", "2 / 3 x pi", {{"Radius", 1}}},
+        {mnSphereCalc, "Circumference", "10", {{"Radius", 1.591549431}}},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(std::string(C.Field) + " " + C.Typed);
+        TShapeCalcForm* Tool = Show(C.Module);
+        TypeAndTab(Tool, C.Field, QString::fromLatin1(C.Typed));
+        for (const auto& [Field, Value] : C.Expected)
+            EXPECT_EQ(Rounded(double(Tool->Field(Field)->AsFloat()), 10), Value) << Field;
+        EXPECT_EQ(Tool->Field("Radius")->AsFloat(), Tool->RadiusValue());
+    }
+}
+
+TEST_F(ShapeCalcTest, EnterTakesTheValueWithoutLeavingTheField)
+{
+    TShapeCalcForm* Circle = Show(mnCircleCalc);
+    QWidget* Area = Circle->Field("Area");
+    Area->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(Area, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Area, "pi x 9");
+    QTest::keyClick(Area, Qt::Key_Return);
+    EXPECT_EQ(Circle->RadiusValue(), 3);
+    EXPECT_TRUE(Area->hasFocus());
+}
+
+TEST_F(ShapeCalcTest, ZeroAndClear)
+{
+    for (int Module : {mnCircleCalc, mnSphereCalc}) {
+        TShapeCalcForm* Tool = Show(Module);
+        TypeAndTab(Tool, "Radius", "3");
+        ASSERT_EQ(Tool->RadiusValue(), 3);
+        TypeAndTab(Tool, "Diameter", "0");
+        EXPECT_EQ(Tool->RadiusValue(), 0);
+        EXPECT_EQ(Values(Tool), QList<double>(Tool->FieldCount(), 0.0));
+
+        TypeAndTab(Tool, "Radius", "3");
+        // Alt+L presses Clear, wherever the focus is in the tool.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+        EXPECT_EQ(Tool->RadiusValue(), 0);
+        EXPECT_EQ(Values(Tool), QList<double>(Tool->FieldCount(), 0.0));
+        EXPECT_TRUE(Tool->ClearBtn()->hasFocus());
+    }
+}
+
+TEST_F(ShapeCalcTest, NegativeValuesAreRefusedOnceAndChangeNothingElse)
+{
+    const QString Length = "Length must not be Negative";
+    const QString Invalid = "Invalid floating point operation";
+    const struct {
+        int Module;
+        const char* Field;
+        QString Message;
+    } Cases[] = {
+        {mnCircleCalc, "Radius", Length},         {mnCircleCalc, "Diameter", Length},
+        {mnCircleCalc, "Circumference", Length},  {mnCircleCalc, "Area", Invalid},
+        {mnCircleCalc, "SCircumference", Length}, {mnCircleCalc, "SCircumference2", Length},
+        {mnCircleCalc, "SArea", Invalid},         {mnSphereCalc, "Radius", Length},
+        {mnSphereCalc, "Diameter", Length},       {mnSphereCalc, "Circumference", Length},
+        {mnSphereCalc, "SurfaceArea", Length},    {mnSphereCalc, "Volume", Length},
+        {mnSphereCalc, "HSurfaceArea", Length},   {mnSphereCalc, "HSurfaceArea2", Length},
+        {mnSphereCalc, "HVolume", Length},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Field);
+        TShapeCalcForm* Tool = Show(C.Module);
+        TypeAndTab(Tool, "Radius", "1");
+        const QList<double> Before = Values(Tool);
+        const int Index = Tool->FieldIndex(C.Field);
+        const QStringList Boxes = BoxesDuring([&] { TypeAndTab(Tool, C.Field, "-4"); });
+        ASSERT_EQ(Boxes.size(), 1);
+        EXPECT_TRUE(Boxes.first().contains(C.Message)) << Boxes.first().toStdString();
+        EXPECT_EQ(Tool->RadiusValue(), 1);
+        QList<double> After = Values(Tool);
+        // The field keeps what was typed; every other field is as it was.
+        EXPECT_EQ(After[Index], -4);
+        After[Index] = Before[Index];
+        EXPECT_EQ(After, Before);
+    }
+}
+
+TEST_F(ShapeCalcTest, ResultsBeyondTheDoubleRangeAreRefused)
+{
+    TShapeCalcForm* Circle = Show(mnCircleCalc);
+    TypeAndTab(Circle, "Radius", "2");
+    // The area of the first overflows; the second is beyond the double range itself.
+    for (const char* Typed : {"1e200", "1e300 x 1e300"}) {
+        SCOPED_TRACE(Typed);
+        const QStringList Boxes = BoxesDuring([&] { TypeAndTab(Circle, "Radius", Typed); });
+        ASSERT_EQ(Boxes.size(), 1);
+        EXPECT_TRUE(Boxes.first().contains("Floating point overflow"));
+        EXPECT_EQ(Circle->RadiusValue(), 2);
+        for (const QString& Text : Texts(Circle)) {
+            EXPECT_FALSE(Text.contains("inf", Qt::CaseInsensitive)) << Text.toStdString();
+            EXPECT_FALSE(Text.contains("nan", Qt::CaseInsensitive)) << Text.toStdString();
+        }
+    }
+}
+
+TEST_F(ShapeCalcTest, DecimalsAreTheProgramsDecimalPlaces)
+{
+    TShapeCalcForm* Circle = Show(mnCircleCalc);
+    TQelFloatSection& Float = DM->DefFormatter()->FloatSettings();
+    EXPECT_EQ(Circle->DecimalPlacesSE()->AsInteger(), Float.DecimalPlaces());
+    TypeAndTab(Circle, "Radius", "1");
+
+    Circle->DecimalPlacesSE()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Circle->DecimalPlacesSE(), Qt::Key_Up);
+    EXPECT_EQ(Float.DecimalPlaces(), 5);
+    EXPECT_EQ(Circle->Field("Circumference")->text(), "6.28319");
+    QTest::keyClick(Circle->DecimalPlacesSE(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Circle->DecimalPlacesSE(), "2");
+    QTest::keyClick(Circle->DecimalPlacesSE(), Qt::Key_Tab);
+    EXPECT_EQ(Float.DecimalPlaces(), 2);
+    EXPECT_EQ(Circle->Field("Area")->text(), "3.14");
+
+    // Changed elsewhere, the spin edit follows the next time the tool is shown.
+    Float.SetDecimalPlaces(7);
+    Show(mnSphereCalc);
+    Circle = Show(mnCircleCalc);
+    EXPECT_EQ(Circle->DecimalPlacesSE()->AsInteger(), 7);
+    EXPECT_TRUE(Circle->Field("Radius")->hasFocus());
+}
+
+TEST_F(ShapeCalcTest, CalculatorResultGoesIntoItsOwnField)
+{
+    TShapeCalcForm* Circle = Show(mnCircleCalc);
+    const int SCircumference = Circle->FieldIndex("SCircumference");
+    // The button beside the semicircle perimeter.
+    ASSERT_TRUE(WithCalculator([&] { Circle->CalcBtn(SCircumference)->click(); },
+                               [](TCalculatorForm& F) {
+                                   Transfer(F, {caOne, caZero});
+                               }));
+    EXPECT_EQ(Circle->Field(SCircumference)->AsFloat(), 10);
+    EXPECT_EQ(Rounded(Circle->RadiusValue(), 10), 1.944922648);
+    EXPECT_EQ(Rounded(double(Circle->Field("Area")->AsFloat()), 10), 11.88377827);
+    EXPECT_EQ(Circle->window()->focusWidget(), Circle->Field(SCircumference));
+
+    // A double-click on a field, and Ctrl+F2 in it, open the calculator on its value.
+    Extended Seen = -1;
+    const double RadiusBefore = double(Circle->Field("Radius")->AsFloat());
+    ASSERT_TRUE(WithCalculator([&] { QTest::mouseDClick(Circle->Field("Radius"), Qt::LeftButton); },
+                               [&](TCalculatorForm& F) {
+                                   Seen = F.Engine().AsFloat();
+                                   Transfer(F, {caTwo});
+                               }));
+    EXPECT_EQ(Rounded(double(Seen), 10), Rounded(RadiusBefore, 10));
+    EXPECT_EQ(Circle->RadiusValue(), 2);
+    QWidget* Diameter = Circle->Field("Diameter");
+    Diameter->setFocus();
+    ASSERT_TRUE(WithCalculator([&] { QTest::keyClick(Diameter, Qt::Key_F2, Qt::ControlModifier); },
+                               [](TCalculatorForm& F) {
+                                   Transfer(F, {caOne, caZero});
+                               }));
+    EXPECT_EQ(Circle->RadiusValue(), 5);
+    EXPECT_EQ(Circle->Field("Diameter")->AsFloat(), 10);
+}
+
+TEST_F(ShapeCalcTest, CancelledCalculatorChangesNoField)
+{
+    TShapeCalcForm* Sphere = Show(mnSphereCalc);
+    TypeAndTab(Sphere, "Radius", "3");
+    const QList<double> Before = Values(Sphere);
+    // The spin edit's decimals become the program's when nothing is transferred.
+    Sphere->DecimalPlacesSE()->SetAsInteger(6);
+    ASSERT_TRUE(WithCalculator([&] { Sphere->CalcBtn(Sphere->FieldIndex("Volume"))->click(); },
+                               [](TCalculatorForm& F) {
+                                   F.DoAction(caNine);
+                                   F.Button(caCancel)->click();
+                               }));
+    EXPECT_EQ(Values(Sphere), Before);
+    EXPECT_EQ(Sphere->RadiusValue(), 3);
+    EXPECT_EQ(DM->DefFormatter()->FloatSettings().DecimalPlaces(), 6);
+}
+
+}  // namespace
