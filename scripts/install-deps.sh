@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   units
+  poppler-utils  # the printing tests read the PDF they print (pdftotext, pdfinfo)
   clang libclang-rt-14-dev  # the fuzzing harnesses: clang with libFuzzer and the sanitizer runtimes
 )
 
