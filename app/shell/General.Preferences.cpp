@@ -277,8 +277,11 @@ void LoadHiddenUnits(TGeneralDM& DM)
         const auto Measurement = TQelMeasurement(m);
         const QString Text = S.ReadString(Converter.GetMeasurementName(Measurement, elEnglishInt), QString());
         if (Text.isEmpty()) continue;
-        if (TQelTableConversion* Conversion = Converter.ConversionClass(Measurement))
+        if (TQelTableConversion* Conversion = Converter.ConversionClass(Measurement)) {
             Conversion->SetHiddenStatusAsStr(Text);
+            // The SI unit is always shown, whatever a hand-edited or damaged file says.
+            Conversion->SetHidden(0, false);
+        }
     }
 }
 
