@@ -29,7 +29,6 @@ void SetShowHiddenUnits(bool Value);
 // The help topic of a measurement's own page, and of the module itself.
 constexpr int htConversions = 10000;
 constexpr int htConversionLog = 10100;
-constexpr int htHiddenUnits = 10150;
 constexpr int htMeasurementBase = 11000;
 inline int MeasurementHelpTopic(TQelMeasurement M) { return htMeasurementBase + int(M); }
 
