@@ -192,6 +192,7 @@ bool ExecuteCommentForm(QWidget* Parent, const QString& AuthorDefault, QStringLi
         R.moveCenter(Parent->window()->frameGeometry().center());
         Form.move(R.topLeft());
     }
+    Form.TitleCB()->setFocus();
     if (Form.exec() != QDialog::Accepted) return false;
     Form.StoreTo(C);
     Lines = CommentLines(C, CommentNow());

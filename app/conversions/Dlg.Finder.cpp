@@ -69,7 +69,10 @@ void TFinderForm::Find()
     }
     FResultLbl->show();
     const TQelUnitResolver& Resolver = *FDM.Resolver();
-    if (TQelQueryReader::LooksLikeConversion(Text)) {
+    const bool Conversion = TQelQueryReader::LooksLikeConversion(Text);
+    // A typed conversion has its result and no list.
+    FHitsLB->setVisible(!Conversion);
+    if (Conversion) {
         const TQelQueryReader Reader(*FDM.Converter(), Resolver, *FDM.QelCalculator());
         const TQelConversionQuery Q = Reader.Read(Text);
         if (Q.Ok) {

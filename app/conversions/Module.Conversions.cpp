@@ -874,11 +874,18 @@ QString TConversionsForm::FactorText() const
             return false;
         }
     };
-    auto Show = [&](int Unit, bool Ok, double V) {
+    // A value with its unit: a composite unit's own text ("3ft 3.3701in"), else the number and
+    // the unit's abbreviation.
+    auto Show = [&](int Unit, const QString& UnitText, bool Ok, double V) {
         if (!Ok) return ErrorText;
         QString Text;
         if (C->IsComposite(FMeasurement, Unit) && C->CompositeValueToStr(FMeasurement, Unit, V, Text)) return Text;
-        return FDM.DefFormatter()->DoubleToStr(V);
+        return FDM.DefFormatter()->DoubleToStr(V) + QLatin1Char(' ') + UnitText;
+    };
+    auto One = [&](int Unit, const QString& UnitText, double V) {
+        QString Text;
+        if (C->IsComposite(FMeasurement, Unit) && C->CompositeValueToStr(FMeasurement, Unit, V, Text)) return Text;
+        return QString::number(V) + QLatin1Char(' ') + UnitText;
     };
     double F0 = 0, F1 = 0, F2 = 0, F10 = 0, R1 = 0;
     const bool Ok0 = Convert(From, To, 0, F0);
@@ -887,13 +894,11 @@ QString TConversionsForm::FactorText() const
                        Convert(From, To, 10, F10) && Near(F10, 10 * F1) && Convert(To, From, 1, R1);
     const QString Gap = QStringLiteral("     ");
     if (Plain)
-        return QStringLiteral("1 ") + FromText + QStringLiteral(" = ") + Show(To, true, F1) + QLatin1Char(' ') + ToText +
-               Gap + QStringLiteral("1 ") + ToText + QStringLiteral(" = ") + Show(From, true, R1) + QLatin1Char(' ') +
-               FromText;
+        return One(From, FromText, 1) + QStringLiteral(" = ") + Show(To, ToText, true, F1) + Gap + One(To, ToText, 1) +
+               QStringLiteral(" = ") + Show(From, FromText, true, R1);
     // Not a plain factor (an offset, a reciprocal, a slope): what 1 and 0 become, so it is never wrong.
-    return QStringLiteral("1 ") + FromText + QStringLiteral(" = ") + Show(To, Ok1, F1) + (Ok1 ? QStringLiteral(" ") + ToText : QString()) +
-           Gap + QStringLiteral("0 ") + FromText + QStringLiteral(" = ") + Show(To, Ok0, F0) +
-           (Ok0 ? QStringLiteral(" ") + ToText : QString());
+    return One(From, FromText, 1) + QStringLiteral(" = ") + Show(To, ToText, Ok1, F1) + Gap + One(From, FromText, 0) +
+           QStringLiteral(" = ") + Show(To, ToText, Ok0, F0);
 }
 
 void TConversionsForm::UpdateFactor()

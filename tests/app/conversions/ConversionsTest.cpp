@@ -420,6 +420,10 @@ TEST_F(ConversionsTest, FactorLineUnderTheResult)
     C.DecimalPlacesSE()->UpClick();
     EXPECT_EQ(C.FactorLbl()->text(), "1 m = 3.28084 ft     1 ft = 0.30480 m");
     C.DecimalPlacesSE()->DownClick();
+    // A composite unit writes its own text.
+    SelectUnit(C.ToGrid(), FeetInches);
+    EXPECT_EQ(C.FactorLbl()->text(), "1 m = " + DM->Converter()->DoubleToFeetInchesStr(1 / 0.3048) + "     " +
+                                         DM->Converter()->DoubleToFeetInchesStr(1) + " = 0.3048 m");
 
     // Where the conversion has an offset or is a reciprocal, 1 and 0 are shown instead.
     Choose(ectTemperature);
