@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   units
+  pkg-config libedit-dev  # the line editing of mesurio's interactive prompt
   clang libclang-rt-14-dev  # the fuzzing harnesses: clang with libFuzzer and the sanitizer runtimes
 )
 
