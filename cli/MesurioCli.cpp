@@ -58,6 +58,9 @@ const char* const HelpText =
     "\"5 ft to m\", \"100 km/h -> mph\", \"98.6 °F in C\", \"2 x (3 + 4) lb to kg\", \"5' 6\\\" to cm\".\n"
     "Units there are also found by spellings people type (\"sq ft\", \"L/100km\", \"metre\",\n"
     "\"angstrom\"). See 'mesurio convert --help' and 'mesurio find --help'.\n"
+    "Run with no arguments on a terminal, mesurio opens a prompt that answers conversions and\n"
+    "expressions line after line, with Tab completion of unit names and a history kept in\n"
+    "$XDG_STATE_HOME/mesurio/history; Ctrl+D ends it.\n"
     "\n"
     "options:\n"
     "  --lang L        names in language L: en, en-US, pt-BR, zh-CN, cs, da, fi, fr, de,\n"
@@ -500,6 +503,39 @@ bool TMesurioCli::Convert(int Measurement, int From, int To, std::string_view Va
     return FormatResult(Measurement, To, Out, Raw, Result, Error);
 }
 
+bool TMesurioCli::Convert(std::string_view Line, bool Raw, std::string& Result, std::string& Error, std::string& Notes)
+{
+    const TQelQueryReader Reader(Converter(), Resolver(), *FCalculator);
+    const TQelConversionQuery Query = Reader.Read(FromUtf8(Line));
+    for (const QString& Note : Query.Notes) Notes += "mesurio: " + Utf8(Note) + "\n";
+    if (!Query.Ok) {
+        Error = Utf8(Query.Error);
+        return false;
+    }
+    return FormatResult(Query.Measurement, Query.To, Query.Result, Raw, Result, Error);
+}
+
+bool TMesurioCli::AnswerLine(std::string_view Line, std::string& Answer, std::string& Error, std::string& Notes)
+{
+    if (TQelQueryReader::LooksLikeConversion(FromUtf8(Line))) return Convert(Line, false, Answer, Error, Notes);
+    return Evaluate(Line, false, Answer, Error);
+}
+
+std::vector<std::string> TMesurioCli::UnitWords()
+{
+    std::vector<std::string> Words;
+    for (int M = 0; M < QelMeasurementCount; ++M) {
+        const TQelTableConversion* Obj = Converter().ConversionClass(TQelMeasurement(M));
+        if (!Obj) continue;
+        for (int U = 0; U < Obj->GetNoUnits(); ++U)
+            for (const QString& W : {Obj->UnitName(U), Obj->UnitAbbrev(U)})
+                if (!W.isEmpty()) Words.push_back(Utf8(W));
+    }
+    std::sort(Words.begin(), Words.end());
+    Words.erase(std::unique(Words.begin(), Words.end()), Words.end());
+    return Words;
+}
+
 bool TMesurioCli::FormatResult(int Measurement, int To, double Out, bool Raw, std::string& Result, std::string& Error)
 {
     const auto Meas = TQelMeasurement(Measurement);
@@ -743,11 +779,8 @@ int TMesurioCli::Run(const std::vector<std::string>& Args, std::FILE* In, std::F
             if (D < 0) return Usage("--decimals takes a whole number from 0 to 30, not \"" + *Q.Decimals + "\"", QueryHelp);
             SetDecimalPlaces(D);
         }
-        const TQelQueryReader Reader(Converter(), Resolver(), *FCalculator);
-        const TQelConversionQuery Query = Reader.Read(FromUtf8(Line));
-        for (const QString& Note : Query.Notes) Errors += "mesurio: " + Utf8(Note) + "\n";
-        std::string Result, Error = Utf8(Query.Error);
-        if (!Query.Ok || !FormatResult(Query.Measurement, Query.To, Query.Result, Q.Raw, Result, Error)) {
+        std::string Result, Error;
+        if (!Convert(Line, Q.Raw, Result, Error, Errors)) {
             Errors += "mesurio: " + Error + "\n";
             return Finish(ExitFailed);
         }

@@ -55,6 +55,14 @@ public:
     bool Evaluate(std::string_view Expression, bool Raw, std::string& Result, std::string& Error);
     TQelCalculator& Calculator() { return *FCalculator; }
 
+    // One line of the interactive prompt: a conversion typed as one line ("5 ft to m") or a
+    // calculator expression. The answer as 'convert' or 'eval' prints it, or false with the
+    // message in Error; notes on shared abbreviations go to Notes, one a line.
+    bool AnswerLine(std::string_view Line, std::string& Answer, std::string& Error, std::string& Notes);
+    // The names and abbreviations of every unit in the display language, sorted and unique, for
+    // completing a word typed at the prompt.
+    std::vector<std::string> UnitWords();
+
     // Settings a command line may change before converting.
     void SetLanguage(TQelLanguage Language);
     void SetDecimalPlaces(int Decimals);
@@ -73,6 +81,8 @@ private:
     // Converts one value; false with a message in Error when it cannot.
     bool Convert(int Measurement, int From, int To, std::string_view ValueText, bool Raw, std::string& Result,
                  std::string& Error);
+    // A conversion typed as one line, printed as 'convert' prints it.
+    bool Convert(std::string_view Line, bool Raw, std::string& Result, std::string& Error, std::string& Notes);
     // The converted value as 'convert' prints it.
     bool FormatResult(int Measurement, int To, double Out, bool Raw, std::string& Result, std::string& Error);
     void ConvertLine(std::string_view Line, bool Raw, std::string& Output, std::string& Notes, int& Failures);

@@ -28,9 +28,10 @@ bool QelReadValue(TQelCalculator& Calculator, QStringView Text, double& Value, Q
     // As the From field: the calculator ignores errors while it reads the value, and a failure
     // shows as its last error.
     const QString Expression = Trimmed.toString();
+    const bool Ignoring = Calculator.IgnoreError();
     Calculator.SetIgnoreError(true);
     V = Calculator.EvaluateStr(Expression);
-    Calculator.SetIgnoreError(false);
+    Calculator.SetIgnoreError(Ignoring);
     if (!Engine.LastError().isEmpty()) {
         Why = Engine.LastError();
         return false;
@@ -39,7 +40,9 @@ bool QelReadValue(TQelCalculator& Calculator, QStringView Text, double& Value, Q
     // cleared calculator, while every evaluation that ran ends with its result on the paper. Ask
     // again with errors reported for the message.
     if (Engine.HistoryLength() == 0) {
+        Calculator.SetIgnoreError(false);
         Calculator.EvaluateStr(Expression);
+        Calculator.SetIgnoreError(Ignoring);
         Why = Engine.LastError();
         return false;
     }

@@ -106,9 +106,11 @@ QStringList Variants(const QString& Typed)
     // Powers written with digits: "m2", "ft^2", "kg/m3" for "m²", "ft²", "kg/m³".
     static const QRegularExpression Power(QStringLiteral("([a-zµμ])\\^?([23])(?![0-9a-z])"));
     if (Typed.contains(Power)) {
+        static const QRegularExpression Square(QStringLiteral("([a-zµμ])\\^?2(?![0-9a-z])"));
+        static const QRegularExpression Cube(QStringLiteral("([a-zµμ])\\^?3(?![0-9a-z])"));
         QString P = Typed;
-        P.replace(QRegularExpression(QStringLiteral("([a-zµμ])\\^?2(?![0-9a-z])")), QStringLiteral("\\1²"));
-        P.replace(QRegularExpression(QStringLiteral("([a-zµμ])\\^?3(?![0-9a-z])")), QStringLiteral("\\1³"));
+        P.replace(Square, QStringLiteral("\\1²"));
+        P.replace(Cube, QStringLiteral("\\1³"));
         V << P;
     }
     return V;
@@ -431,7 +433,7 @@ TQelResolution TQelUnitResolver::Resolve(TQelMeasurement Measurement, const QStr
         for (const QString& V : Forms)
             if (const auto* U = Find(T.BaseNames, V)) return FoundIn(*U, TQelMatchKind::mkVariant);
         for (const QString& V : Forms)
-            if (const auto* U = Find(T.Abbrevs, V); U && V.contains(QRegularExpression(QStringLiteral("[²³]"))))
+            if (const auto* U = Find(T.Abbrevs, V); U && (V.contains(QChar(0x00B2)) || V.contains(QChar(0x00B3))))
                 return FoundIn(*U, TQelMatchKind::mkVariant);
         const QString P = Plain(Typed);
         if (const auto* U = Find(T.PlainNames, P)) return FoundIn(*U, TQelMatchKind::mkAccents);

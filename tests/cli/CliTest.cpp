@@ -1,14 +1,22 @@
 // The `mesurio` command as a user and a script meet it: the real program, run with arguments and
 // standard input, its standard output, standard error and exit status read back.
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -528,6 +536,83 @@ TEST(MesurioConvert, UnitsAlsoResolveByTheSpellingsPeopleType)
         EXPECT_EQ(R.Status, 0) << R.Err;
         EXPECT_EQ(R.Out, std::string(C.Out) + "\n");
     }
+}
+
+// Run with no arguments on a terminal, mesurio answers conversions and expressions line after
+// line, completes unit names with Tab, keeps its history in the XDG state folder and ends on Ctrl+D.
+TEST(MesurioPrompt, AnswersLinesOnATerminalAndKeepsTheHistory)
+{
+    QTemporaryDir State;
+    ASSERT_TRUE(State.isValid());
+    const QByteArray StatePath = State.path().toLocal8Bit();
+    int Terminal = -1;
+    const pid_t Pid = forkpty(&Terminal, nullptr, nullptr, nullptr);
+    ASSERT_GE(Pid, 0);
+    if (Pid == 0) {
+        setenv("XDG_STATE_HOME", StatePath.constData(), 1);
+        setenv("LC_ALL", "C.UTF-8", 1);
+        setenv("TERM", "xterm", 1);
+        execl(MESURIO_BINARY, MESURIO_BINARY, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    std::string Screen;
+    size_t Seen = 0;  // what the terminal showed up to the last text waited for
+    // Reads what the terminal shows until Wanted appears after the last text waited for (or 20
+    // seconds pass).
+    auto WaitFor = [&](const std::string& Wanted) {
+        for (int Waited = 0; Screen.find(Wanted, Seen) == std::string::npos && Waited < 200; ++Waited) {
+            pollfd P{Terminal, POLLIN, 0};
+            if (poll(&P, 1, 100) == 0) continue;
+            char Buffer[4096];
+            const ssize_t N = read(Terminal, Buffer, sizeof Buffer);
+            if (N <= 0) break;
+            Screen.append(Buffer, size_t(N));
+        }
+        const size_t At = Screen.find(Wanted, Seen);
+        if (At == std::string::npos) return false;
+        Seen = At + Wanted.size();
+        return true;
+    };
+    auto Type = [&](const std::string& Keys) { ASSERT_EQ(write(Terminal, Keys.data(), Keys.size()), ssize_t(Keys.size())); };
+
+    // Each line is typed once the prompt is back, as a person does (the line editor discards
+    // what arrives while it sets the terminal up).
+    auto Ask = [&](const std::string& Keys, const std::string& Answer) {
+        EXPECT_TRUE(WaitFor("mesurio> ")) << Screen;
+        Type(Keys);
+        EXPECT_TRUE(WaitFor(Answer)) << Keys << Screen;
+    };
+    Ask("5 ft to m\n", "1.5240");
+    Ask("2 x (3 + 4)\n", "14.0000");
+    Ask("98.6 \xC2\xB0" "F to C\n", "37.0000");
+    Ask("5 ft to kg\n", "error: feet is a distance, kilograms a mass");
+    Ask("250 centim\t to m\n", "2.5000");  // Tab completes "Centimetres"
+    EXPECT_TRUE(WaitFor("mesurio> ")) << Screen;
+    usleep(300000);  // a person's pause: the line editor has the terminal by then
+    Type("\x04");   // Ctrl+D
+    int Status = -1;
+    // The terminal stays open until mesurio has gone, so it ends by itself, never by a hangup.
+    // A Ctrl+D that arrives while the line editor switches the terminal's mode is taken by the
+    // terminal itself: pressed again after a second, as a person would.
+    for (int Waited = 1; Waited < 200 && waitpid(Pid, &Status, WNOHANG) == 0; ++Waited) {
+        if (Waited % 20 == 0) Type("\x04");
+        pollfd P{Terminal, POLLIN, 0};
+        if (poll(&P, 1, 50) > 0) {
+            char Buffer[4096];
+            if (read(Terminal, Buffer, sizeof Buffer) <= 0) usleep(50000);
+        }
+    }
+    if (!WIFEXITED(Status)) kill(Pid, SIGKILL);
+    close(Terminal);
+    EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << Status << Screen;
+
+    QFile History(State.path() + QStringLiteral("/mesurio/history"));
+    ASSERT_TRUE(History.open(QIODevice::ReadOnly));
+    const std::string Kept = History.readAll().toStdString();
+    EXPECT_TRUE(Contains(Kept, "5\\040ft\\040to\\040m")) << Kept;
+    EXPECT_TRUE(Contains(Kept, "Centimetres")) << Kept;
+    EXPECT_EQ(QFile::permissions(State.path() + QStringLiteral("/mesurio")) & (QFile::ReadOther | QFile::ReadGroup),
+              QFile::Permissions());
 }
 
 }  // namespace
