@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -100,6 +101,13 @@ TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TMainForm* Main, QWidget* Parent)
                                 QStringLiteral("When displaying mixed units, like degrees and minutes, then when "
                                                "checked secondary (and following) units will show leading zeroes."),
                                 Panel);
+    // Feet and inches with the inches in fractions: off, or a denominator from 2 to 64.
+    FInchFractionsCB = new QComboBox(Panel);
+    FInchFractionsCB->setObjectName(QStringLiteral("InchFractionsCB"));
+    for (int D : {0, 2, 4, 8, 16, 32, 64})
+        FInchFractionsCB->addItem(D == 0 ? QStringLiteral("Off") : QStringLiteral("1/%1").arg(D), D);
+    FInchFractionsCB->setToolTip(QStringLiteral("Show Feet and Inches with the inches in fractions, such as 5' 7 3/8\",<br>"
+                                                "rounded to the nearest fraction chosen here."));
     FMinValue = RangeEdit(
         DM, QStringLiteral("Any value with a Magnitude less than this will be displayed in Scientific Notation."),
         Panel);
@@ -168,6 +176,12 @@ TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TMainForm* Main, QWidget* Parent)
     auto* Right = FRight;
     Right->setSpacing(6);
     for (QCheckBox* B : {FTrimTrailingCB, FPrefixFnCB, FPrecedenceCB, FLeadingZeroesCB}) Right->addWidget(B);
+    auto* Fractions = new QHBoxLayout();
+    Fractions->setSpacing(6);
+    Fractions->addWidget(FieldLabel(QStringLiteral("Inch Fractions:"), FInchFractionsCB, Panel));
+    Fractions->addWidget(FInchFractionsCB);
+    Fractions->addStretch(1);
+    Right->addLayout(Fractions);
     Right->addSpacing(6);
     auto* Samples = new QGridLayout(FSampleBox);
     Samples->setContentsMargins(12, 12, 12, 12);
@@ -231,6 +245,11 @@ TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TMainForm* Main, QWidget* Parent)
         if (Loading()) return;
         Preferences().Precedence = On;
         if (TQelCalculator* Calc = FDM.QelCalculator()) Calc->SetPrecedence(On);
+    });
+    connect(FInchFractionsCB, &QComboBox::currentIndexChanged, this, [this] {
+        if (Loading()) return;
+        Preferences().InchFractions = FInchFractionsCB->currentData().toInt();
+        FDM.Converter()->SetInchFractions(Preferences().InchFractions);
     });
     connect(FMinValue, &QLineEdit::editingFinished, this, &TPrefUIForm::MinMaxExit);
     connect(FMaxValue, &QLineEdit::editingFinished, this, &TPrefUIForm::MinMaxExit);
@@ -318,6 +337,7 @@ void TPrefUIForm::UpdateChanges()
         FThousandsRG->SetItemIndex(!Float.ShowThousands() ? 0 : Float.LakhFormatting() ? 2 : 1);
         FTrimTrailingCB->setChecked(Float.TrimTrailingZeroes());
         FLeadingZeroesCB->setChecked(Float.LeadingZeroes());
+        FInchFractionsCB->setCurrentIndex(std::max(0, FInchFractionsCB->findData(P.InchFractions)));
         const TQelCalculator* Calc = FDM.QelCalculator();
         FPrefixFnCB->setChecked(Calc ? Calc->PrefixFunctions() : P.PrefixFunctions);
         FPrecedenceCB->setChecked(Calc ? Calc->Precedence() : P.Precedence);
@@ -377,6 +397,8 @@ void TPrefUIForm::SetFixed(const TUISet& Set)
     P.FontSize = P.DefaultFontSize;
     Float.SetTrimTrailingZeroes(false);
     Float.SetLeadingZeroes(false);
+    P.InchFractions = 0;
+    FDM.Converter()->SetInchFractions(0);
     Float.SetLakhFormatting(false);
     Float.SetShowThousands(Set.ShowThousands);
     Float.SetSciMax(1e9);

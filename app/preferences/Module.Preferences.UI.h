@@ -7,6 +7,7 @@
 #include "Qel.VCL.Colors.h"
 
 class QCheckBox;
+class QComboBox;
 class QGridLayout;
 class QVBoxLayout;
 class QGroupBox;
@@ -52,6 +53,7 @@ public:
     QCheckBox* PrefixFnCB() const { return FPrefixFnCB; }
     QCheckBox* PrecedenceCB() const { return FPrecedenceCB; }
     QCheckBox* LeadingZeroesCB() const { return FLeadingZeroesCB; }
+    QComboBox* InchFractionsCB() const { return FInchFractionsCB; }
     TQelFloatEdit* MinValue() const { return FMinValue; }
     TQelFloatEdit* MaxValue() const { return FMaxValue; }
     TQelEdit* NormalEdit() const { return FNormalEdit; }
@@ -95,6 +97,7 @@ private:
     QCheckBox* FPrefixFnCB = nullptr;
     QCheckBox* FPrecedenceCB = nullptr;
     QCheckBox* FLeadingZeroesCB = nullptr;
+    QComboBox* FInchFractionsCB = nullptr;
     TQelFloatEdit* FMinValue = nullptr;
     TQelFloatEdit* FMaxValue = nullptr;
     QGroupBox* FSampleBox = nullptr;

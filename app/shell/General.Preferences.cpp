@@ -65,6 +65,7 @@ const TPreferenceItem PreferenceItems[] = {
     {u"Hide MCM", PREF_BOOL(HideMCM)},
     {u"Show Abbrev", PREF_BOOL(ShowAbbrev)},
     {u"Show Factor", PREF_BOOL(ShowFactor)},
+    {u"Inch Fractions", PREF_INT(InchFractions)},
     // The window state is held in eight bits.
     {u"Window State",
      [](TQelStoreCtrl& S, const QString& N, TPreferences& P, TQelFloatSection&) {
@@ -231,6 +232,9 @@ void LoadPreferences(TGeneralDM& DM)
     }
     S.ReadCustomColors();
     LoadHiddenUnits(DM);
+    // The converter keeps only the denominators it can write (anything else is off).
+    DM.Converter()->SetInchFractions(P.InchFractions);
+    P.InchFractions = DM.Converter()->InchFractions();
 }
 
 void SavePreferences(TGeneralDM& DM)

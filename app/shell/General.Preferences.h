@@ -32,6 +32,7 @@ struct TPreferences {
     bool HideMCM = false;
     bool ShowAbbrev = true;
     bool ShowFactor = true;  // the factor line under the conversion's result
+    int InchFractions = 0;   // feet and inches written with inch fractions: 0 off, else 2, 4, ... 64
     std::uint8_t WindowState = 0;  // 0 normal, 1 minimised, 2 maximised
     int WindowLeft = 0;
     int WindowTop = 0;

@@ -2,6 +2,9 @@
 // units, scales, swaps, hiding, searching, copying, the shortcut keys and the help pages.
 
 #include "ConversionsFixture.h"
+#include "preferences/Module.Preferences.UI.h"
+
+#include <QComboBox>
 
 #include <QClipboard>
 #include <QLabel>
@@ -444,6 +447,33 @@ TEST_F(ConversionsTest, FactorLineUnderTheResult)
     auto* C2 = dynamic_cast<TConversionsForm*>(Restart().Module(mnConversions));
     ASSERT_NE(C2, nullptr);
     EXPECT_FALSE(C2->FactorLbl()->isVisible());
+}
+
+TEST_F(ConversionsTest, InchFractionsChosenInTheInterfacePreferences)
+{
+    TConversionsForm& C = MetresToFeet();
+    SelectUnit(C.ToGrid(), FeetInches);
+    Type(C, "1.7");
+    EXPECT_EQ(C.ToValueEdit()->text(), "5ft 6.9291in");
+    auto* UI = dynamic_cast<TPrefUIForm*>(Form->DisplayForm(mnPrefUI));
+    ASSERT_NE(UI, nullptr);
+    UI->InchFractionsCB()->setCurrentIndex(UI->InchFractionsCB()->findText("1/8"));
+    EXPECT_EQ(Preferences().InchFractions, 8);
+    Form->DisplayForm(mnConversions);
+    EXPECT_EQ(C.ToValueEdit()->text(), "5' 6 7/8\"");
+    // Typed fractions are read whatever the choice.
+    SelectUnit(C.FromGrid(), FeetInches);
+    SelectUnit(C.ToGrid(), edtInches);
+    Type(C, "5' 7 3/8\"");
+    EXPECT_EQ(C.ToValueEdit()->text(), "67.3750");
+
+    // Kept for the next start; off writes as before.
+    auto* C2 = dynamic_cast<TConversionsForm*>(Restart().Module(mnConversions));
+    ASSERT_NE(C2, nullptr);
+    EXPECT_EQ(DM->Converter()->InchFractions(), 8);
+    UI = dynamic_cast<TPrefUIForm*>(Form->DisplayForm(mnPrefUI));
+    UI->InchFractionsCB()->setCurrentIndex(0);
+    EXPECT_EQ(DM->Converter()->DoubleToFeetInchesStr(1.7 / 0.3048), "5ft 6.9291in");
 }
 
 TEST_F(ConversionsTest, MeasurementHelpPagesListEveryUnit)

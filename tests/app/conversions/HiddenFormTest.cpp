@@ -93,7 +93,7 @@ TEST_F(HiddenFormTest, ListsEveryUnitSortedWithTheSIUnitBoldAndHiddenOnesChecked
         EXPECT_EQ(F->windowTitle(),
                   QStringLiteral("Hidden Units for ") + DM->Converter()->GetMeasurementName(ectDistance));
         EXPECT_EQ(F->size(), QSize(526, 472));
-        EXPECT_EQ(QApplication::focusWidget(), F->LB());
+        EXPECT_EQ(F->focusWidget(), F->LB());  // the window need not be active yet
         EXPECT_LT((F->frameGeometry().center() - Form->frameGeometry().center()).manhattanLength(), 3);
         QListWidget* LB = F->LB();
         ASSERT_EQ(LB->count(), Units.size());  // composites too: feet / inches is unit 78
@@ -121,7 +121,7 @@ TEST_F(HiddenFormTest, SelectAllHidesAllButTheSIUnitAndClearAllShowsAll)
         QTest::keyClick(F->LB(), Qt::Key_A, Qt::AltModifier);
         EXPECT_EQ(Conversion(ectTemperature).GetNoHiddenUnits(), 7);
         EXPECT_FALSE(Conversion(ectTemperature).GetHidden(0));
-        EXPECT_EQ(QApplication::focusWidget(), F->SelectAllBtn());
+        EXPECT_EQ(F->focusWidget(), F->SelectAllBtn());
         Checked = true;
         for (int i = 0; i < F->LB()->count(); ++i)
             Checked &= (F->LB()->item(i)->checkState() == Qt::Checked) == (THiddenForm::UnitOf(F->LB()->item(i)) != 0);

@@ -27,7 +27,7 @@ const QStringList MeasurementNames = {
 // The section "Defaults" of a first run, in the order it is written.
 const QStringList FirstRunDefaults = {
     "Language=0", "Hint State=1", "Hint Pause=500", "Hint Hide Pause=2500", "Hint Short Pause=50",
-    "Modules Collapsed=0", "Hide MCM=0", "Show Abbrev=1", "Show Factor=1", "Window State=0", "Window Left=0", "Window Top=0",
+    "Modules Collapsed=0", "Hide MCM=0", "Show Abbrev=1", "Show Factor=1", "Inch Fractions=0", "Window State=0", "Window Left=0", "Window Top=0",
     "Window Width=0", "Window Height=0", "Window Style=0", "Font=Test Sans", "FontSize=9", "NavBar Splitter=4",
     "FavBar Splitter=1", "Read Only Color=16777200", "On Focus Color=14745599", "Hot Color=13959039",
     "Measurements Index=0", "From List Index=0", "To List Index=0", "Decimal Places=4", "Use Radians=0",
@@ -153,6 +153,7 @@ TEST_F(PreferencesTest, EveryValueRoundTrips)
     P.HideMCM = true;
     P.ShowAbbrev = false;
     P.ShowFactor = false;
+    P.InchFractions = 16;
     P.WindowState = 2;
     P.WindowLeft = -8;
     P.WindowTop = 12;
