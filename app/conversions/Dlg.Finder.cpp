@@ -45,7 +45,9 @@ TFinderForm::TFinderForm(TGeneralDM& DM, QWidget* Parent) : QDialog(Parent), FDM
     FHitsLB = new QListWidget(this);
     FHitsLB->setObjectName(QStringLiteral("HitsLB"));
     FHitsLB->setSelectionMode(QAbstractItemView::SingleSelection);
-    FHitsLB->setFocusPolicy(Qt::NoFocus);  // the field keeps the keyboard; the arrows move the list
+    // The field keeps the keyboard; the arrows move the list.
+    FHitsLB->setFocusPolicy(Qt::NoFocus);
+    FHitsLB->setFocusProxy(FFindEdit);
     Layout->addWidget(FFindEdit);
     Layout->addWidget(FResultLbl);
     Layout->addWidget(FHitsLB, 1);

@@ -44,7 +44,7 @@ TEST_F(FinderTest, EnterMakesTheChosenUnitTheFromUnitAndShiftEnterTheToUnit)
     Find(C, "knot", Qt::Key_Return, Qt::ShiftModifier, [&Second](TFinderForm* F) {
         ASSERT_GT(F->HitsLB()->count(), 1);
         QTest::keyClick(F->FindEdit(), Qt::Key_Down);
-        EXPECT_EQ(F->focusWidget(), F->FindEdit());
+        EXPECT_EQ(F->focusWidget(), F->FindEdit()) << (F->focusWidget() ? F->focusWidget()->metaObject()->className() : "none") << " " << (F->focusWidget() ? F->focusWidget()->objectName().toStdString() : "");
         Second = F->HitsLB()->currentItem()->text();
     });
     EXPECT_EQ(C.Measurement(), ectVelocity);
