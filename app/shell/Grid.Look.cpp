@@ -16,20 +16,21 @@ constexpr int SystemBorderHeight = 1;
 
 class TGridFocusTracker : public QObject {
 public:
-    TGridFocusTracker(QTableView* Grid, const TQelUICtrl* UICtrl) : QObject(Grid), FGrid(Grid), FUICtrl(UICtrl) {}
+    TGridFocusTracker(QTableView* Grid, const TQelUICtrl* UICtrl) : QObject(Grid), FUICtrl(UICtrl) {}
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override
     {
-        if (Watched == FGrid) {
-            if (Event->type() == QEvent::FocusIn) ShowGridFocused(FGrid, FUICtrl);
-            if (Event->type() == QEvent::FocusOut) ShowGridUnfocused(FGrid, FUICtrl);
-        }
+        // A grid being destroyed loses the focus after its table-view part is gone: the cast then
+        // finds no table view and the event is left alone.
+        auto* Grid = qobject_cast<QTableView*>(Watched);
+        if (!Grid) return false;
+        if (Event->type() == QEvent::FocusIn) ShowGridFocused(Grid, FUICtrl);
+        if (Event->type() == QEvent::FocusOut) ShowGridUnfocused(Grid, FUICtrl);
         return false;
     }
 
 private:
-    QTableView* FGrid;
     const TQelUICtrl* FUICtrl;
 };
 
