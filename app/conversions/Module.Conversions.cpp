@@ -907,6 +907,18 @@ void TConversionsForm::UpdateFactor()
     FShowFactorBtn->setText(Shown ? QStringLiteral("Hide Factor") : QStringLiteral("Show Factor"));
     FFactorLbl->setVisible(Shown);
     if (!Shown) return;
+    // The line depends on the units, the language and the number format, never on the value:
+    // a keystroke in the From field leaves it as it is.
+    const QString Key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                            .arg(int(FMeasurement))
+                            .arg(FFromGrid->SelectedUnit())
+                            .arg(FToGrid->SelectedUnit())
+                            .arg(FDM.DefFormatter()->DoubleToStr(1234.5678901234567))
+                            .arg(FDM.Converter()->InchFractions())
+                            .arg(UnitText(FFromGrid, true) + UnitText(FToGrid, true))
+                            .arg(FDM.DefFormatter()->FloatSettings().LeadingZeroes());
+    if (Key == FFactorKey) return;
+    FFactorKey = Key;
     FFactorLbl->setText(FactorText());
     // The tool tip gives the factor with every digit a double holds.
     const int From = FFromGrid->SelectedUnit();

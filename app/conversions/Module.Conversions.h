@@ -220,6 +220,7 @@ private:
     QToolButton* FEditHideBtn = nullptr;
     QToolButton* FShowFactorBtn = nullptr;
     QLabel* FFactorLbl = nullptr;
+    QString FFactorKey;  // what the factor line was last made for
     TLogPanel* FLogPanel = nullptr;
     QMenu* FSwapMenu = nullptr;
     QMenu* FCopyMenu = nullptr;
