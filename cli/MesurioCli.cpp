@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <unistd.h>
@@ -16,21 +17,6 @@
 namespace {
 
 // --- Texts --------------------------------------------------------------------------------------
-
-const char* const UsageText =
-    "usage: mesurio <command> [arguments] [options]\n"
-    "\n"
-    "commands:\n"
-    "  measurements                       list the measurements\n"
-    "  units <measurement>                list the units of a measurement\n"
-    "  convert <measurement> <from> <to> <value>\n"
-    "                                     convert one value\n"
-    "  batch                              convert lines read from standard input\n"
-    "  eval [<expression>]                evaluate an expression on the calculator\n"
-    "  find <text>                        find units of every measurement by name or abbreviation\n"
-    "  \"<value> <unit> to <unit>\"         convert a conversion typed as one line (\"5 ft to m\")\n"
-    "\n"
-    "Run 'mesurio --help' or 'mesurio <command> --help' for details and examples.\n";
 
 const char* const HelpText =
     "mesurio - convert values between units on the Mesurio Pro conversion engine\n"
@@ -322,7 +308,8 @@ std::string_view TrimView(std::string_view S)
     return S;
 }
 
-void WriteAll(int Fd, const std::string& Text)
+// Writes all of Text; false with errno set when the file refused it.
+bool WriteAll(int Fd, const std::string& Text)
 {
     const char* P = Text.data();
     size_t Left = Text.size();
@@ -330,11 +317,13 @@ void WriteAll(int Fd, const std::string& Text)
         const ssize_t N = ::write(Fd, P, Left);
         if (N <= 0) {
             if (N < 0 && errno == EINTR) continue;
-            return;  // the reader has gone; nothing more to say
+            if (N == 0) errno = ENOSPC;
+            return false;
         }
         P += N;
         Left -= size_t(N);
     }
+    return true;
 }
 
 }  // namespace
@@ -348,6 +337,14 @@ TMesurioCli::TMesurioCli()
     FFormatter->FloatSettings().SetShowThousands(true);
     FFormatter->FloatSettings().SetSciRange(true);
     FCalculator->SetFormatter(FFormatter.get());
+    TFormatSettings Settings;
+    FFormatter->GetFormatSettingsRecord(Settings);
+    FNumbers.emplace(Settings.DecimalSeparator, Settings.ThousandSeparator);
+}
+
+bool TMesurioCli::EngineText(std::string_view Text, std::string_view& Out, std::string& Error)
+{
+    return FNumbers->Normalize(Text, FEngineText, Out, Error);
 }
 
 TMesurioCli::~TMesurioCli()
@@ -404,23 +401,23 @@ TMesurioCli::TResolved TMesurioCli::ResolveMeasurement(const QString& Text) cons
     std::vector<std::string> Names;
     for (int M : Found.Candidates) Names.push_back(Quoted(Name(M)));
     switch (Found.Status) {
-    case TQelResolveStatus::rsFound:
-        R.Value = Found.Index;
-        break;
-    case TQelResolveStatus::rsOutOfRange:
-        R.Error = "there is no measurement number " + Utf8(Text.trimmed()) + " (they are numbered 0 to 36)";
-        break;
-    case TQelResolveStatus::rsAmbiguous:
-        R.Error = "measurement \"" + Utf8(Text) + "\" is ambiguous: it could be " + JoinList(Names);
-        break;
-    case TQelResolveStatus::rsUnknown:
-        R.Error = "unknown measurement \"" + Utf8(Text) + "\"; closest: " + JoinList(Names) +
-                  " (see 'mesurio measurements')";
-        break;
-    case TQelResolveStatus::rsUnavailable:
-        R.Error = "the measurement " + Quoted(Name(Found.Index)) +
-                  " is not available in this version of mesurio (see 'mesurio measurements')";
-        break;
+        case TQelResolveStatus::rsFound:
+            R.Value = Found.Index;
+            break;
+        case TQelResolveStatus::rsOutOfRange:
+            R.Error = "there is no measurement number " + Utf8(Text.trimmed()) + " (they are numbered 0 to 36)";
+            break;
+        case TQelResolveStatus::rsAmbiguous:
+            R.Error = "measurement \"" + Utf8(Text) + "\" is ambiguous: it could be " + JoinList(Names);
+            break;
+        case TQelResolveStatus::rsUnknown:
+            R.Error = "unknown measurement \"" + Utf8(Text) + "\"; closest: " + JoinList(Names) +
+                      " (see 'mesurio measurements')";
+            break;
+        case TQelResolveStatus::rsUnavailable:
+            R.Error = "the measurement " + Quoted(Name(Found.Index)) +
+                      " is not available in this version of mesurio (see 'mesurio measurements')";
+            break;
     }
     return R;
 }
@@ -434,23 +431,23 @@ TMesurioCli::TResolved TMesurioCli::ResolveUnit(int Measurement, const QString& 
     const std::string MeasName = Utf8(Converter().GetMeasurementName(Meas));
     const TQelResolution Found = Resolver().ResolveUnit(Meas, Text);
     switch (Found.Status) {
-    case TQelResolveStatus::rsOutOfRange:
-        R.Error = "there is no unit number " + Utf8(Text.trimmed()) + " in " + MeasName + " (they are numbered 0 to " +
-                  std::to_string(Count - 1) + ")";
-        return R;
-    case TQelResolveStatus::rsFound:
-        break;
-    default: {
-        std::vector<std::string> Names;
-        for (int U : Found.Candidates) {
-            std::string N = Quoted(Obj->UnitName(U));
-            if (!Obj->UnitAbbrev(U).isEmpty()) N += " (" + Utf8(Obj->UnitAbbrev(U)) + ")";
-            Names.push_back(N);
+        case TQelResolveStatus::rsOutOfRange:
+            R.Error = "there is no unit number " + Utf8(Text.trimmed()) + " in " + MeasName +
+                      " (they are numbered 0 to " + std::to_string(Count - 1) + ")";
+            return R;
+        case TQelResolveStatus::rsFound:
+            break;
+        default: {
+            std::vector<std::string> Names;
+            for (int U : Found.Candidates) {
+                std::string N = Quoted(Obj->UnitName(U));
+                if (!Obj->UnitAbbrev(U).isEmpty()) N += " (" + Utf8(Obj->UnitAbbrev(U)) + ")";
+                Names.push_back(N);
+            }
+            R.Error = "unknown unit \"" + Utf8(Text) + "\" in " + MeasName + "; closest: " + JoinList(Names) +
+                      " (see 'mesurio units " + std::to_string(Measurement) + "')";
+            return R;
         }
-        R.Error = "unknown unit \"" + Utf8(Text) + "\" in " + MeasName + "; closest: " + JoinList(Names) +
-                  " (see 'mesurio units " + std::to_string(Measurement) + "')";
-        return R;
-    }
     }
     R.Value = Found.Index;
     if (Found.Candidates.size() > 1) {
@@ -466,25 +463,17 @@ TMesurioCli::TResolved TMesurioCli::ResolveUnit(int Measurement, const QString& 
 
 // --- Converting ---------------------------------------------------------------------------------
 
-bool TMesurioCli::Convert(int Measurement, int From, int To, std::string_view ValueText, bool Raw,
-                          std::string& Result, std::string& Error)
+bool TMesurioCli::Convert(int Measurement, int From, int To, std::string_view ValueText, bool Raw, std::string& Result,
+                          std::string& Error)
 {
     const auto Meas = TQelMeasurement(Measurement);
     double Value = 0;
-    const std::string_view Trimmed = TrimView(ValueText);
+    std::string_view Readable;
+    if (!EngineText(ValueText, Readable, Error)) return false;
+    const std::string_view Trimmed = TrimView(Readable);
     if (Converter().IsComposite(Meas, From)) {
-        const QString Unit = Converter().ConversionClass(Meas)->UnitName(From);
-        const bool HasDigit = std::any_of(Trimmed.begin(), Trimmed.end(),
-                                          [](char C) { return std::isdigit(static_cast<unsigned char>(C)); });
-        if (!HasDigit) {
-            Error = "cannot read \"" + std::string(ValueText) + "\" as " + Utf8(Unit);
-            return false;
-        }
-        if (!Converter().CompositeStrToValue(Meas, From, FromUtf8(Trimmed), Value)) {
-            Error = "values in " + Utf8(Unit) + " cannot be read by this version of mesurio";
-            return false;
-        }
-    } else if (!ReadValue(ValueText, Value, Error)) {
+        if (!ReadComposite(Meas, From, Trimmed, ValueText, Value, Error)) return false;
+    } else if (!ReadValue(Readable, ValueText, Value, Error)) {
         return false;
     }
 
@@ -505,8 +494,10 @@ bool TMesurioCli::Convert(int Measurement, int From, int To, std::string_view Va
 
 bool TMesurioCli::Convert(std::string_view Line, bool Raw, std::string& Result, std::string& Error, std::string& Notes)
 {
+    std::string_view Readable;
+    if (!EngineText(Line, Readable, Error)) return false;
     const TQelQueryReader Reader(Converter(), Resolver(), *FCalculator);
-    const TQelConversionQuery Query = Reader.Read(FromUtf8(Line));
+    const TQelConversionQuery Query = Reader.Read(FromUtf8(Readable));
     for (const QString& Note : Query.Notes) Notes += "mesurio: " + Utf8(Note) + "\n";
     if (!Query.Ok) {
         Error = Utf8(Query.Error);
@@ -558,7 +549,59 @@ bool TMesurioCli::FormatResult(int Measurement, int To, double Out, bool Raw, st
     return true;
 }
 
-bool TMesurioCli::ReadValue(std::string_view Text, double& Value, std::string& Error)
+bool TMesurioCli::ReadComposite(TQelMeasurement Measurement, int Unit, std::string_view Text, std::string_view Typed,
+                                double& Value, std::string& Error)
+{
+    const TQelTableConversion* Obj = Converter().ConversionClass(Measurement);
+    const QString Name = Obj->UnitName(Unit);
+    const std::string Cannot = "cannot read \"" + std::string(Typed) + "\" as " + Utf8(Name);
+    const QString T = FromUtf8(Text);
+    if (!std::any_of(T.begin(), T.end(), [](QChar C) { return C.isDigit(); })) {
+        Error = Cannot;
+        return false;
+    }
+    // The engine's reader passes over what it does not know ("5' abc" is 5 feet): here every word
+    // must be one of the parts' names or abbreviations, else the value would silently lose a part.
+    QStringList Words = Name.split(QStringLiteral(" / ")) + Obj->UnitAbbrev(Unit).split(QStringLiteral(" / "));
+    if (Measurement == ectTime)  // the engine also reads these English words for the parts of a time
+        Words << QStringLiteral("days") << QStringLiteral("hrs") << QStringLiteral("hr") << QStringLiteral("mins")
+              << QStringLiteral("secs") << QStringLiteral("sec") << QStringLiteral("d") << QStringLiteral("h")
+              << QStringLiteral("m") << QStringLiteral("s");
+    const QStringView Marks = u" \t+-/.,'\"\u00B0\u2032\u2033";
+    for (qsizetype i = 0; i < T.size();) {
+        const QChar C = T.at(i);
+        if (C.isDigit() || Marks.contains(C) || (C.isSpace() || C == QChar(0x202F))) {
+            ++i;
+            continue;
+        }
+        qsizetype End = i;
+        while (End < T.size() && T.at(End).isLetter()) ++End;
+        if (End == i) {
+            Error = Cannot + ": \"" + Utf8(QString(C)) + "\" has no place in it";
+            return false;
+        }
+        const QString Word = T.mid(i, End - i);
+        const bool Exponent =
+            (Word == QLatin1String("e") || Word == QLatin1String("E")) && i > 0 && T.at(i - 1).isDigit();
+        const bool Known = std::any_of(Words.begin(), Words.end(),
+                                       [&](const QString& W) { return W.compare(Word, Qt::CaseInsensitive) == 0; });
+        if (!Exponent && !Known) {
+            Error = Cannot + ": \"" + Utf8(Word) + "\" is neither a number nor one of its parts (" +
+                    Utf8(Obj->UnitAbbrev(Unit)) + ")";
+            return false;
+        }
+        i = End;
+    }
+    QString Refused;
+    if (!Converter().CompositeStrToValue(Measurement, Unit, T, Value, Refused)) {
+        Error = Refused.isEmpty() ? "values in " + Utf8(Name) + " cannot be read by this version of mesurio"
+                                  : Cannot + ": " + Utf8(Refused);
+        return false;
+    }
+    return true;
+}
+
+bool TMesurioCli::ReadValue(std::string_view Text, std::string_view Typed, double& Value, std::string& Error)
 {
     const std::string_view Trimmed = TrimView(Text);
     QString Why;
@@ -573,14 +616,16 @@ bool TMesurioCli::ReadValue(std::string_view Text, double& Value, std::string& E
         Read = QelReadValue(*FCalculator, FromUtf8(Trimmed), Value, Why);
     }
     if (Read) return true;
-    Error = "cannot read \"" + std::string(Text) + "\" as a number";
+    Error = "cannot read \"" + std::string(Typed) + "\" as a number";
     if (!Why.isEmpty()) Error += ": " + Utf8(Why);
     return false;
 }
 
 bool TMesurioCli::Evaluate(std::string_view Expression, bool Raw, std::string& Result, std::string& Error)
 {
-    const Extended V = FCalculator->EvaluateStr(FromUtf8(Expression));
+    std::string_view Readable;
+    if (!EngineText(Expression, Readable, Error)) return false;
+    const Extended V = FCalculator->EvaluateStr(FromUtf8(Readable));
     const QString& Message = FCalculator->CalcEngine()->LastError();
     if (!Message.isEmpty()) {
         Error = Utf8(Message);
@@ -668,7 +713,8 @@ TMesurioCli::TLineUnits TMesurioCli::ResolveLine(const std::string_view (&Fields
     TLineUnits Line;
     std::string MeasKey(Fields[0]);
     auto MIt = FMeasurementCache.find(MeasKey);
-    if (MIt == FMeasurementCache.end()) MIt = FMeasurementCache.emplace(MeasKey, ResolveMeasurement(FromUtf8(Fields[0]))).first;
+    if (MIt == FMeasurementCache.end())
+        MIt = FMeasurementCache.emplace(MeasKey, ResolveMeasurement(FromUtf8(Fields[0]))).first;
     const TResolved& M = MIt->second;
     if (M.Value < 0) {
         Line.Error = M.Error;
@@ -713,16 +759,33 @@ int TMesurioCli::BatchLines(std::string_view Lines, bool Raw, std::string& Outpu
 
 int TMesurioCli::Run(const std::vector<std::string>& Args, std::FILE* In, std::FILE* Out, std::FILE* Err)
 {
+    FWriteError = 0;
+    const int Status = RunCommand(Args, In, Out, Err);
+    // Output that did not arrive (a full disk, a closed standard output) is a failure, said once.
+    if (FWriteError == 0 && std::fflush(Out) != 0) FWriteError = errno;
+    if (FWriteError == 0) return Status;
+    WriteAll(fileno(Err), std::string("mesurio: write error: ") + std::strerror(FWriteError) + "\n");
+    return ExitFailed;
+}
+
+void TMesurioCli::Write(int Fd, const std::string& Text)
+{
+    if (FWriteError == 0 && !WriteAll(Fd, Text)) FWriteError = errno;
+}
+
+int TMesurioCli::RunCommand(const std::vector<std::string>& Args, std::FILE* In, std::FILE* Out, std::FILE* Err)
+{
     std::string Output, Errors;
     auto Finish = [&](int Status) {
         std::fflush(Out);
         std::fflush(Err);
-        WriteAll(fileno(Out), Output);
+        Write(fileno(Out), Output);
         WriteAll(fileno(Err), Errors);
         return Status;
     };
-    auto Usage = [&](const std::string& Message, const char* Text = UsageText) {
-        Errors += "mesurio: " + Message + "\n" + Text;
+    // One line that says what is wrong, as GNU commands do; the help is a command away.
+    auto Usage = [&](const std::string& Message) {
+        Errors += "mesurio: " + Message + "\nTry 'mesurio --help' for more information.\n";
         return Finish(ExitUsage);
     };
 
@@ -742,7 +805,7 @@ int TMesurioCli::Run(const std::vector<std::string>& Args, std::FILE* In, std::F
         size_t Arguments;
         const char* Help;
         bool Raw, Decimals, All;
-        bool Calc = false;          // the calculator's options apply
+        bool Calc = false;  // the calculator's options apply
         bool ArgumentOptional = false;
     };
     static const TCommand Commands[] = {
@@ -768,15 +831,15 @@ int TMesurioCli::Run(const std::vector<std::string>& Args, std::FILE* In, std::F
             return Finish(ExitOk);
         }
         if (Q.All || Q.Angle || Q.Postfix || Q.NoPrecedence || Q.BinaryPercent)
-            return Usage("an option given does not apply to a conversion", QueryHelp);
+            return Usage("an option given does not apply to a conversion");
         if (Q.Lang) {
             const auto Language = LanguageFromCode(*Q.Lang);
-            if (!Language) return Usage("unknown language \"" + *Q.Lang + "\"", QueryHelp);
+            if (!Language) return Usage("unknown language \"" + *Q.Lang + "\"");
             SetLanguage(*Language);
         }
         if (Q.Decimals) {
             const int D = DecimalsFrom(*Q.Decimals);
-            if (D < 0) return Usage("--decimals takes a whole number from 0 to 30, not \"" + *Q.Decimals + "\"", QueryHelp);
+            if (D < 0) return Usage("--decimals takes a whole number from 0 to 30, not \"" + *Q.Decimals + "\"");
             SetDecimalPlaces(D);
         }
         std::string Result, Error;
@@ -789,26 +852,25 @@ int TMesurioCli::Run(const std::vector<std::string>& Args, std::FILE* In, std::F
     }
 
     const TCommandLine L = ParseCommandLine(Args, 1);
-    if (!L.Error.empty()) return Usage(L.Error, C->Help);
+    if (!L.Error.empty()) return Usage(L.Error);
     if (L.Help) {
         Output += C->Help;
         return Finish(ExitOk);
     }
     if ((L.Raw && !C->Raw) || (L.Decimals && !C->Decimals) || (L.All && !C->All) ||
         ((L.Angle || L.Postfix || L.NoPrecedence || L.BinaryPercent) && !C->Calc))
-        return Usage(std::string("an option given does not apply to '") + C->Name + "'", C->Help);
+        return Usage(std::string("an option given does not apply to '") + C->Name + "'");
     if (L.Positional.size() != C->Arguments && !(C->ArgumentOptional && L.Positional.empty()))
         return Usage(std::string("'") + C->Name + "' takes " + std::to_string(C->Arguments) + " argument" +
-                         (C->Arguments == 1 ? "" : "s") + ", " + std::to_string(L.Positional.size()) + " given",
-                     C->Help);
+                     (C->Arguments == 1 ? "" : "s") + ", " + std::to_string(L.Positional.size()) + " given");
     if (L.Lang) {
         const auto Language = LanguageFromCode(*L.Lang);
-        if (!Language) return Usage("unknown language \"" + *L.Lang + "\"", C->Help);
+        if (!Language) return Usage("unknown language \"" + *L.Lang + "\"");
         SetLanguage(*Language);
     }
     if (L.Decimals) {
         const int D = DecimalsFrom(*L.Decimals);
-        if (D < 0) return Usage("--decimals takes a whole number from 0 to 30, not \"" + *L.Decimals + "\"", C->Help);
+        if (D < 0) return Usage("--decimals takes a whole number from 0 to 30, not \"" + *L.Decimals + "\"");
         SetDecimalPlaces(D);
     }
     if (L.Angle) {
@@ -816,8 +878,9 @@ int TMesurioCli::Run(const std::vector<std::string>& Args, std::FILE* In, std::F
             const char* Name;
             TQelAngleMode Mode;
         } Angles[] = {{"rad", amRadians}, {"deg", amDegrees}, {"grad", amGradiants}};
-        const auto* A = std::find_if(std::begin(Angles), std::end(Angles), [&](const auto& E) { return *L.Angle == E.Name; });
-        if (A == std::end(Angles)) return Usage("--angle takes rad, deg or grad, not \"" + *L.Angle + "\"", C->Help);
+        const auto* A =
+            std::find_if(std::begin(Angles), std::end(Angles), [&](const auto& E) { return *L.Angle == E.Name; });
+        if (A == std::end(Angles)) return Usage("--angle takes rad, deg or grad, not \"" + *L.Angle + "\"");
         FCalculator->CalcEngine()->SetAngleMode(A->Mode);
     }
     if (L.Postfix) FCalculator->SetPrefixFunctions(false);
@@ -883,6 +946,10 @@ int TMesurioCli::Run(const std::vector<std::string>& Args, std::FILE* In, std::F
 
     if (Command == "eval" && !L.Positional.empty()) {
         std::string Result, Error;
+        if (TrimView(L.Positional[0]).empty()) {
+            Errors += "mesurio: the expression is empty\n";
+            return Finish(ExitFailed);
+        }
         if (!Evaluate(L.Positional[0], L.Raw, Result, Error)) {
             Errors += "mesurio: " + Error + "\n";
             return Finish(ExitFailed);
@@ -905,11 +972,12 @@ int TMesurioCli::Run(const std::vector<std::string>& Args, std::FILE* In, std::F
             Output.clear();
             Failures += EvalLines(std::string_view(Pending).substr(0, LastNewline + 1), L.Raw, Output);
             Pending.erase(0, LastNewline + 1);
-            WriteAll(fileno(Out), Output);
+            Write(fileno(Out), Output);
+            if (FWriteError != 0) return ExitFailed;
         }
         Output.clear();
         if (!Pending.empty()) Failures += EvalLines(Pending, L.Raw, Output);  // a last line without its newline
-        WriteAll(fileno(Out), Output);
+        Write(fileno(Out), Output);
         return Failures > 0 ? ExitFailed : ExitOk;
     }
 
@@ -931,14 +999,15 @@ int TMesurioCli::Run(const std::vector<std::string>& Args, std::FILE* In, std::F
         Failures += BatchLines(std::string_view(Pending).substr(0, LastNewline + 1), L.Raw, Output, Errors);
         Pending.erase(0, LastNewline + 1);
         WriteAll(ErrFd, Errors);
-        WriteAll(OutFd, Output);
+        Write(OutFd, Output);
+        if (FWriteError != 0) return ExitFailed;
     }
     if (!Pending.empty()) {  // a last line without its newline
         Output.clear();
         Errors.clear();
         Failures += BatchLines(Pending, L.Raw, Output, Errors);
         WriteAll(ErrFd, Errors);
-        WriteAll(OutFd, Output);
+        Write(OutFd, Output);
     }
     return Failures > 0 ? ExitFailed : ExitOk;
 }

@@ -14,8 +14,11 @@
 // Values to convert are read as the desktop program's value fields read them: composite text for a
 // composite unit, otherwise an expression through the calculator ("2 x (3 + 4)").
 //
-// Exit status: 0 success, 1 a conversion or evaluation failed (message on standard error), 2 a usage error.
+// Exit status: 0 success, 1 a conversion or evaluation failed or the output could not be written
+// (message on standard error), 2 a usage error.
 
+#include "MesurioNumbers.h"
+#include "Qel.Conversion.Globals.h"
 #include "Qel.Globals.h"
 
 #include <QString>
@@ -68,6 +71,11 @@ public:
     void SetDecimalPlaces(int Decimals);
 
 private:
+    int RunCommand(const std::vector<std::string>& Args, std::FILE* In, std::FILE* Out, std::FILE* Err);
+    // Writes Text to the file; the first failure is kept in FWriteError and ends the output.
+    void Write(int Fd, const std::string& Text);
+    int FWriteError = 0;  // errno of the first failed write of output in this run
+
     // A name resolved to a number, or the message saying why not.
     struct TResolved {
         int Value = -1;
@@ -86,16 +94,26 @@ private:
     // The converted value as 'convert' prints it.
     bool FormatResult(int Measurement, int To, double Out, bool Raw, std::string& Result, std::string& Error);
     void ConvertLine(std::string_view Line, bool Raw, std::string& Output, std::string& Notes, int& Failures);
+    // Reads a composite text ("5' 6\"") strictly: a word that is not one of the unit's parts is an
+    // error, not a part left out. Text is in the engine's form, Typed as the user wrote it.
+    bool ReadComposite(TQelMeasurement Measurement, int Unit, std::string_view Text, std::string_view Typed,
+                       double& Value, std::string& Error);
     // Reads a value to convert as the desktop program's From field does: through the calculator.
-    bool ReadValue(std::string_view Text, double& Value, std::string& Error);
+    // Text is in the engine's form; Typed, as the user wrote it, is what a message quotes.
+    bool ReadValue(std::string_view Text, std::string_view Typed, double& Value, std::string& Error);
 
     TQelUnitConversion& Converter() const;
+    // Text with its numbers in the form the engine reads (see TMesurioNumbers); the view is valid
+    // until the next call. False with the reason in Error.
+    bool EngineText(std::string_view Text, std::string_view& Out, std::string& Error);
 
     std::unique_ptr<TQelFormatter> FFormatter;
     mutable std::unique_ptr<TQelUnitConversion> FConverter;  // see Converter()
     std::optional<TQelLanguage> FLanguage;                   // chosen on the command line
     // As the desktop program's calculator component: linked to the default formatter.
     std::unique_ptr<TQelCalculator> FCalculator;
+    std::optional<TMesurioNumbers> FNumbers;  // in the formatter's separators
+    std::string FEngineText;                  // EngineText's rewritten text, reused line after line
     // Resolutions already made in this run, so a batch resolves each distinct text once.
     std::unordered_map<std::string, TResolved> FMeasurementCache;
     std::unordered_map<std::string, TResolved> FUnitCache;
