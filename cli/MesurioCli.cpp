@@ -512,10 +512,11 @@ bool TMesurioCli::AnswerLine(std::string_view Line, std::string& Answer, std::st
     return Evaluate(Line, false, Answer, Error);
 }
 
-std::vector<std::string> TMesurioCli::UnitWords()
+std::vector<std::string> TMesurioCli::UnitWords(int Measurement)
 {
     std::vector<std::string> Words;
     for (int M = 0; M < QelMeasurementCount; ++M) {
+        if (Measurement >= 0 && M != Measurement) continue;
         const TQelTableConversion* Obj = Converter().ConversionClass(TQelMeasurement(M));
         if (!Obj) continue;
         for (int U = 0; U < Obj->GetNoUnits(); ++U)
@@ -525,6 +526,21 @@ std::vector<std::string> TMesurioCli::UnitWords()
     std::sort(Words.begin(), Words.end());
     Words.erase(std::unique(Words.begin(), Words.end()), Words.end());
     return Words;
+}
+
+int TMesurioCli::FromMeasurement(std::string_view ValueAndUnit)
+{
+    const QString Left = FromUtf8(ValueAndUnit).trimmed();
+    // Where the value may end and the unit begin, as a typed conversion is read: after a blank, or
+    // where a letter or sign follows a digit ("5ft"); the longest unit first.
+    for (qsizetype P = 1; P < Left.size(); ++P) {
+        const QChar Before = Left.at(P - 1), At = Left.at(P);
+        if (At.isSpace() || At.isDigit()) continue;
+        if (!Before.isSpace() && !Before.isDigit() && Before != QLatin1Char(')')) continue;
+        const auto Matches = Resolver().ResolveUnitAnywhere(Left.mid(P).trimmed());
+        if (!Matches.empty()) return Matches.front().Measurement;
+    }
+    return -1;
 }
 
 bool TMesurioCli::FormatResult(int Measurement, int To, double Out, bool Raw, std::string& Result, std::string& Error)
@@ -563,10 +579,15 @@ bool TMesurioCli::ReadComposite(TQelMeasurement Measurement, int Unit, std::stri
     // The engine's reader passes over what it does not know ("5' abc" is 5 feet): here every word
     // must be one of the parts' names or abbreviations, else the value would silently lose a part.
     QStringList Words = Name.split(QStringLiteral(" / ")) + Obj->UnitAbbrev(Unit).split(QStringLiteral(" / "));
-    if (Measurement == ectTime)  // the engine also reads these English words for the parts of a time
+    // The engine also reads these English words for the parts of a time and of an angle.
+    if (Measurement == ectTime)
         Words << QStringLiteral("days") << QStringLiteral("hrs") << QStringLiteral("hr") << QStringLiteral("mins")
               << QStringLiteral("secs") << QStringLiteral("sec") << QStringLiteral("d") << QStringLiteral("h")
               << QStringLiteral("m") << QStringLiteral("s");
+    if (Measurement == ectAngleSize)
+        Words << QStringLiteral("degs") << QStringLiteral("deg") << QStringLiteral("mins") << QStringLiteral("min")
+              << QStringLiteral("secs") << QStringLiteral("sec") << QStringLiteral("d") << QStringLiteral("m")
+              << QStringLiteral("s");
     const QStringView Marks = u" \t+-/.,'\"\u00B0\u2032\u2033";
     for (qsizetype i = 0; i < T.size();) {
         const QChar C = T.at(i);

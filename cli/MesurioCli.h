@@ -64,7 +64,10 @@ public:
     bool AnswerLine(std::string_view Line, std::string& Answer, std::string& Error, std::string& Notes);
     // The names and abbreviations of every unit in the display language, sorted and unique, for
     // completing a word typed at the prompt.
-    std::vector<std::string> UnitWords();
+    // With a measurement, its units' names and abbreviations only.
+    std::vector<std::string> UnitWords(int Measurement = -1);
+    // The measurement of the From unit in the start of a typed conversion ("100 psi"), or -1.
+    int FromMeasurement(std::string_view ValueAndUnit);
 
     // Settings a command line may change before converting.
     void SetLanguage(TQelLanguage Language);

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -38,8 +39,10 @@ std::string HistoryFile()
     return (Folder + QStringLiteral("/history")).toStdString();
 }
 
-// The words Tab completes, and the matches of the word being completed.
-std::vector<std::string> Words;
+// The words Tab completes: every unit's, or after "to" the From unit's measurement's.
+TMesurioCli* Prompt = nullptr;
+std::vector<std::string> AllWords, MeasurementWords;
+const std::vector<std::string>* Words = &AllWords;
 
 bool StartsWithNoCase(const std::string& Word, const char* Typed)
 {
@@ -55,16 +58,45 @@ char* NextMatch(const char* Typed, int State)
 {
     static size_t Next;
     if (State == 0) Next = 0;
-    while (Next < Words.size()) {
-        const std::string& W = Words[Next++];
+    while (Next < Words->size()) {
+        const std::string& W = (*Words)[Next++];
         if (StartsWithNoCase(W, Typed)) return strdup(W.c_str());  // libedit frees it
     }
     return nullptr;
 }
 
-char** CompleteUnit(const char* Typed, int, int)
+// The text before the To unit when Before ends with the separator of a typed conversion.
+bool BeforeSeparator(std::string_view Before, std::string_view& Left)
+{
+    while (!Before.empty() && (Before.back() == ' ' || Before.back() == '\t')) Before.remove_suffix(1);
+    for (std::string_view Sep : {" to", " in", " into", "->", "\u2192"}) {
+        if (Before.size() < Sep.size()) continue;
+        std::string_view End = Before.substr(Before.size() - Sep.size());
+        bool Same = true;
+        for (size_t i = 0; i < Sep.size(); ++i)
+            Same = Same && std::tolower(static_cast<unsigned char>(End[i])) == static_cast<unsigned char>(Sep[i]);
+        if (!Same) continue;
+        Left = Before.substr(0, Before.size() - Sep.size());
+        return true;
+    }
+    return false;
+}
+
+char** CompleteUnit(const char* Typed, int Start, int)
 {
     rl_attempted_completion_over = 1;  // units only, never file names
+    // After "to" the units the From unit converts to; any unit when none of them fits.
+    Words = &AllWords;
+    std::string_view Left;
+    if (BeforeSeparator(std::string_view(rl_line_buffer, size_t(std::max(Start, 0))), Left)) {
+        const int Measurement = Prompt->FromMeasurement(Left);
+        if (Measurement >= 0) {
+            MeasurementWords = Prompt->UnitWords(Measurement);
+            if (std::any_of(MeasurementWords.begin(), MeasurementWords.end(),
+                            [&](const std::string& W) { return StartsWithNoCase(W, Typed); }))
+                Words = &MeasurementWords;
+        }
+    }
     return rl_completion_matches(Typed, NextMatch);
 }
 
@@ -74,7 +106,8 @@ int RunMesurioPrompt(TMesurioCli& Cli)
 {
     // libedit reads characters in the terminal's encoding only when told it ("°C").
     std::setlocale(LC_CTYPE, "");
-    Words = Cli.UnitWords();
+    Prompt = &Cli;
+    AllWords = Cli.UnitWords();
     rl_readline_name = const_cast<char*>("mesurio");
     rl_attempted_completion_function = CompleteUnit;
     // Words end at blanks only, so "km/h" and "°C" complete as one.

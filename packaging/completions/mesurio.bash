@@ -116,7 +116,7 @@ _mesurio()
         if [[ $cur == -* ]]; then
             _mesurio_add "$cur" --help --version
         else
-            _mesurio_add "$cur" measurements units convert batch eval
+            _mesurio_add "$cur" measurements units convert batch eval find
         fi
         return 0
     fi

@@ -1,7 +1,9 @@
 // The `mesurio` command as a user and a script meet it: the real program, run with arguments and
 // standard input, its standard output, standard error and exit status read back.
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,51 @@ struct Result {
     std::string Out, Err;
 };
 
+// The folder of the locales generated for these tests (LOCPATH), empty until GenerateLocales.
+QString LocalePath;
+
+// German, French and US English built with localedef into the build tree, once, so the tests
+// run in real locales whatever the machine has installed. Each is built in a folder of its own and
+// moved into place whole, so tests running at once never see half a locale.
+bool GenerateLocales(std::string& Why)
+{
+    static bool Done = false, Ok = false;
+    static std::string Failure;
+    if (!Done) {
+        Done = true;
+        const QString Into = QStringLiteral(LOCALE_DIR);
+        QDir().mkpath(Into);
+        QTemporaryDir Work(Into + QStringLiteral("/.build-XXXXXX"));
+        std::vector<std::pair<QString, std::unique_ptr<QProcess>>> Builds;
+        for (const char* Name : {"de_DE", "fr_FR", "en_US"}) {
+            const QString Locale = QString::fromLatin1(Name) + QStringLiteral(".UTF-8");
+            if (QFileInfo::exists(Into + QLatin1Char('/') + Locale + QStringLiteral("/LC_NUMERIC"))) continue;
+            auto P = std::make_unique<QProcess>();
+            P->setProcessChannelMode(QProcess::MergedChannels);
+            P->start(QStringLiteral("localedef"),
+                     {QStringLiteral("-i"), QString::fromLatin1(Name), QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                      Work.path() + QLatin1Char('/') + Locale});
+            Builds.emplace_back(Locale, std::move(P));
+        }
+        for (auto& [Locale, P] : Builds) {
+            // localedef exits with 1 for warnings about the locale's sources; the locale is made.
+            if (!P->waitForFinished(120000) || P->exitStatus() != QProcess::NormalExit || P->exitCode() > 1)
+                Failure += P->readAll().toStdString();
+            QDir().rename(Work.path() + QLatin1Char('/') + Locale, Into + QLatin1Char('/') + Locale);
+        }
+        Ok = true;
+        for (const char* Name : {"de_DE.UTF-8", "fr_FR.UTF-8", "en_US.UTF-8"})
+            if (!QFileInfo::exists(Into + QLatin1Char('/') + QString::fromLatin1(Name) +
+                                   QStringLiteral("/LC_NUMERIC"))) {
+                Ok = false;
+                Failure += std::string("localedef made no ") + Name + " (is the locales package installed?)\n";
+            }
+        if (Ok) LocalePath = Into;
+    }
+    Why = Failure;
+    return Ok;
+}
+
 // Runs mesurio in a fixed locale ("C": full stop decimal separator, comma thousands separator).
 Result RunMesurio(const std::vector<std::string>& Args, const std::string& Input = {}, const char* Locale = "C.UTF-8")
 {
@@ -32,6 +80,7 @@ Result RunMesurio(const std::vector<std::string>& Args, const std::string& Input
     QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
     Env.insert(QStringLiteral("LC_ALL"), QString::fromUtf8(Locale));
     Env.insert(QStringLiteral("LANG"), QString::fromUtf8(Locale));
+    if (!LocalePath.isEmpty()) Env.insert(QStringLiteral("LOCPATH"), LocalePath);
     P.setProcessEnvironment(Env);
     QStringList A;
     for (const std::string& S : Args) A << QString::fromStdString(S);
@@ -84,12 +133,19 @@ TEST(MesurioConvert, PrintsTheResultAsTheProgramShowsIt)
         {"composite to, negative", {"convert", "distance", "ft", "feet / inches", "-5.5"}, "-5ft 6.0000in"},
         {"composite from, words", {"convert", "distance", "ft / in", "in", "5ft 6in"}, "66.0000"},
         {"composite from, two numbers", {"convert", "dist", "78", "inches", "5 6"}, "66.0000"},
+        {"composite from, names", {"convert", "distance", "ft / in", "in", "5 feet 6 inches"}, "66.0000"},
+        {"composite from, a fraction", {"convert", "distance", "ft / in", "in", "5' 7 3/8\""}, "67.3750"},
+        {"composite time in words", {"convert", "time", "d / h / min / s", "s", "2 hrs 5 mins 7 secs"}, "7,507.0000"},
+        {"composite angle with marks", {"convert", "angle", "° / ' / \"", "'", "1° 2' 30\""}, "62.5000"},
+        {"composite mass", {"convert", "mass", "lb / oz", "oz", "1lb 3oz"}, "19.0000"},
         {"equal units untouched", {"convert", "temperature", "F", "F", "98.6", "--raw"}, "98.599999999999994"},
         {"name in any case", {"convert", "DISTANCE (LENGTH)", "METRES", "Kilometres", "1500"}, "1.5000"},
         {"options before arguments", {"convert", "--raw", "distance", "m", "mm", "2"}, "2000"},
         {"after --", {"convert", "--", "temperature", "K", "C", "-0"}, "-273.1500"},
         {"US names", {"convert", "distance", "meters", "centimeters", "1", "--lang", "en-US"}, "100.0000"},
-        {"international names in another language", {"convert", "distance", "metres", "ft", "1", "--lang", "de"}, "3.2808"},
+        {"international names in another language",
+         {"convert", "distance", "metres", "ft", "1", "--lang", "de"},
+         "3.2808"},
         {"names of the language", {"convert", "temperature", "摄氏度", "开尔文", "0", "--lang", "zh-CN"}, "273.1500"},
     };
     for (const ConvertCase& C : Cases) {
@@ -146,6 +202,15 @@ TEST(MesurioConvert, FailuresExitWithOneAndAClearMessage)
         {"not a number", {"convert", "distance", "m", "ft", "abc"}, {"\"abc\"", "number"}},
         {"empty value", {"convert", "distance", "m", "ft", ""}, {"number"}},
         {"composite without digits", {"convert", "distance", "78", "m", "tall"}, {"\"tall\"", "Feet / Inches"}},
+        // A composite text is read whole or refused, never read with a part left out.
+        {"composite with a word not its own",
+         {"convert", "distance", "ft / in", "m", "5' abc"},
+         {"\"5' abc\"", "\"abc\""}},
+        {"composite with a zero denominator",
+         {"convert", "distance", "ft / in", "m", "5' 7 3/0\""},
+         {"the fraction 3/0 has a zero denominator"}},
+        {"composite with a sign not its own", {"convert", "time", "d / h / min / s", "s", "1:2"}, {"\":\""}},
+        {"composite with a unit not its own", {"convert", "mass", "lb / oz", "kg", "1 pound 3 ounces"}, {"\"pound\""}},
         {"overflow", {"convert", "distance", "ly", "m", "1e300"}, {"overflow"}},
         {"the engine's own message", {"convert", "fuel", "2", "0", "0"}, {"Division by Zero"}},
     };
@@ -158,7 +223,22 @@ TEST(MesurioConvert, FailuresExitWithOneAndAClearMessage)
     }
 }
 
-TEST(MesurioUsage, WrongCommandLinesExitWithTwoAndShowUsage)
+// A usage error is one line saying what is wrong and where help is, as GNU commands write it.
+void ExpectUsageError(const std::vector<std::string>& Args)
+{
+    std::string Line;
+    for (const std::string& A : Args) Line += A + " ";
+    SCOPED_TRACE(Line);
+    const Result R = RunMesurio(Args);
+    EXPECT_EQ(R.Status, 2);
+    EXPECT_EQ(R.Out, "");
+    const auto L = Lines(R.Err);
+    ASSERT_EQ(L.size(), 2u) << R.Err;
+    EXPECT_EQ(L[0].rfind("mesurio: ", 0), 0u) << L[0];
+    EXPECT_EQ(L[1], "Try 'mesurio --help' for more information.");
+}
+
+TEST(MesurioUsage, WrongCommandLinesExitWithTwoAndOneLineSaysWhy)
 {
     const std::vector<std::vector<std::string>> Cases = {
         {},
@@ -172,15 +252,36 @@ TEST(MesurioUsage, WrongCommandLinesExitWithTwoAndShowUsage)
         {"convert", "distance", "m", "ft", "1", "--lang", "tlh"},
         {"units", "distance", "--raw"},
         {"measurements", "extra"},
+        {"5 ft to m", "--all"},
     };
-    for (const auto& Args : Cases) {
-        std::string Line;
-        for (const std::string& A : Args) Line += A + " ";
-        SCOPED_TRACE(Line);
-        const Result R = RunMesurio(Args);
-        EXPECT_EQ(R.Status, 2);
-        EXPECT_EQ(R.Out, "");
-        EXPECT_TRUE(Contains(R.Err, "usage: mesurio")) << R.Err;
+    for (const auto& Args : Cases) ExpectUsageError(Args);
+    EXPECT_TRUE(Contains(RunMesurio({"convert", "distance", "m", "ft"}).Err, "'convert' takes 4 arguments, 3 given"));
+}
+
+// Output that cannot be written is an error said on standard error, not a silent success.
+TEST(MesurioOutput, AWriteErrorIsReportedAtExit)
+{
+    const struct {
+        const char* Script;  // run by sh with mesurio as $0
+        const char* Message;
+    } Cases[] = {
+        {"\"$0\" units volume --all >/dev/full", "mesurio: write error: No space left on device\n"},
+        {"\"$0\" convert distance m cm 1 >/dev/full", "mesurio: write error: No space left on device\n"},
+        {"\"$0\" --help >/dev/full", "mesurio: write error: No space left on device\n"},
+        {"printf 'distance\\tm\\tcm\\t1\\n' | \"$0\" batch >/dev/full",
+         "mesurio: write error: No space left on device\n"},
+        {"printf '1+1\\n' | \"$0\" eval >/dev/full", "mesurio: write error: No space left on device\n"},
+        {"\"$0\" convert distance m cm 1 >&-", "mesurio: write error: Bad file descriptor\n"},
+        {"\"$0\" units volume >&-", "mesurio: write error: Bad file descriptor\n"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Script);
+        QProcess P;
+        P.start(QStringLiteral("sh"),
+                {QStringLiteral("-c"), QString::fromUtf8(C.Script), QStringLiteral(MESURIO_BINARY)});
+        ASSERT_TRUE(P.waitForFinished(60000));
+        EXPECT_EQ(P.exitCode(), 1);
+        EXPECT_EQ(P.readAllStandardError().toStdString(), C.Message);
     }
 }
 
@@ -252,14 +353,14 @@ TEST(MesurioBatch, OneResultLinePerInputLineInOrder)
     const std::string Input =
         "distance\tm\tft\t1\n"
         "temperature\tC\tF\t100\n"
-        "distance\tm\tfet\t1\n"       // unknown unit
-        "not a line\n"                // no tabs
-        "\n"                          // empty
+        "distance\tm\tfet\t1\n"         // unknown unit
+        "not a line\n"                  // no tabs
+        "\n"                            // empty
         "distance\t78\tin\t5' 6\"\r\n"  // CRLF
         "1\t0\t9\t2500\n"
         "distance\tm\tft\tabc\n"
-        "fuel\t2\t0\t0\n"            // the engine refuses: its message alone
-        "0\t0\t1\t0";                // last line without newline
+        "fuel\t2\t0\t0\n"  // the engine refuses: its message alone
+        "0\t0\t1\t0";      // last line without newline
     const Result R = RunMesurio({"batch"}, Input);
     EXPECT_EQ(R.Status, 1);
     const auto L = Lines(R.Out);
@@ -343,6 +444,8 @@ TEST(MesurioEval, FailuresPrintTheCalculatorMessage)
         {"number against a word", {"eval", "sin30"}, {"Unknown Function - sin3"}},
         {"division by zero", {"eval", "5/0", "--raw"}, {"Division by Zero"}},
         {"operator without operand", {"eval", "2 x"}, {"Invalid Equation"}},
+        {"empty expression", {"eval", ""}, {"the expression is empty"}},
+        {"blank expression", {"eval", "  "}, {"the expression is empty"}},
     };
     for (const FailCase& C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -364,15 +467,7 @@ TEST(MesurioEval, WrongCommandLinesExitWithTwo)
         {"convert", "distance", "m", "ft", "1", "--postfix"},
         {"batch", "--angle", "deg"},
     };
-    for (const auto& Args : Cases) {
-        std::string Line;
-        for (const std::string& A : Args) Line += A + " ";
-        SCOPED_TRACE(Line);
-        const Result R = RunMesurio(Args);
-        EXPECT_EQ(R.Status, 2);
-        EXPECT_EQ(R.Out, "");
-        EXPECT_TRUE(Contains(R.Err, "usage: mesurio")) << R.Err;
-    }
+    for (const auto& Args : Cases) ExpectUsageError(Args);
 }
 
 TEST(MesurioEval, StandardInputGivesOneLinePerExpressionInOrder)
@@ -405,8 +500,134 @@ TEST(MesurioEval, StandardInputGivesOneLinePerExpressionInOrder)
 TEST(MesurioEval, ReadsAndWritesNumbersInTheLocale)
 {
     EXPECT_EQ(RunMesurio({"eval", "1,5 x 2"}, {}, "de_DE.UTF-8").Out, "3,0000\n");
-    EXPECT_EQ(RunMesurio({"eval", "1.000 x 2"}, {}, "de_DE.UTF-8").Out, "2.000,0000\n");
+    // A point is the decimal point in every locale.
+    EXPECT_EQ(RunMesurio({"eval", "1.000 x 2"}, {}, "de_DE.UTF-8").Out, "2,0000\n");
     EXPECT_EQ(RunMesurio({"eval", "1,5 x 2", "--raw"}, {}, "de_DE.UTF-8").Out, "3\n");
+}
+
+// --- Numbers in every locale -----------------------------------------------------------------
+
+const char* const Locales[] = {"de_DE.UTF-8", "fr_FR.UTF-8", "en_US.UTF-8", "C"};
+constexpr const char* Refused = nullptr;
+
+// The same texts under each locale: the value read (as --raw writes it) or a refusal.
+TEST(MesurioLocale, NumbersReadTheSameInEveryLocaleOrAreRefused)
+{
+    std::string Why;
+    ASSERT_TRUE(GenerateLocales(Why)) << Why;
+    const struct {
+        const char* Text;
+        const char* Value[4];  // in the order of Locales
+    } Cases[] = {
+        {"1.5", {"1.5", "1.5", "1.5", "1.5"}},
+        {"1,5", {"1.5", "1.5", Refused, Refused}},
+        {"1.234,5", {"1234.5", Refused, Refused, Refused}},
+        {"1.500", {"1.5", "1.5", "1.5", "1.5"}},
+        {"1,234.5", {Refused, Refused, "1234.5", "1234.5"}},
+        {"1234.5", {"1234.5", "1234.5", "1234.5", "1234.5"}},
+        {"1.234.567", {"1234567", Refused, Refused, Refused}},
+        {"1,000", {"1", "1", "1000", "1000"}},
+        {"1,5e3", {"1500", "1500", Refused, Refused}},
+        {".5", {"0.5", "0.5", "0.5", "0.5"}},
+        {"0.5 + 0.25", {"0.75", "0.75", "0.75", "0.75"}},
+        {"2 x 1,5", {"3", "3", Refused, Refused}},
+        {"1.2.3", {Refused, Refused, Refused, Refused}},
+        {"1,23,456", {Refused, Refused, Refused, Refused}},
+    };
+    for (size_t L = 0; L < std::size(Locales); ++L) {
+        SCOPED_TRACE(Locales[L]);
+        // Lines of eval and values of batch; the first few also as arguments of eval, convert and
+        // a typed conversion.
+        std::string EvalInput, BatchInput;
+        for (const auto& C : Cases) {
+            EvalInput += std::string(C.Text) + "\n";
+            BatchInput += "distance\tm\tm\t" + std::string(C.Text) + "\n";
+        }
+        const auto Evaluated = Lines(RunMesurio({"eval", "--raw"}, EvalInput, Locales[L]).Out);
+        const auto Converted = Lines(RunMesurio({"batch", "--raw"}, BatchInput, Locales[L]).Out);
+        ASSERT_EQ(Evaluated.size(), std::size(Cases));
+        ASSERT_EQ(Converted.size(), std::size(Cases));
+        for (size_t i = 0; i < std::size(Cases); ++i) {
+            const auto& C = Cases[i];
+            SCOPED_TRACE(C.Text);
+            std::vector<Result> Args;
+            if (i < 5) {
+                Args.push_back(RunMesurio({"eval", C.Text, "--raw"}, {}, Locales[L]));
+                Args.push_back(RunMesurio({"convert", "distance", "m", "m", C.Text, "--raw"}, {}, Locales[L]));
+                Args.push_back(RunMesurio({std::string(C.Text) + " m to m", "--raw"}, {}, Locales[L]));
+            }
+            if (C.Value[L]) {
+                EXPECT_EQ(Evaluated[i], C.Value[L]);
+                EXPECT_EQ(Converted[i], C.Value[L]);
+                for (const Result& R : Args) {
+                    EXPECT_EQ(R.Status, 0) << R.Err;
+                    EXPECT_EQ(R.Out, std::string(C.Value[L]) + "\n");
+                }
+            } else {
+                // Refused, never guessed: the message names the number.
+                EXPECT_TRUE(Evaluated[i].rfind("error: ", 0) == 0 && Contains(Evaluated[i], "the number \""))
+                    << Evaluated[i];
+                EXPECT_TRUE(Converted[i].rfind("error: ", 0) == 0 && Contains(Converted[i], "the number \""))
+                    << Converted[i];
+                for (const Result& R : Args) {
+                    EXPECT_EQ(R.Status, 1);
+                    EXPECT_EQ(R.Out, "");
+                    EXPECT_TRUE(Contains(R.Err, "the number \"")) << R.Err;
+                }
+            }
+        }
+    }
+    // A refusal shows the readings.
+    EXPECT_TRUE(Contains(RunMesurio({"eval", "1,234.5"}, {}, "de_DE.UTF-8").Err, "it could be 1234.5"));
+    EXPECT_TRUE(Contains(RunMesurio({"eval", "1,5"}, {}, "en_US.UTF-8").Err, "it could be 1.5"));
+    // A number written wholly in the French form: a narrow no-break space between thousands.
+    EXPECT_EQ(RunMesurio({"eval", "1\u202F234,5", "--raw"}, {}, "fr_FR.UTF-8").Out, "1234.5\n");
+}
+
+// Results keep the locale's separators; --raw always writes a point and no grouping.
+TEST(MesurioLocale, ResultsAreWrittenInTheLocale)
+{
+    std::string Why;
+    ASSERT_TRUE(GenerateLocales(Why)) << Why;
+    const char* const Shown[] = {"1.500,0000", "1\u202F500,0000", "1,500.0000", "1,500.0000"};
+    for (size_t L = 0; L < std::size(Locales); ++L) {
+        SCOPED_TRACE(Locales[L]);
+        EXPECT_EQ(RunMesurio({"convert", "distance", "km", "m", "1.5"}, {}, Locales[L]).Out,
+                  std::string(Shown[L]) + "\n");
+        EXPECT_EQ(RunMesurio({"1.5 km to m"}, {}, Locales[L]).Out, std::string(Shown[L]) + "\n");
+        EXPECT_EQ(RunMesurio({"batch", "--raw"}, "distance\tkm\tm\t1.5\n", Locales[L]).Out, "1500\n");
+    }
+}
+
+// What --raw writes reads back as the same double in every locale: values of every magnitude
+// from one batch, fed back to a batch that converts each to its own unit.
+TEST(MesurioLocale, RawOutputReadsBackAsTheSameDouble)
+{
+    std::string Why;
+    ASSERT_TRUE(GenerateLocales(Why)) << Why;
+    std::string Input;
+    for (int i = 0; i < 300; ++i) {
+        static const char* const Units[] = {"m", "nm", "ly", "ft", "in", "mi"};
+        Input += "distance\t" + std::string(Units[i % 6]) + "\tkm\t" + std::to_string(i * 37 + 1) + "/" +
+                 std::to_string(i % 7 + 3) + "\n";
+    }
+    const Result First = RunMesurio({"batch", "--raw"}, Input, "C");
+    ASSERT_EQ(First.Status, 0) << First.Err;
+    const auto Values = Lines(First.Out);
+    ASSERT_EQ(Values.size(), 300u);
+    std::string Back;
+    for (const std::string& V : Values) Back += "distance\tkm\tkm\t" + V + "\n";
+    for (const char* Locale : Locales) {
+        SCOPED_TRACE(Locale);
+        const Result R = RunMesurio({"batch", "--raw"}, Back, Locale);
+        EXPECT_EQ(R.Status, 0) << R.Err;
+        const auto Again = Lines(R.Out);
+        ASSERT_EQ(Again.size(), Values.size());
+        for (size_t i = 0; i < Values.size(); ++i) EXPECT_EQ(Again[i], Values[i]);
+        const auto Evaluated = Lines(RunMesurio({"eval", "--raw"}, First.Out, Locale).Out);
+        ASSERT_EQ(Evaluated.size(), Values.size());
+        for (size_t i = 0; i < Values.size(); ++i) EXPECT_EQ(Evaluated[i], Values[i]);
+    }
 }
 
 TEST(MesurioConvert, ReadsTheValueThroughTheCalculator)
@@ -539,7 +760,8 @@ TEST(MesurioConvert, UnitsAlsoResolveByTheSpellingsPeopleType)
 }
 
 // Run with no arguments on a terminal, mesurio answers conversions and expressions line after
-// line, completes unit names with Tab, keeps its history in the XDG state folder and ends on Ctrl+D.
+// line, completes unit names with Tab (after "to" the From unit's measurement's), keeps its history in the XDG state
+// folder and ends on Ctrl+D.
 TEST(MesurioPrompt, AnswersLinesOnATerminalAndKeepsTheHistory)
 {
     QTemporaryDir State;
@@ -573,7 +795,9 @@ TEST(MesurioPrompt, AnswersLinesOnATerminalAndKeepsTheHistory)
         Seen = At + Wanted.size();
         return true;
     };
-    auto Type = [&](const std::string& Keys) { ASSERT_EQ(write(Terminal, Keys.data(), Keys.size()), ssize_t(Keys.size())); };
+    auto Type = [&](const std::string& Keys) {
+        ASSERT_EQ(write(Terminal, Keys.data(), Keys.size()), ssize_t(Keys.size()));
+    };
 
     // Each line is typed once the prompt is back, as a person does (the line editor discards
     // what arrives while it sets the terminal up).
@@ -584,12 +808,17 @@ TEST(MesurioPrompt, AnswersLinesOnATerminalAndKeepsTheHistory)
     };
     Ask("5 ft to m\n", "1.5240");
     Ask("2 x (3 + 4)\n", "14.0000");
-    Ask("98.6 \xC2\xB0" "F to C\n", "37.0000");
+    Ask("98.6 \xC2\xB0"
+        "F to C\n",
+        "37.0000");
     Ask("5 ft to kg\n", "error: feet is a distance, kilograms a mass");
     Ask("250 centim\t to m\n", "2.5000");  // Tab completes "Centimetres"
+    // After "to" Tab offers the units of the From unit's measurement: of kp, kPa, KPH, kph, KPL and
+    // kpl only kPa is a pressure.
+    Ask("100 psi to kP\t\n", "689.4757");
     EXPECT_TRUE(WaitFor("mesurio> ")) << Screen;
     usleep(300000);  // a person's pause: the line editor has the terminal by then
-    Type("\x04");   // Ctrl+D
+    Type("\x04");    // Ctrl+D
     int Status = -1;
     // The terminal stays open until mesurio has gone, so it ends by itself, never by a hangup.
     // A Ctrl+D that arrives while the line editor switches the terminal's mode is taken by the

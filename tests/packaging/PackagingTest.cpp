@@ -265,7 +265,9 @@ TEST(BashCompletion, CandidatesForEachPlaceOnTheLine)
 {
     const CompletionCase Cases[] = {
         {"command", {"mesurio", "con"}, {"convert"}},
-        {"every command", {"mesurio", ""}, {"batch", "convert", "eval", "measurements", "units"}},
+        {"every command", {"mesurio", ""}, {"batch", "convert", "eval", "find", "measurements", "units"}},
+        {"find", {"mesurio", "f"}, {"find"}},
+        {"options of find", {"mesurio", "find", "--"}, {"--help", "--lang"}},
         {"top-level option", {"mesurio", "--v"}, {"--version"}},
         {"option of a command", {"mesurio", "eval", "--no-p"}, {"--no-precedence"}},
         {"options of convert", {"mesurio", "convert", "--"}, {"--decimals", "--help", "--lang", "--raw"}},
@@ -313,6 +315,7 @@ TEST(ZshCompletion, TabCompletesEachPlaceOnTheLine)
         const char* Completed;
     } Cases[] = {
         {"mesurio conv", "mesurio convert "},
+        {"mesurio f", "mesurio find "},
         {"mesurio --vers", "mesurio --version "},
         {"mesurio eval --no-p", "mesurio eval --no-precedence "},
         {"mesurio units --lang zh", "mesurio units --lang zh-CN "},
