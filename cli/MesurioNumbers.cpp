@@ -164,6 +164,7 @@ bool TMesurioNumbers::Normalize(std::string_view Text, std::string& Scratch, std
         // The number: digits, and separators with a digit after them; a point or the decimal
         // separator may end it ("1.").
         const size_t First = i;
+        bool Separated = false;
         while (i < Text.size()) {
             if (IsDigit(Text[i])) {
                 ++i;
@@ -171,6 +172,7 @@ bool TMesurioNumbers::Normalize(std::string_view Text, std::string& Scratch, std
             }
             const size_t Len = SeparatorAt(Text.substr(i), Kind);
             if (Len == 0) break;
+            Separated = true;
             if (i + Len < Text.size() && IsDigit(Text[i + Len])) {
                 i += Len;
                 continue;
@@ -178,6 +180,7 @@ bool TMesurioNumbers::Normalize(std::string_view Text, std::string& Scratch, std
             if (Kind == spPoint || Kind == spDecimal || (Kind == spComma && FCommaDecimal)) i += Len;
             break;
         }
+        if (!Separated) continue;  // digits alone read the same everywhere
         const std::string_view Found = Text.substr(First, i - First);
         FNumber.clear();
         if (!ReadNumber(Found, FNumber, Error)) return false;
