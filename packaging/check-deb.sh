@@ -55,11 +55,21 @@ version=$("$root/usr/bin/mesurio-pro" --version)
 HOME="$root/home" XDG_CONFIG_HOME="$root/home/.config" QT_QPA_PLATFORM=offscreen \
   "$root/usr/bin/mesurio-pro" >"$root/pro.log" 2>&1 &
 pid=$!
+# Running after two seconds, then waiting for its SIGTERM handler (bit 15 of SigCgt): a signal
+# before that would end it the default way, which is not what is checked here.
 sleep 2
+catches_term() { local mask; mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$pid/status" 2>/dev/null) &&
+  [ -n "$mask" ] && (( (16#$mask >> 14) & 1 )); }
+for _ in $(seq 300); do
+  kill -0 "$pid" 2>/dev/null || break
+  catches_term && break
+  sleep 0.1
+done
 if ! kill -0 "$pid" 2>/dev/null; then
   cat "$root/pro.log" >&2
-  fail "mesurio-pro ended within two seconds"
+  fail "mesurio-pro ended early"
 fi
+catches_term || fail "mesurio-pro does not catch SIGTERM"
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?

@@ -21,18 +21,22 @@ struct TQtOption {
 const QList<TQtOption>& QtOptions()
 {
     static const QList<TQtOption> Options = {
-        {{QStringLiteral("platform")}, QStringLiteral("name"),
+        {{QStringLiteral("platform")},
+         QStringLiteral("name"),
          QStringLiteral("Window system plugin: xcb, wayland, offscreen, ...")},
         {{QStringLiteral("display")}, QStringLiteral("name"), QStringLiteral("X display to open (xcb)")},
         {{QStringLiteral("style")}, QStringLiteral("name"), QStringLiteral("Widget style the visual styles build on")},
         {{QStringLiteral("stylesheet")}, QStringLiteral("file"), QStringLiteral("Qt style sheet to apply")},
         {{QStringLiteral("reverse")}, QString(), QStringLiteral("Lay the windows out right to left")},
         {{QStringLiteral("platformtheme")}, QStringLiteral("name"), QStringLiteral("Desktop theme plugin")},
-        {{QStringLiteral("qwindowgeometry"), QStringLiteral("geometry")}, QStringLiteral("WxH+X+Y"),
+        {{QStringLiteral("qwindowgeometry"), QStringLiteral("geometry")},
+         QStringLiteral("WxH+X+Y"),
          QStringLiteral("Size and position of the first window")},
-        {{QStringLiteral("qwindowtitle"), QStringLiteral("title")}, QStringLiteral("title"),
+        {{QStringLiteral("qwindowtitle"), QStringLiteral("title")},
+         QStringLiteral("title"),
          QStringLiteral("Title of the first window")},
-        {{QStringLiteral("qwindowicon"), QStringLiteral("icon")}, QStringLiteral("file"),
+        {{QStringLiteral("qwindowicon"), QStringLiteral("icon")},
+         QStringLiteral("file"),
          QStringLiteral("Icon of the windows")},
         {{QStringLiteral("session")}, QStringLiteral("id"), QStringLiteral("Session to restore (the session manager)")},
         {{QStringLiteral("platformpluginpath")}, QStringLiteral("path"), QString()},
@@ -72,7 +76,8 @@ QString HelpText(const QCommandLineParser& Parser)
 {
     // The parser would name the program from the application object, which does not exist yet
     // (it warns and writes a placeholder): the usage line is written here, the warning dropped.
-    const QtMessageHandler Previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const QtMessageHandler Previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QString Text = Parser.helpText();
     qInstallMessageHandler(Previous);
     const qsizetype LineEnd = Text.indexOf(QLatin1Char('\n'));
@@ -144,25 +149,26 @@ std::optional<QString> NoDisplayMessage(const TCommandLine& Line, const QProcess
     const QString Platform =
         FirstPlatform(Line.Platform.isEmpty() ? Env.value(QStringLiteral("QT_QPA_PLATFORM")) : Line.Platform);
     // Other plugins (offscreen, vnc, eglfs, ...) draw without a desktop session.
-    const bool Desktop = Platform.isEmpty() || Platform == QLatin1String("xcb") || Platform.startsWith(QLatin1String("wayland"));
+    const bool Desktop =
+        Platform.isEmpty() || Platform == QLatin1String("xcb") || Platform.startsWith(QLatin1String("wayland"));
     if (!Desktop || !Env.value(QStringLiteral("DISPLAY")).isEmpty() ||
         !Env.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty())
         return std::nullopt;
-    return ProgramName +
-           QStringLiteral(": no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set), so %1 cannot\n"
-                          "open its window. Start it from a desktop session. Without one, the command-line\n"
-                          "converter mesurio does the same conversions and calculations: see 'mesurio --help'.\n")
-               .arg(AppTitle);
+    return ProgramName + QStringLiteral(
+                             ": no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set), so %1 cannot\n"
+                             "open its window. Start it from a desktop session. Without one, the command-line\n"
+                             "converter mesurio does the same conversions and calculations: see 'mesurio --help'.\n")
+                             .arg(AppTitle);
 }
 
 QString DisplayFailedMessage()
 {
-    return ProgramName +
-           QStringLiteral(": the display could not be opened, so %1 cannot open its window. Check that the\n"
-                          "desktop session is running and that DISPLAY or WAYLAND_DISPLAY names it. Without a\n"
-                          "display, the command-line converter mesurio does the same conversions and\n"
-                          "calculations: see 'mesurio --help'.\n")
-               .arg(AppTitle);
+    return ProgramName + QStringLiteral(
+                             ": the display could not be opened, so %1 cannot open its window. Check that the\n"
+                             "desktop session is running and that DISPLAY or WAYLAND_DISPLAY names it. Without a\n"
+                             "display, the command-line converter mesurio does the same conversions and\n"
+                             "calculations: see 'mesurio --help'.\n")
+                             .arg(AppTitle);
 }
 
 namespace {

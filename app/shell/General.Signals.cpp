@@ -67,6 +67,12 @@ TSignalWatcher::~TSignalWatcher()
         }
 }
 
+void TSignalWatcher::IgnoreFromNowOn()
+{
+    for (const TSavedAction& Saved : SavedActions) ::signal(Saved.Signal, SIG_IGN);
+    SavedActions.clear();
+}
+
 QList<int> TSignalWatcher::SessionEnd() { return {SIGTERM, SIGHUP, SIGINT}; }
 
 void TSignalWatcher::ReadSignals()

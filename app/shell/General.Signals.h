@@ -24,6 +24,10 @@ public:
     // The signals a session's end sends: SIGTERM, SIGHUP and SIGINT.
     static QList<int> SessionEnd();
 
+    // From now until the process ends the signals are ignored, not given back: for the last
+    // steps of an end already under way, which a late signal must not cut short.
+    void IgnoreFromNowOn();
+
 signals:
     // From the event loop, once for each signal caught.
     void Received(int Signal);

@@ -780,5 +780,7 @@ int TAppStartup::Run(int& Argc, char** Argv, const std::function<void(TMainForm&
         Result = App->exec();
     }
     DM.reset();
+    // The settings are written: a signal now would only turn a normal end into a killed one.
+    Signals.IgnoreFromNowOn();
     return Result;
 }

@@ -4,6 +4,7 @@
 
 #include "AppFixture.h"
 #include "shell/General.CommandLine.h"
+#include "shell/General.Signals.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -83,7 +84,7 @@ public:
         P.setProcessEnvironment(Session(Home.path()));
         P.setProcessChannelMode(QProcess::SeparateChannels);
         P.start(QStringLiteral(DRIVEN_PROGRAM), {QStringLiteral("-platform"), QStringLiteral("offscreen"),
-                                                  Modal ? QStringLiteral("modal") : QStringLiteral("plain")});
+                                                 Modal ? QStringLiteral("modal") : QStringLiteral("plain")});
     }
     // True once the program says it has typed its keys.
     bool WaitReady()
@@ -114,13 +115,17 @@ TEST(CommandLine, EachArgumentListGivesItsAction)
         QStringList InText;
         QString Platform;
     } Cases[] = {
-        {"help", {QStringLiteral("--help")}, TCommandLine::caHelp,
-         {QStringLiteral("Usage: mesurio-pro [options]"), QStringLiteral("--version"), QStringLiteral("-platform <name>"),
-          QStringLiteral("-style <name>"), QStringLiteral("mesurio")}},
+        {"help",
+         {QStringLiteral("--help")},
+         TCommandLine::caHelp,
+         {QStringLiteral("Usage: mesurio-pro [options]"), QStringLiteral("--version"),
+          QStringLiteral("-platform <name>"), QStringLiteral("-style <name>"), QStringLiteral("mesurio")}},
         {"short help", {QStringLiteral("-h")}, TCommandLine::caHelp, {QStringLiteral("Usage:")}},
         {"version", {QStringLiteral("--version")}, TCommandLine::caVersion, {QStringLiteral("mesurio-pro 9.0.6\n")}},
         {"short version", {QStringLiteral("-v")}, TCommandLine::caVersion, {QStringLiteral("mesurio-pro 9.0.6\n")}},
-        {"unknown option", {QStringLiteral("--frobnicate")}, TCommandLine::caError,
+        {"unknown option",
+         {QStringLiteral("--frobnicate")},
+         TCommandLine::caError,
          {QStringLiteral("mesurio-pro: Unknown option 'frobnicate'."), QStringLiteral("--help")}},
         {"argument", {QStringLiteral("inches")}, TCommandLine::caError, {QStringLiteral("'inches'")}},
         {"option without its value", {QStringLiteral("-style")}, TCommandLine::caError, {QStringLiteral("style")}},
@@ -156,15 +161,20 @@ TEST(CommandLine, NoDisplayOnlyWhenTheWindowSystemNeedsOneAndNoneIsSet)
         {"Wayland then xcb, nothing set", {}, {QStringLiteral("QT_QPA_PLATFORM=wayland;xcb")}, true},
         {"offscreen needs none", {}, {QStringLiteral("QT_QPA_PLATFORM=offscreen")}, false},
         {"offscreen with options", {}, {QStringLiteral("QT_QPA_PLATFORM=offscreen:fontengine=freetype")}, false},
-        {"option over the variable", {QStringLiteral("-platform"), QStringLiteral("offscreen")},
-         {QStringLiteral("QT_QPA_PLATFORM=xcb")}, false},
-        {"option naming xcb", {QStringLiteral("-platform"), QStringLiteral("xcb")},
-         {QStringLiteral("QT_QPA_PLATFORM=offscreen")}, true},
+        {"option over the variable",
+         {QStringLiteral("-platform"), QStringLiteral("offscreen")},
+         {QStringLiteral("QT_QPA_PLATFORM=xcb")},
+         false},
+        {"option naming xcb",
+         {QStringLiteral("-platform"), QStringLiteral("xcb")},
+         {QStringLiteral("QT_QPA_PLATFORM=offscreen")},
+         true},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Name);
         QProcessEnvironment Env;
-        for (const QString& Pair : C.Env) Env.insert(Pair.section(QLatin1Char('='), 0, 0), Pair.section(QLatin1Char('='), 1));
+        for (const QString& Pair : C.Env)
+            Env.insert(Pair.section(QLatin1Char('='), 0, 0), Pair.section(QLatin1Char('='), 1));
         const TCommandLine Line = ParseCommandLine(QStringList{QStringLiteral("mesurio-pro")} + C.Args);
         const std::optional<QString> Message = NoDisplayMessage(Line, Env);
         EXPECT_EQ(Message.has_value(), C.Refused);
@@ -221,6 +231,27 @@ TEST(ProgramStart, WithoutADisplayItSaysSoAndNamesTheConverter)
 }
 
 // --- The end of a run ---------------------------------------------------------------------------
+
+// The handler only writes; the signal reaches the program from the event loop, once per signal,
+// and when the watcher goes the signal's handling is what it was.
+TEST(SignalWatcher, SignalsArriveThroughTheEventLoopAndTheOldHandlingComesBack)
+{
+    struct sigaction Before = {};
+    ASSERT_EQ(::sigaction(SIGUSR1, nullptr, &Before), 0);
+    {
+        TSignalWatcher Watcher({SIGUSR1});
+        QList<int> Got;
+        QObject::connect(&Watcher, &TSignalWatcher::Received, [&Got](int Signal) { Got << Signal; });
+        ::raise(SIGUSR1);
+        ::raise(SIGUSR1);
+        EXPECT_TRUE(Got.isEmpty()) << "not from inside the handler";
+        EXPECT_TRUE(QTest::qWaitFor([&Got] { return Got.size() == 2; }, 10000));
+        EXPECT_EQ(Got, QList<int>({SIGUSR1, SIGUSR1}));
+    }
+    struct sigaction After = {};
+    ASSERT_EQ(::sigaction(SIGUSR1, nullptr, &After), 0);
+    EXPECT_EQ(After.sa_handler, Before.sa_handler);
+}
 
 // A setting changed by a key, then the signal: the program closes as the user would close it and
 // the change is in the file.
