@@ -107,9 +107,9 @@ void AddProgramOptions(QCommandLineParser& Parser)
     Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     Parser.setApplicationDescription(
         AppTitle + QLatin1Char(' ') + AppVersion +
-        QStringLiteral(": converts values between 902 units of 37 measurements, with a scientific\n"
-                       "calculator, a conversion log and engineering tools. It needs a display; mesurio\n"
-                       "converts and calculates in a terminal or a script without one."));
+        QStringLiteral(": converts values between 902 units of 37 measurements,\n"
+                       "with a scientific calculator, a conversion log and engineering tools. It needs a\n"
+                       "display; mesurio converts and calculates in a terminal or a script without one."));
     Parser.addHelpOption();
     Parser.addVersionOption();
     for (const TQtOption& O : QtOptions()) {
@@ -155,19 +155,20 @@ std::optional<QString> NoDisplayMessage(const TCommandLine& Line, const QProcess
         !Env.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty())
         return std::nullopt;
     return ProgramName + QStringLiteral(
-                             ": no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set), so %1 cannot\n"
-                             "open its window. Start it from a desktop session. Without one, the command-line\n"
-                             "converter mesurio does the same conversions and calculations: see 'mesurio --help'.\n")
+                             ": no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set),\n"
+                             "so %1 cannot open its window. Start it from a desktop session. Without\n"
+                             "one, the command-line converter mesurio does the same conversions and\n"
+                             "calculations: see 'mesurio --help'.\n")
                              .arg(AppTitle);
 }
 
 QString DisplayFailedMessage()
 {
     return ProgramName + QStringLiteral(
-                             ": the display could not be opened, so %1 cannot open its window. Check that the\n"
-                             "desktop session is running and that DISPLAY or WAYLAND_DISPLAY names it. Without a\n"
-                             "display, the command-line converter mesurio does the same conversions and\n"
-                             "calculations: see 'mesurio --help'.\n")
+                             ": the display could not be opened, so %1 cannot open its window.\n"
+                             "Check that the desktop session is running and that DISPLAY or\n"
+                             "WAYLAND_DISPLAY names it. Without a display, the command-line converter\n"
+                             "mesurio does the same conversions and calculations: see 'mesurio --help'.\n")
                              .arg(AppTitle);
 }
 
