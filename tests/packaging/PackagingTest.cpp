@@ -166,8 +166,8 @@ TEST_F(Installed, AppStreamMetadataValidatesWithoutWarningsAndCarriesTheRelease)
         << R.Out.toStdString();
     const QString Text = ReadText(MetaInfo);
     EXPECT_TRUE(Text.contains(QStringLiteral("<id>") + AppId + QStringLiteral("</id>")));
-    for (const char* Element : {"<project_license>GPL-3.0-or-later</project_license>",
-                                "<url type=\"homepage\">https://", "<developer_name>"})
+    for (const char* Element :
+         {"<project_license>GPL-3.0-or-later</project_license>", "<url type=\"homepage\">https://", "<developer_name>"})
         EXPECT_TRUE(Text.contains(QString::fromLatin1(Element))) << Element;
     EXPECT_TRUE(Text.contains(QStringLiteral("<launchable type=\"desktop-id\">") + AppId + QStringLiteral(".desktop")));
     EXPECT_TRUE(
@@ -195,8 +195,8 @@ TEST_F(Installed, ManPagesLintCleanAndReadAsPages)
         EXPECT_EQ(Lint.Status, 0);
         EXPECT_EQ((Lint.Out + Lint.Err).toStdString(), "");
         const Result Groff = RunProgram(
-            QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("gzip -dc \"$1\" | groff -ww -z -man"),
-                                   QStringLiteral("sh"), Path});
+            QStringLiteral("sh"),
+            {QStringLiteral("-c"), QStringLiteral("gzip -dc \"$1\" | groff -ww -z -man"), QStringLiteral("sh"), Path});
         EXPECT_EQ(Groff.Status, 0);
         EXPECT_EQ((Groff.Out + Groff.Err).toStdString(), "");
 
@@ -279,13 +279,14 @@ TEST_F(Installed, DesktopProgramPageNamesItsOptionsFilesEnvironmentAndExitStatus
     ASSERT_EQ(Help.Status, 0) << Help.Err.toStdString();
     QStringList Options;
     for (const QRegularExpressionMatch& M :
-         QRegularExpression(QStringLiteral("^  (-[-?a-z, ]*[?a-z])"), QRegularExpression::MultilineOption).globalMatch(Help.Out))
+         QRegularExpression(QStringLiteral("^  (-[-?a-z, ]*[?a-z])"), QRegularExpression::MultilineOption)
+             .globalMatch(Help.Out))
         for (const QString& Option : M.captured(1).split(QStringLiteral(", "))) Options << Option;
     EXPECT_GE(Options.size(), 8) << Help.Out.toStdString();
     for (const QString& Option : Options)
-        EXPECT_TRUE(Page.contains(QRegularExpression(QStringLiteral("(^|[ \"])") + QRegularExpression::escape(Option) +
-                                                     QStringLiteral("($|[ \",])"),
-                                                     QRegularExpression::MultilineOption)))
+        EXPECT_TRUE(Page.contains(QRegularExpression(
+            QStringLiteral("(^|[ \"])") + QRegularExpression::escape(Option) + QStringLiteral("($|[ \",])"),
+            QRegularExpression::MultilineOption)))
             << Option.toStdString();
 }
 
@@ -299,7 +300,8 @@ TEST_F(Installed, CopyrightAndChangelogAreWhatDebianReads)
     EXPECT_TRUE(Copyright.contains(QStringLiteral("\nFiles: *\n")));
     EXPECT_TRUE(Copyright.contains(QStringLiteral("\nLicense: GPL-3+\n")));
     EXPECT_TRUE(Copyright.contains(QStringLiteral("/usr/share/common-licenses/GPL-3")));
-    EXPECT_TRUE(ReadText(QStringLiteral(SOURCE_DIR "/LICENSE")).contains(QStringLiteral("SPDX-License-Identifier: GPL-3.0-or-later")));
+    EXPECT_TRUE(ReadText(QStringLiteral(SOURCE_DIR "/LICENSE"))
+                    .contains(QStringLiteral("SPDX-License-Identifier: GPL-3.0-or-later")));
 
     const QString Changelog = At(QStringLiteral("share/doc/mesurio-pro/changelog.gz"));
     QTemporaryDir Plain;
@@ -308,11 +310,12 @@ TEST_F(Installed, CopyrightAndChangelogAreWhatDebianReads)
     ASSERT_TRUE(Out.open(QIODevice::WriteOnly));
     Out.write(Text.toUtf8());
     Out.close();
-    for (const auto& [Field, Expected] : {std::pair{"Source", "mesurio-pro"}, std::pair{"Version", MESURIO_VERSION},
-                                          std::pair{"Distribution", "unstable"},
-                                          std::pair{"Timestamp", "1420502400"}}) {
-        const Result R = RunProgram(QStringLiteral("dpkg-parsechangelog"),
-                                    {QStringLiteral("-l"), Out.fileName(), QStringLiteral("-S"), QString::fromLatin1(Field)});
+    for (const auto& [Field, Expected] :
+         {std::pair{"Source", "mesurio-pro"}, std::pair{"Version", MESURIO_VERSION},
+          std::pair{"Distribution", "unstable"}, std::pair{"Timestamp", "1420502400"}}) {
+        const Result R =
+            RunProgram(QStringLiteral("dpkg-parsechangelog"),
+                       {QStringLiteral("-l"), Out.fileName(), QStringLiteral("-S"), QString::fromLatin1(Field)});
         EXPECT_EQ(R.Status, 0) << R.Err.toStdString();
         EXPECT_EQ(R.Out.trimmed().toStdString(), Expected) << Field << R.Err.toStdString();
         EXPECT_EQ(R.Err.toStdString(), "") << Field;
