@@ -67,9 +67,10 @@ install: configure
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 # The .deb: a Release build without sanitizers or tests in its own folder, only the two programs
-# built, installed below /usr and packed by CPack (stripped, Depends from dpkg-shlibdeps).
+# built with Debian's hardening flags, installed below /usr and packed by CPack (stripped,
+# Depends from dpkg-shlibdeps).
 deb: deps
-	@cmake -S . -B $(DEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DMESURIO_SANITIZE=OFF -DMESURIO_TESTS=OFF \
+	@cmake -S . -B $(DEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DMESURIO_SANITIZE=OFF -DMESURIO_TESTS=OFF -DMESURIO_HARDENING=ON \
 	  -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(DEB_DIR) -j $(JOBS) --target mesurio-pro mesurio
 	@cd $(DEB_DIR) && cpack -G DEB >/dev/null

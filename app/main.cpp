@@ -1,3 +1,13 @@
+#include "shell/General.CommandLine.h"
 #include "shell/Main.h"
 
-int main(int argc, char** argv) { return TAppStartup::Run(argc, argv); }
+#include <QStringList>
+
+int main(int argc, char** argv)
+{
+    QStringList Arguments;
+    for (int I = 0; I < argc; ++I) Arguments << QString::fromLocal8Bit(argv[I]);
+    // --help, --version, a wrong option and a missing display end here, before any window.
+    if (const std::optional<int> Status = EndBeforeStart(ParseCommandLine(Arguments))) return *Status;
+    return TAppStartup::Run(argc, argv);
+}

@@ -16,6 +16,7 @@ packages=(
   # linter, both shells the completions are tested in, the .deb tools, and the icon renderer of
   # scripts/make-icons.sh
   desktop-file-utils appstream mandoc man-db zsh bash-completion dpkg-dev file librsvg2-bin
+  lintian  # the .deb check: Debian policy, as a distribution reviewer runs it
 )
 
 missing=()

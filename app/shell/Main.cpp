@@ -1,8 +1,10 @@
 #include "Main.h"
 
 #include "General.AppInfo.h"
+#include "General.CommandLine.h"
 #include "General.DM.h"
 #include "General.Preferences.h"
+#include "General.Signals.h"
 #include "Module.Splash.h"
 #include "preferences/Module.Preferences.Hints.h"
 #include "preferences/Module.Preferences.Printing.h"
@@ -31,9 +33,12 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -316,24 +321,41 @@ void TMainForm::RestoreGeometry()
     if (P.WindowState == 2) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void TMainForm::FormDestroy()
+void TMainForm::RecordState()
 {
     TPreferences& P = Preferences();
+    P.WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+    const QRect R = P.WindowState == 0 ? QRect(pos(), size()) : normalGeometry();
+    if (R.width() > 0 && R.height() > 0) {
+        P.WindowLeft = R.left();
+        P.WindowTop = R.top();
+        P.WindowWidth = R.width();
+        P.WindowHeight = R.height();
+    }
+    P.ModulesCollapsed = FMainNB->Collapsed();
+    P.NavBarSplitter = FMainNB->SplitterPosition();
+    P.MeasurementsIndex = FMeasurementsLB->currentRow();
+}
+
+bool TMainForm::SaveSession()
+{
+    // Before the first activation nothing was loaded: saving would put defaults over the file.
+    if (FFirstRun) return true;
+    RecordState();
+    if (const TConversionsModule* C = Conversions()) {
+        TPreferences& P = Preferences();
+        P.FromListIndex = std::max(0, C->FromRow());
+        P.ToListIndex = std::max(0, C->ToRow());
+    }
+    SavePreferences(FDM);
+    return FDM.StoreCtrl()->FlushStorage();
+}
+
+void TMainForm::FormDestroy()
+{
     // Without a first activation nothing was loaded: saving would put defaults over the file.
     const bool Record = !FFirstRun;
-    if (Record) {
-        P.WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-        const QRect R = P.WindowState == 0 ? QRect(pos(), size()) : normalGeometry();
-        if (R.width() > 0 && R.height() > 0) {
-            P.WindowLeft = R.left();
-            P.WindowTop = R.top();
-            P.WindowWidth = R.width();
-            P.WindowHeight = R.height();
-        }
-        P.ModulesCollapsed = FMainNB->Collapsed();
-        P.NavBarSplitter = FMainNB->SplitterPosition();
-        P.MeasurementsIndex = FMeasurementsLB->currentRow();
-    }
+    if (Record) RecordState();
     // The conversions module records its grid rows as it goes.
     for (int I = 1; I <= ModuleSlotCount; ++I) {
         delete FFormList[I];
@@ -718,9 +740,14 @@ void TMainForm::closeEvent(QCloseEvent* Event)
     emit Closed();
 }
 
-int TAppStartup::Run(int& Argc, char** Argv)
+int TAppStartup::Run(int& Argc, char** Argv, const std::function<void(TMainForm&)>& Started)
 {
-    QApplication App(Argc, Argv);
+    std::optional<QApplication> App;
+    {
+        // A display that cannot be opened ends here with a plain message, not an abort.
+        TWindowSystemGuard Guard;
+        App.emplace(Argc, Argv);
+    }
     QDir::setCurrent(QelProgramFolder());
     QApplication::setApplicationName(AppTitle);
     SetUpAppIdentity();
@@ -732,16 +759,28 @@ int TAppStartup::Run(int& Argc, char** Argv)
     const QFont Desktop = QApplication::font();
     SetDisplayFontDefaults(Desktop.family(), Desktop.pointSize() > 0 ? Desktop.pointSize() : 9);
 
+    // Caught until the settings file is written: a second signal during the close changes nothing.
+    TSignalWatcher Signals(TSignalWatcher::SessionEnd());
     auto DM = std::make_unique<TGeneralDM>();
     int Result = 0;
     {
         TMainForm Form(*DM);
-        QObject::connect(&Form, &TMainForm::Closed, &App, &QCoreApplication::quit);
+        QObject::connect(&Form, &TMainForm::Closed, &*App, &QCoreApplication::quit);
+        // A logout, systemd or Ctrl+C in the terminal: the window closes as if the user closed it.
+        QObject::connect(&Signals, &TSignalWatcher::Received, &Form, [&Form, Closing = false](int) mutable {
+            if (std::exchange(Closing, true)) return;
+            CloseLikeTheUser(Form);
+        });
+        // The X11 session manager asks each program to save before the session ends.
+        QObject::connect(&*App, &QGuiApplication::commitDataRequest, &Form, [&Form] { Form.SaveSession(); });
         Form.show();
         // In the background, after the window is up: start-up never waits for the network.
         StartWeeklyUpdateCheck(Form, DM->SettingsFolder());
-        Result = App.exec();
+        if (Started) QTimer::singleShot(0, &Form, [&Form, &Started] { Started(Form); });
+        Result = App->exec();
     }
     DM.reset();
+    // The settings are written: a signal now would only turn a normal end into a killed one.
+    Signals.IgnoreFromNowOn();
     return Result;
 }

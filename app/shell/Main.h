@@ -7,6 +7,7 @@
 #include "Qel.Conversion.h"
 
 #include <array>
+#include <functional>
 
 class QLineEdit;
 class QListWidget;
@@ -59,6 +60,11 @@ public:
     int SetupModule() const { return FSetupModule; }
     int InfoModule() const { return FInfoModule; }
 
+    // Records the window and the selection into the preferences and writes the settings file
+    // now, the window staying open (the session manager's request to save before a logout).
+    // False when the file could not be written.
+    bool SaveSession();
+
     void UpdateCaption();
     void UpdateLanguage();
     void UpdateMeasurements();
@@ -100,6 +106,7 @@ protected:
 
 private:
     void FormDestroy();
+    void RecordState();
     TModuleForm* CreateModule(int I);
     TConversionsModule* Conversions() const;
     bool IsShown(int I) const;
@@ -139,8 +146,10 @@ private:
 };
 
 // The program's whole life: the application object, the data module, the main window, the
-// message loop; then the window and, last, the data module, which writes the settings file.
+// message loop; then the window and, last, the data module, which writes the settings file. The
+// signals of a session's end close the window the same way, so nothing of the run is lost.
 class TAppStartup {
 public:
-    static int Run(int& Argc, char** Argv);
+    // Started, when given, runs in the event loop once the main window is shown.
+    static int Run(int& Argc, char** Argv, const std::function<void(TMainForm&)>& Started = {});
 };

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -52,6 +53,13 @@ QString ReadText(const QString& Path)
 {
     QFile F(Path);
     return F.open(QIODevice::ReadOnly) ? QString::fromUtf8(F.readAll()) : QString();
+}
+
+// The text of a gzipped file, empty when it is not one.
+QString ReadGzipped(const QString& Path)
+{
+    const Result R = RunProgram(QStringLiteral("gzip"), {QStringLiteral("-dc"), Path});
+    return R.Status == 0 ? R.Out : QString();
 }
 
 // Every file below Root, relative to it, sorted.
@@ -158,6 +166,9 @@ TEST_F(Installed, AppStreamMetadataValidatesWithoutWarningsAndCarriesTheRelease)
         << R.Out.toStdString();
     const QString Text = ReadText(MetaInfo);
     EXPECT_TRUE(Text.contains(QStringLiteral("<id>") + AppId + QStringLiteral("</id>")));
+    for (const char* Element :
+         {"<project_license>GPL-3.0-or-later</project_license>", "<url type=\"homepage\">https://", "<developer_name>"})
+        EXPECT_TRUE(Text.contains(QString::fromLatin1(Element))) << Element;
     EXPECT_TRUE(Text.contains(QStringLiteral("<launchable type=\"desktop-id\">") + AppId + QStringLiteral(".desktop")));
     EXPECT_TRUE(
         Text.contains(QStringLiteral("<release version=\"" MESURIO_VERSION "\" date=\"" MESURIO_RELEASE_DATE "\"")));
@@ -169,12 +180,23 @@ TEST_F(Installed, ManPagesLintCleanAndReadAsPages)
 {
     for (const char* Page : {"mesurio.1", "mesurio-pro.1"}) {
         SCOPED_TRACE(Page);
-        const QString Path = At(QStringLiteral("share/man/man1/") + QString::fromLatin1(Page));
+        const QString Path = At(QStringLiteral("share/man/man1/") + QString::fromLatin1(Page) + QStringLiteral(".gz"));
+        // Compressed as Debian wants it: the best ratio, no name or time stamp in the header (its
+        // bytes 4 to 7, the time, are zero), so each build gives the same bytes.
+        QFile Gz(Path);
+        ASSERT_TRUE(Gz.open(QIODevice::ReadOnly));
+        const QByteArray Header = Gz.read(10);
+        ASSERT_EQ(Header.size(), 10);
+        EXPECT_EQ(Header.left(2), QByteArray("\x1f\x8b"));
+        EXPECT_EQ(Header[3] & 0x08, 0) << "no file name";
+        EXPECT_EQ(Header.mid(4, 4), QByteArray(4, '\0')) << "no time stamp";
+        EXPECT_EQ(Header[8], '\x02') << "compressed with -9";
         const Result Lint = RunProgram(QStringLiteral("mandoc"), {QStringLiteral("-T"), QStringLiteral("lint"), Path});
         EXPECT_EQ(Lint.Status, 0);
         EXPECT_EQ((Lint.Out + Lint.Err).toStdString(), "");
-        const Result Groff = RunProgram(QStringLiteral("groff"),
-                                        {QStringLiteral("-ww"), QStringLiteral("-z"), QStringLiteral("-man"), Path});
+        const Result Groff = RunProgram(
+            QStringLiteral("sh"),
+            {QStringLiteral("-c"), QStringLiteral("gzip -dc \"$1\" | groff -ww -z -man"), QStringLiteral("sh"), Path});
         EXPECT_EQ(Groff.Status, 0);
         EXPECT_EQ((Groff.Out + Groff.Err).toStdString(), "");
 
@@ -202,7 +224,7 @@ TEST_F(Installed, MesurioPageNamesEveryCommandOptionAndLanguageTheHelpLists)
 {
     const QString Mesurio = At(QStringLiteral("bin/mesurio"));
     // The page's text with its escaped hyphens read as hyphens.
-    QString Page = ReadText(At(QStringLiteral("share/man/man1/mesurio.1")));
+    QString Page = ReadGzipped(At(QStringLiteral("share/man/man1/mesurio.1.gz")));
     Page.replace(QStringLiteral("\\-"), QStringLiteral("-"));
     auto InPage = [&](const QString& Word) {
         return Page.contains(QRegularExpression(QStringLiteral("(^|[^\\w-])") + QRegularExpression::escape(Word) +
@@ -237,6 +259,73 @@ TEST_F(Installed, MesurioPageNamesEveryCommandOptionAndLanguageTheHelpLists)
     ASSERT_GE(Codes.size(), 15);
     for (const QString& Code : Codes) EXPECT_TRUE(InPage(Code.trimmed())) << Code.toStdString();
     EXPECT_TRUE(Page.contains(QStringLiteral("EXIT STATUS")));
+}
+
+TEST_F(Installed, DesktopProgramPageNamesItsOptionsFilesEnvironmentAndExitStatus)
+{
+    QString Page = ReadGzipped(At(QStringLiteral("share/man/man1/mesurio-pro.1.gz")));
+    Page.replace(QStringLiteral("\\-"), QStringLiteral("-"));
+    for (const char* Section : {"OPTIONS", "FILES", "ENVIRONMENT", "EXIT STATUS"})
+        EXPECT_TRUE(Page.contains(QStringLiteral(".SH ") + QString::fromLatin1(Section))) << Section;
+    for (const char* Named : {"XDG_CONFIG_HOME", "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "whatsnew.txt",
+                              ".config/MesurioPro", "SIGTERM", "mesurio-pro " MESURIO_VERSION})
+        EXPECT_TRUE(Page.contains(QString::fromLatin1(Named))) << Named;
+
+    // Every option the installed program's --help lists is in the page.
+    QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+    Env.remove(QStringLiteral("DISPLAY"));
+    Env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    const Result Help = RunProgram(At(QStringLiteral("bin/mesurio-pro")), {QStringLiteral("--help")}, Env);
+    ASSERT_EQ(Help.Status, 0) << Help.Err.toStdString();
+    QStringList Options;
+    for (const QRegularExpressionMatch& M :
+         QRegularExpression(QStringLiteral("^  (-[-?a-z, ]*[?a-z])"), QRegularExpression::MultilineOption)
+             .globalMatch(Help.Out))
+        for (const QString& Option : M.captured(1).split(QStringLiteral(", "))) Options << Option;
+    EXPECT_GE(Options.size(), 8) << Help.Out.toStdString();
+    for (const QString& Option : Options)
+        EXPECT_TRUE(Page.contains(QRegularExpression(
+            QStringLiteral("(^|[ \"])") + QRegularExpression::escape(Option) + QStringLiteral("($|[ \",])"),
+            QRegularExpression::MultilineOption)))
+            << Option.toStdString();
+}
+
+// The package's documents: the licence in the machine-readable format naming the text Debian
+// ships, and a changelog dpkg reads, for this version, from the release notes.
+TEST_F(Installed, CopyrightAndChangelogAreWhatDebianReads)
+{
+    const QString Copyright = ReadText(At(QStringLiteral("share/doc/mesurio-pro/copyright")));
+    EXPECT_TRUE(Copyright.startsWith(
+        QStringLiteral("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")));
+    EXPECT_TRUE(Copyright.contains(QStringLiteral("\nFiles: *\n")));
+    EXPECT_TRUE(Copyright.contains(QStringLiteral("\nLicense: GPL-3+\n")));
+    EXPECT_TRUE(Copyright.contains(QStringLiteral("/usr/share/common-licenses/GPL-3")));
+    EXPECT_TRUE(ReadText(QStringLiteral(SOURCE_DIR "/LICENSE"))
+                    .contains(QStringLiteral("SPDX-License-Identifier: GPL-3.0-or-later")));
+
+    const QString Changelog = At(QStringLiteral("share/doc/mesurio-pro/changelog.gz"));
+    QTemporaryDir Plain;
+    const QString Text = ReadGzipped(Changelog);
+    QFile Out(Plain.filePath(QStringLiteral("changelog")));
+    ASSERT_TRUE(Out.open(QIODevice::WriteOnly));
+    Out.write(Text.toUtf8());
+    Out.close();
+    for (const auto& [Field, Expected] :
+         {std::pair{"Source", "mesurio-pro"}, std::pair{"Version", MESURIO_VERSION},
+          std::pair{"Distribution", "unstable"}, std::pair{"Timestamp", "1420502400"}}) {
+        const Result R =
+            RunProgram(QStringLiteral("dpkg-parsechangelog"),
+                       {QStringLiteral("-l"), Out.fileName(), QStringLiteral("-S"), QString::fromLatin1(Field)});
+        EXPECT_EQ(R.Status, 0) << R.Err.toStdString();
+        EXPECT_EQ(R.Out.trimmed().toStdString(), Expected) << Field << R.Err.toStdString();
+        EXPECT_EQ(R.Err.toStdString(), "") << Field;
+    }
+    // Items from each heading of the notes; lines fit 80 columns (the closing line aside).
+    for (const char* Heading : {"  * The desktop program:", "  * Calculator:", "  * The command line:"})
+        EXPECT_TRUE(Text.contains(QString::fromLatin1(Heading))) << Heading;
+    EXPECT_TRUE(Text.contains(QStringLiteral("; F1 opens the page"))) << "a semicolon of the notes kept";
+    for (const QString& Line : Text.split(QLatin1Char('\n')))
+        if (!Line.startsWith(QStringLiteral(" -- "))) EXPECT_LE(Line.size(), 80) << Line.toStdString();
 }
 
 // --- Completion ---------------------------------------------------------------------------------
