@@ -15,6 +15,7 @@ packages=(
   # linter, both shells the completions are tested in, the .deb tools, and the icon renderer of
   # scripts/make-icons.sh
   desktop-file-utils appstream mandoc man-db zsh bash-completion dpkg-dev file librsvg2-bin
+  dbus-daemon  # the desktop search service's tests start a private session bus
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "General.AppInfo.h"
 #include "General.DM.h"
+#include "General.OpenRequest.h"
 #include "General.Preferences.h"
 #include "Module.Splash.h"
 #include "preferences/Module.Preferences.Hints.h"
@@ -31,6 +32,7 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -546,9 +548,23 @@ void TMainForm::MeasurementsLBClick()
     }
 }
 
-void TMainForm::OpenFinder(const QString& Text)
+void TMainForm::OpenFinder(const QString& Text) { ShowFinderChoice(ExecuteFinder(FDM, this, Text)); }
+
+void TMainForm::OpenRequest(const TOpenRequest& Request)
 {
-    const TFinderChoice Choice = ExecuteFinder(FDM, this, Text);
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+    if (QApplication::activeModalWidget()) return;
+    const TFinderChoice Choice = ChoiceForRequest(FDM, Request);
+    if (Choice.Kind == TFinderChoice::fkNone)
+        OpenFinder(Request.Text);
+    else
+        ShowFinderChoice(Choice);
+}
+
+void TMainForm::ShowFinderChoice(const TFinderChoice& Choice)
+{
     if (Choice.Kind == TFinderChoice::fkNone) return;
     if (!IsShown(mnConversions)) {
         ActivatePanel(npMeasurements);
@@ -718,9 +734,11 @@ void TMainForm::closeEvent(QCloseEvent* Event)
     emit Closed();
 }
 
-int TAppStartup::Run(int& Argc, char** Argv)
+int TAppStartup::Run(int& Argc, char** Argv, const TOpenRequest& Request)
 {
     QApplication App(Argc, Argv);
+    // A request goes to the window already open when there is one; this start then ends.
+    if (!Request.IsEmpty() && TSingleInstance::HandOver(Request)) return 0;
     QDir::setCurrent(QelProgramFolder());
     QApplication::setApplicationName(AppTitle);
     SetUpAppIdentity();
@@ -740,6 +758,11 @@ int TAppStartup::Run(int& Argc, char** Argv)
         Form.show();
         // In the background, after the window is up: start-up never waits for the network.
         StartWeeklyUpdateCheck(Form, DM->SettingsFolder());
+        TSingleInstance Instance;
+        Instance.Listen();
+        QObject::connect(&Instance, &TSingleInstance::Requested, &Form,
+                         [&Form](const TOpenRequest& R) { Form.OpenRequest(R); });
+        if (!Request.IsEmpty()) QTimer::singleShot(0, &Form, [&Form, Request] { Form.OpenRequest(Request); });
         Result = App.exec();
     }
     DM.reset();
