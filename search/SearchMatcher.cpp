@@ -1,12 +1,11 @@
 #include "SearchMatcher.h"
 
 #include "Qel.Conversion.Components.h"
+#include "Qel.Conversion.h"
 #include "Qel.Conversion.Query.h"
 #include "Qel.Conversion.Resolver.h"
 #include "Qel.Formatters.Components.h"
 #include "Qel.VCL.Calculators.h"
-
-#include <QLocale>
 
 namespace {
 
@@ -64,7 +63,7 @@ QString TSearchMatcher::QueryText(const QStringList& Terms)
 
 QStringList TSearchMatcher::FinderArguments(const QStringList& Terms)
 {
-    return {QStringLiteral("--find"), QueryText(Terms)};
+    return {QStringLiteral("--find=") + QueryText(Terms)};
 }
 
 QList<TSearchResult> TSearchMatcher::Match(const QStringList& Terms) const
@@ -117,20 +116,22 @@ std::optional<TSearchResult> TSearchMatcher::ConversionResult(const QString& Tex
     TSearchResult R;
     R.Id = ConversionPrefix + Text;
     R.Name = Reader.ResultLine(Q);
-    R.Answer = Reader.ResultText(Q) + (CompositeTo ? QString() : QLatin1Char(' ') + ShownTo);
-    // Every digit the double holds ("0.30000000000000004" is not rounded away), written with the
-    // separators the result uses; a composite result has only its text.
+    R.Answer = Reader.ResultText(Q);
+    if (!CompositeTo) R.Answer += QLatin1Char(' ') + ShownTo;
+    // The fifteen significant digits a double holds (the name rounds to the program's decimals),
+    // written with the separators the result uses; a composite result has only its text.
     QString Full = Reader.ResultText(Q);
     if (!CompositeTo) {
-        Full = QString::number(Q.Result, 'g', QLocale::FloatingPointShortest);
+        Full = QString::number(Q.Result, 'g', 15);
         Full.replace(QLatin1Char('.'), FFormatter->FormatSettings().DecimalSeparator());
         Full += QLatin1Char(' ') + Obj->UnitName(Q.To);
     }
-    R.Description = Q.ValueText + (CompositeFrom ? QString() : QLatin1Char(' ') + Obj->UnitName(Q.From)) +
-                    QStringLiteral(" = ") + Full;
+    R.Description = Q.ValueText;
+    if (!CompositeFrom) R.Description += QLatin1Char(' ') + Obj->UnitName(Q.From);
+    R.Description += QStringLiteral(" = ") + Full;
     R.Relevance = 1;
     R.Conversion = true;
-    R.ProgramArguments = {QStringLiteral("--convert"), Text};
+    R.ProgramArguments = {QStringLiteral("--convert=") + Text};
     return R;
 }
 
@@ -148,6 +149,6 @@ std::optional<TSearchResult> TSearchMatcher::UnitResult(int Measurement, int Uni
     R.Answer = Abbrev.isEmpty() ? Name : Abbrev;
     // Below a conversion, in the finder's order: the rank first, then the place in the list.
     R.Relevance = 0.9 - 0.1 * Rank - 0.01 * Position;
-    R.ProgramArguments = {QStringLiteral("--unit"), QString::number(Measurement) + QLatin1Char(':') + QString::number(Unit)};
+    R.ProgramArguments = {QStringLiteral("--unit=%1:%2").arg(Measurement).arg(Unit)};
     return R;
 }

@@ -27,7 +27,8 @@ struct TSearchResult {
     QString Answer;       // what a copy puts on the clipboard: "1.524 m"; a unit: its abbreviation or name
     double Relevance = 0; // 1 for a conversion, less for a unit the further down the finder's ranking
     bool Conversion = false;
-    // How the desktop program opens it: its command-line options.
+    // How the desktop program opens it: its command-line option, the value joined to it by "=" so
+    // that a text starting with a minus sign stays the value.
     QStringList ProgramArguments;
 };
 

@@ -3,6 +3,7 @@
 #include "General.DM.h"
 
 #include "Qel.Conversion.Components.h"
+#include "Qel.Conversion.h"
 #include "Qel.Conversion.Query.h"
 #include "Qel.Conversion.Resolver.h"
 

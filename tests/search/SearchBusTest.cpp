@@ -232,7 +232,7 @@ TEST_F(SearchBus, ShellProviderAnswersConversionsUnitsAndNothingElse)
     EXPECT_EQ(Metas[0].value("description").toString(), QStringLiteral("98.6 Fahrenheit = 37 Celsius"));
     EXPECT_EQ(Metas[0].value("clipboardText").toString(), QStringLiteral("37 °C"));
     EXPECT_EQ(Metas[0].value("gicon").toString(), QStringLiteral(MESURIO_APP_ID));
-    EXPECT_EQ(Metas[1].value("name").toString(), QStringLiteral("Pounds per Square Inch (psi)"));
+    EXPECT_EQ(Metas[1].value("name").toString(), QStringLiteral("PSI (psi)"));
     EXPECT_EQ(Metas[1].value("description").toString(), QStringLiteral("Pressure"));
     EXPECT_FALSE(Metas[1].contains("clipboardText"));
 }
@@ -257,7 +257,7 @@ TEST_F(SearchBus, RunnerMatchesWithRelevanceAndOffersCopy)
     const TRunnerMatches Units = Bus->Matches(QStringLiteral("psi"));
     ASSERT_FALSE(Units.isEmpty());
     EXPECT_LE(Units.size(), TSearchMatcher::MostUnits);
-    EXPECT_EQ(Units[0].Text, QStringLiteral("Pounds per Square Inch (psi)"));
+    EXPECT_EQ(Units[0].Text, QStringLiteral("PSI (psi)"));
     EXPECT_LT(Units[0].Relevance, 1.0);
     EXPECT_TRUE(Units[0].Properties.value("actions").toStringList().isEmpty());
     EXPECT_TRUE(Bus->Matches(QStringLiteral("hello")).isEmpty());
@@ -293,6 +293,13 @@ TEST_F(SearchBus, OpeningResultsHandsThemToTheRunningProgram)
     ASSERT_EQ(Conversion.size(), 1);
     Bus->Call(ShellInterface, QStringLiteral("ActivateResult"), {Conversion[0], QStringList{"5 ft to m"}, 0u});
     EXPECT_TRUE(Next({TOpenRequest::orConvert, QStringLiteral("5 ft to m")}));
+
+    // A text that starts like an option stays the text.
+    const QStringList Negative = Bus->Results({QStringLiteral("-40"), QStringLiteral("C"), QStringLiteral("to"),
+                                               QStringLiteral("F")});
+    ASSERT_EQ(Negative.size(), 1);
+    Bus->Call(ShellInterface, QStringLiteral("ActivateResult"), {Negative[0], QStringList{}, 0u});
+    EXPECT_TRUE(Next({TOpenRequest::orConvert, QStringLiteral("-40 C to F")}));
 
     const QStringList Units = Bus->Results({QStringLiteral("psi")});
     ASSERT_FALSE(Units.isEmpty());

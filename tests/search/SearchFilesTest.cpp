@@ -13,12 +13,8 @@ const QString Service = QStringLiteral(MESURIO_SEARCH_SERVICE);
 const QString Path = QStringLiteral(MESURIO_SEARCH_PATH);
 const QString AppId = QStringLiteral(MESURIO_APP_ID);
 
-// A key file's values by "group/key".
-QSettings KeyFile(const QString& Name)
-{
-    QSettings S(QStringLiteral(PACKAGING_DIR "/") + Name, QSettings::IniFormat);
-    return S;
-}
+// A configured key file of the packaging folder.
+QString KeyFile(const QString& Name) { return QStringLiteral(PACKAGING_DIR "/") + Name; }
 
 TEST(SearchFiles, ActivationFileStartsTheServiceUnderItsName)
 {
@@ -36,7 +32,7 @@ TEST(SearchFiles, ActivationFileStartsTheServiceUnderItsName)
 
 TEST(SearchFiles, ShellAndRunnerFilesNameTheServiceAndTheProgram)
 {
-    QSettings Shell = KeyFile(QStringLiteral("search/") + AppId + QStringLiteral(".search-provider.ini"));
+    QSettings Shell(KeyFile(QStringLiteral("search/") + AppId + QStringLiteral(".search-provider.ini")), QSettings::IniFormat);
     Shell.beginGroup(QStringLiteral("Shell Search Provider"));
     EXPECT_EQ(Shell.value("DesktopId").toString(), AppId + QStringLiteral(".desktop"));
     EXPECT_TRUE(QFile::exists(QStringLiteral(PACKAGING_DIR "/") + AppId + QStringLiteral(".desktop")));
@@ -44,7 +40,7 @@ TEST(SearchFiles, ShellAndRunnerFilesNameTheServiceAndTheProgram)
     EXPECT_EQ(Shell.value("ObjectPath").toString(), Path);
     EXPECT_EQ(Shell.value("Version").toString(), QStringLiteral("2"));
 
-    QSettings Runner = KeyFile(QStringLiteral("search/") + AppId + QStringLiteral(".desktop"));
+    QSettings Runner(KeyFile(QStringLiteral("search/") + AppId + QStringLiteral(".desktop")), QSettings::IniFormat);
     Runner.beginGroup(QStringLiteral("Desktop Entry"));
     EXPECT_EQ(Runner.value("X-Plasma-API").toString(), QStringLiteral("DBus"));
     EXPECT_EQ(Runner.value("X-Plasma-DBusRunner-Service").toString(), Service);

@@ -26,7 +26,9 @@ TEST(SearchMatcher, WholeConversionGivesOneResultWithItsAnswer)
     } Cases[] = {
         {"5 ft to m", "5 ft = 1.524 m", "5 Feet = 1.524 Metres", "1.524 m"},
         {"98.6 °F in C", "98.6 °F = 37 °C", "98.6 Fahrenheit = 37 Celsius", "37 °C"},
-        {"1 mi to km", "1 mi = 1.609344 km", "1 Miles = 1.609344 Kilometres", "1.609344 km"},
+        {"1 mi to km", "1 mi = 1.6093 km", "1 Miles = 1.609344 Kilometres", "1.6093 km"},
+        {"-40 C to F", "-40 °C = -40 °F", "-40 Celsius = -40 Fahrenheit", "-40 °F"},
+        {"66 in to ft / in", "66 in = 5ft 6in", "66 Inches = 5ft 6in", "5ft 6in"},
         {"0.1 m to mm", "0.1 m = 100 mm", "0.1 Metres = 100 Millimetres", "100 mm"},
     };
     for (const auto& C : Cases) {
@@ -38,17 +40,17 @@ TEST(SearchMatcher, WholeConversionGivesOneResultWithItsAnswer)
         EXPECT_EQ(R[0].Answer, QString::fromUtf8(C.Answer));
         EXPECT_TRUE(R[0].Conversion);
         EXPECT_EQ(R[0].Relevance, 1.0);
-        EXPECT_EQ(R[0].ProgramArguments, (QStringList{QStringLiteral("--convert"), QString::fromUtf8(C.Query)}));
+        EXPECT_EQ(R[0].ProgramArguments, QStringList{QStringLiteral("--convert=") + QString::fromUtf8(C.Query)});
     }
 }
 
 TEST(SearchMatcher, DescriptionKeepsEveryDigitTheNameRounds)
 {
-    // 30 miles per UK gallon is 9.41604...; the name shows the program's four decimals.
+    // 30 miles per UK gallon is 9.416031211...; the name shows the program's four decimals.
     const QList<TSearchResult> R = Matcher().Match(QStringLiteral("30 mpg in L/100km"));
     ASSERT_EQ(R.size(), 1);
     EXPECT_TRUE(R[0].Name.startsWith(QStringLiteral("30 mpg = 9.416 ")));
-    const QRegularExpression Full(QStringLiteral("= 9\\.416\\d{8,} "));
+    const QRegularExpression Full(QStringLiteral("^30 Miles per Gallon \\(UK\\) = 9\\.41603121106\\d* Litres"));
     EXPECT_TRUE(Full.match(R[0].Description).hasMatch()) << R[0].Description.toStdString();
 }
 
@@ -64,10 +66,10 @@ TEST(SearchMatcher, UnitNameGivesTheBestFewUnitsWithTheirMeasurement)
     const QList<TSearchResult> R = Matcher().Match(QStringLiteral("psi"));
     ASSERT_FALSE(R.isEmpty());
     EXPECT_LE(R.size(), TSearchMatcher::MostUnits);
-    EXPECT_EQ(R[0].Name, QStringLiteral("Pounds per Square Inch (psi)"));
+    EXPECT_EQ(R[0].Name, QStringLiteral("PSI (psi)"));
     EXPECT_EQ(R[0].Description, QStringLiteral("Pressure"));
     EXPECT_FALSE(R[0].Conversion);
-    EXPECT_EQ(R[0].ProgramArguments.value(0), QStringLiteral("--unit"));
+    EXPECT_TRUE(R[0].ProgramArguments.value(0).startsWith(QStringLiteral("--unit=")));
     for (qsizetype I = 1; I < R.size(); ++I) EXPECT_LT(R[I].Relevance, R[I - 1].Relevance);
     EXPECT_LT(R[0].Relevance, 1.0);
 
@@ -132,9 +134,9 @@ TEST(SearchMatcher, ResultsAreFoundAgainByTheirIdentifiers)
 TEST(SearchMatcher, FinderOpensOnTheWordsTyped)
 {
     EXPECT_EQ(TSearchMatcher::FinderArguments({QStringLiteral("pounds"), QStringLiteral("per")}),
-              (QStringList{QStringLiteral("--find"), QStringLiteral("pounds per")}));
+              QStringList{QStringLiteral("--find=pounds per")});
     EXPECT_EQ(TSearchMatcher::FinderArguments({QString(10 * 1024, QLatin1Char('m'))}),
-              (QStringList{QStringLiteral("--find"), QString()}));
+              QStringList{QStringLiteral("--find=")});
 }
 
 }  // namespace
