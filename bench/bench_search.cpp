@@ -11,8 +11,9 @@
 namespace {
 
 // What people type into the search field, letter by letter and whole.
-const char* const Typed[] = {"5", "5 f", "5 ft", "5 ft t", "5 ft to", "5 ft to m", "98.6 °F in C", "30 mpg in L/100km",
-                             "p", "ps", "psi", "kno", "knot", "firefox", "terminal", "2 x (3 + 4) lb to kg"};
+const char* const Typed[] = {
+    "5", "5 f", "5 ft", "5 ft t", "5 ft to", "5 ft to m", "98.6 °F in C", "30 mpg in L/100km",
+    "p", "ps",  "psi",  "kno",    "knot",    "firefox",   "terminal",     "2 x (3 + 4) lb to kg"};
 
 void SearchQueries(benchmark::State& State)
 {

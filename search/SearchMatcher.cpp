@@ -22,7 +22,8 @@ constexpr int PrefixLength = 3;
 }  // namespace
 
 TSearchMatcher::TSearchMatcher()
-    : FFormatter(std::make_unique<TQelFormatter>()), FConverter(std::make_unique<TQelUnitConversion>()),
+    : FFormatter(std::make_unique<TQelFormatter>()),
+      FConverter(std::make_unique<TQelUnitConversion>()),
       FCalculator(std::make_unique<TQelCalculator>())
 {
     // As the desktop program shows a result, without the zeros that pad it to four decimals:

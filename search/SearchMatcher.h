@@ -22,10 +22,10 @@ class TQelUnitResolver;
 
 struct TSearchResult {
     QString Id;
-    QString Name;         // "5 ft = 1.524 m"; a unit: "Pounds per Square Inch (psi)"
-    QString Description;  // the value in full precision with the units' names; a unit: its measurement
-    QString Answer;       // what a copy puts on the clipboard: "1.524 m"; a unit: its abbreviation or name
-    double Relevance = 0; // 1 for a conversion, less for a unit the further down the finder's ranking
+    QString Name;          // "5 ft = 1.524 m"; a unit: "Pounds per Square Inch (psi)"
+    QString Description;   // the value in full precision with the units' names; a unit: its measurement
+    QString Answer;        // what a copy puts on the clipboard: "1.524 m"; a unit: its abbreviation or name
+    double Relevance = 0;  // 1 for a conversion, less for a unit the further down the finder's ranking
     bool Conversion = false;
     // How the desktop program opens it: its command-line option, the value joined to it by "=" so
     // that a text starting with a minus sign stays the value.

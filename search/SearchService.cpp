@@ -197,7 +197,8 @@ bool TSearchService::OpenProgram(const QStringList& Arguments)
     // The program installed with the service (bin beside libexec), else the one on the path.
     const QDir Here(QCoreApplication::applicationDirPath());
     QString Program;
-    for (const QString& Candidate : {Here.filePath(ProgramName), Here.filePath(QStringLiteral("../bin/") + ProgramName)})
+    for (const QString& Candidate :
+         {Here.filePath(ProgramName), Here.filePath(QStringLiteral("../bin/") + ProgramName)})
         if (QFileInfo(Candidate).isExecutable()) {
             Program = QFileInfo(Candidate).canonicalFilePath();
             break;
@@ -220,9 +221,7 @@ bool TSearchService::OpenProgram(const QStringList& Arguments)
 
 // --- The interfaces -----------------------------------------------------------------------------
 
-TShellSearchAdaptor::TShellSearchAdaptor(TSearchService* Service) : QDBusAbstractAdaptor(Service), FService(Service)
-{
-}
+TShellSearchAdaptor::TShellSearchAdaptor(TSearchService* Service) : QDBusAbstractAdaptor(Service), FService(Service) {}
 
 QStringList TShellSearchAdaptor::GetInitialResultSet(const QStringList& Terms) { return FService->Results(Terms); }
 

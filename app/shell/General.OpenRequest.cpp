@@ -62,7 +62,8 @@ TOpenRequest TOpenRequest::Decode(const QByteArray& Line)
 
 void AddOpenOptions(QCommandLineParser& Parser)
 {
-    Parser.addOption({QStringLiteral("convert"), QStringLiteral("Open on a conversion typed as one line (\"5 ft to m\")."),
+    Parser.addOption({QStringLiteral("convert"),
+                      QStringLiteral("Open on a conversion typed as one line (\"5 ft to m\")."),
                       QStringLiteral("conversion")});
     Parser.addOption({QStringLiteral("find"), QStringLiteral("Open the finder with a text typed (\"psi\")."),
                       QStringLiteral("text")});

@@ -210,8 +210,8 @@ TEST_F(SearchBus, BusStartsTheServiceOnTheFirstQueryAndItEndsWhenIdle)
 
 TEST_F(SearchBus, ShellProviderAnswersConversionsUnitsAndNothingElse)
 {
-    const QStringList Conversion = Bus->Results({QStringLiteral("98.6"), QStringLiteral("°F"), QStringLiteral("in"),
-                                                 QStringLiteral("C")});
+    const QStringList Conversion =
+        Bus->Results({QStringLiteral("98.6"), QStringLiteral("°F"), QStringLiteral("in"), QStringLiteral("C")});
     ASSERT_EQ(Conversion.size(), 1);
     const QStringList Units = Bus->Results({QStringLiteral("psi")});
     ASSERT_FALSE(Units.isEmpty());
@@ -219,9 +219,9 @@ TEST_F(SearchBus, ShellProviderAnswersConversionsUnitsAndNothingElse)
     EXPECT_TRUE(Bus->Results({QStringLiteral("firefox")}).isEmpty());
 
     // Narrowing a search: the longer text is read whole, a unit becoming a conversion.
-    const QDBusMessage Sub = Bus->Call(ShellInterface, QStringLiteral("GetSubsearchResultSet"),
-                                       {Units, QStringList{QStringLiteral("5"), QStringLiteral("psi"),
-                                                           QStringLiteral("to"), QStringLiteral("kPa")}});
+    const QDBusMessage Sub = Bus->Call(
+        ShellInterface, QStringLiteral("GetSubsearchResultSet"),
+        {Units, QStringList{QStringLiteral("5"), QStringLiteral("psi"), QStringLiteral("to"), QStringLiteral("kPa")}});
     ASSERT_EQ(Sub.type(), QDBusMessage::ReplyMessage) << Sub.errorMessage().toStdString();
     EXPECT_EQ(Sub.arguments().value(0).toStringList(), QStringList{QStringLiteral("convert:5 psi to kPa")});
 
@@ -295,8 +295,8 @@ TEST_F(SearchBus, OpeningResultsHandsThemToTheRunningProgram)
     EXPECT_TRUE(Next({TOpenRequest::orConvert, QStringLiteral("5 ft to m")}));
 
     // A text that starts like an option stays the text.
-    const QStringList Negative = Bus->Results({QStringLiteral("-40"), QStringLiteral("C"), QStringLiteral("to"),
-                                               QStringLiteral("F")});
+    const QStringList Negative =
+        Bus->Results({QStringLiteral("-40"), QStringLiteral("C"), QStringLiteral("to"), QStringLiteral("F")});
     ASSERT_EQ(Negative.size(), 1);
     Bus->Call(ShellInterface, QStringLiteral("ActivateResult"), {Negative[0], QStringList{}, 0u});
     EXPECT_TRUE(Next({TOpenRequest::orConvert, QStringLiteral("-40 C to F")}));
@@ -319,7 +319,8 @@ TEST_F(SearchBus, OpeningResultsHandsThemToTheRunningProgram)
     EXPECT_TRUE(Next({TOpenRequest::orConvert, QStringLiteral("100 km/h -> mph")}));
 
     // An identifier the service never gave opens nothing.
-    Bus->Call(ShellInterface, QStringLiteral("ActivateResult"), {QStringLiteral("convert:$(reboot)"), QStringList{}, 0u});
+    Bus->Call(ShellInterface, QStringLiteral("ActivateResult"),
+              {QStringLiteral("convert:$(reboot)"), QStringList{}, 0u});
     Bus->Call(RunnerInterface, QStringLiteral("Run"), {QStringLiteral("unit:99:99"), QString()});
     QElapsedTimer T;
     T.start();

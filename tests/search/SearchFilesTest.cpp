@@ -32,7 +32,8 @@ TEST(SearchFiles, ActivationFileStartsTheServiceUnderItsName)
 
 TEST(SearchFiles, ShellAndRunnerFilesNameTheServiceAndTheProgram)
 {
-    QSettings Shell(KeyFile(QStringLiteral("search/") + AppId + QStringLiteral(".search-provider.ini")), QSettings::IniFormat);
+    QSettings Shell(KeyFile(QStringLiteral("search/") + AppId + QStringLiteral(".search-provider.ini")),
+                    QSettings::IniFormat);
     Shell.beginGroup(QStringLiteral("Shell Search Provider"));
     EXPECT_EQ(Shell.value("DesktopId").toString(), AppId + QStringLiteral(".desktop"));
     EXPECT_TRUE(QFile::exists(QStringLiteral(PACKAGING_DIR "/") + AppId + QStringLiteral(".desktop")));

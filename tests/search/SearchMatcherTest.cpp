@@ -121,11 +121,11 @@ TEST(SearchMatcher, ResultsAreFoundAgainByTheirIdentifiers)
             EXPECT_EQ(Again->ProgramArguments, R.ProgramArguments);
         }
     }
-    for (const QString& Id : {QString(), QStringLiteral("garbage"), QStringLiteral("unit:"), QStringLiteral("unit:1"),
-                              QStringLiteral("unit:99:0"), QStringLiteral("unit:-1:0"), QStringLiteral("unit:1:99999"),
-                              QStringLiteral("unit:1:2:3"), QStringLiteral("unit:a:b"), QStringLiteral("convert:psi"),
-                              QStringLiteral("convert:1e400 ft to m"),
-                              QStringLiteral("convert:") + QString(10 * 1024, QLatin1Char('5'))}) {
+    for (const QString& Id :
+         {QString(), QStringLiteral("garbage"), QStringLiteral("unit:"), QStringLiteral("unit:1"),
+          QStringLiteral("unit:99:0"), QStringLiteral("unit:-1:0"), QStringLiteral("unit:1:99999"),
+          QStringLiteral("unit:1:2:3"), QStringLiteral("unit:a:b"), QStringLiteral("convert:psi"),
+          QStringLiteral("convert:1e400 ft to m"), QStringLiteral("convert:") + QString(10 * 1024, QLatin1Char('5'))}) {
         SCOPED_TRACE(Id.left(40).toStdString());
         EXPECT_FALSE(Matcher().Result(Id).has_value());
     }
