@@ -63,7 +63,7 @@ run: configure
 # The prefix is configured too: the man page names the installed release notes.
 install: configure
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target mesurio-pro mesurio
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target mesurio-pro mesurio mesurio-search
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 # The .deb: a Release build without sanitizers or tests in its own folder, only the two programs
@@ -72,7 +72,7 @@ install: configure
 deb: deps
 	@cmake -S . -B $(DEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DMESURIO_SANITIZE=OFF -DMESURIO_TESTS=OFF -DMESURIO_HARDENING=ON \
 	  -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(DEB_DIR) -j $(JOBS) --target mesurio-pro mesurio
+	@cmake --build $(DEB_DIR) -j $(JOBS) --target mesurio-pro mesurio mesurio-search
 	@cd $(DEB_DIR) && cpack -G DEB >/dev/null
 	@ls $(DEB_DIR)/*.deb
 

@@ -25,7 +25,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 grep -q '902 units' <<<"$(field Description)" || fail "Description does not say what the program does"
 depends=$(field Depends)
-for need in libqt6widgets6 libqt6core6 libc6 qt6-qpa-plugins; do
+for need in libqt6widgets6 libqt6core6 libqt6dbus6 libc6 qt6-qpa-plugins; do
   [[ $depends == *"$need"* ]] || fail "Depends lacks $need: $depends"
 done
 
@@ -40,10 +40,15 @@ if grep -q '^[EW]: ' <<<"$report"; then fail "lintian reports errors or warnings
 root=$(mktemp -d)
 trap 'rm -rf -- "$root"' EXIT
 dpkg -x "$deb" "$root"
-for program in mesurio mesurio-pro; do
-  [[ $(file "$root/usr/bin/$program") == *", stripped"* ]] || fail "$program is not stripped"
-  if ldd "$root/usr/bin/$program" | grep 'not found'; then fail "$program misses a library"; fi
+for program in bin/mesurio bin/mesurio-pro libexec/mesurio-search; do
+  [[ $(file "$root/usr/$program") == *", stripped"* ]] || fail "$program is not stripped"
+  if ldd "$root/usr/$program" | grep 'not found'; then fail "$program misses a library"; fi
 done
+# The search service: the bus starts the installed program; GNOME Shell and KRunner name its bus.
+bus=$(basename "$root"/usr/share/dbus-1/services/*.SearchProvider.service .service)
+grep -qx "Exec=/usr/libexec/mesurio-search" "$root/usr/share/dbus-1/services/$bus.service" || fail "$bus.service does not start /usr/libexec/mesurio-search"
+for f in "$root"/usr/share/{gnome-shell/search-providers/*.ini,krunner/dbusplugins/*.desktop}; do
+  grep -q "=$bus\$" "$f" || fail "${f#"$root"} does not name $bus"; done
 result=$("$root/usr/bin/mesurio" convert distance m ft 1 2>/dev/null)
 [ "$result" = 3.2808 ] || fail "mesurio convert distance m ft 1 printed '$result'"
 

@@ -17,6 +17,7 @@ packages=(
   # scripts/make-icons.sh
   desktop-file-utils appstream mandoc man-db zsh bash-completion dpkg-dev file librsvg2-bin
   lintian  # the .deb check: Debian policy, as a distribution reviewer runs it
+  dbus-daemon  # the desktop search service's tests start a private session bus
 )
 
 missing=()

@@ -112,6 +112,7 @@ void AddProgramOptions(QCommandLineParser& Parser)
                        "display; mesurio converts and calculates in a terminal or a script without one."));
     Parser.addHelpOption();
     Parser.addVersionOption();
+    AddOpenOptions(Parser);
     for (const TQtOption& O : QtOptions()) {
         QCommandLineOption Option(O.Names, O.Description, O.ValueName);
         Option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -136,6 +137,13 @@ TCommandLine ParseCommandLine(const QStringList& Arguments)
     } else if (Parser.isSet(QStringLiteral("version"))) {
         Line.Action = TCommandLine::caVersion;
         Line.Text = ProgramName + QLatin1Char(' ') + AppVersion + QLatin1Char('\n');
+    } else {
+        QString Error;
+        Line.Request = OpenRequestFromOptions(Parser, Error);
+        if (!Error.isEmpty()) {
+            Line.Action = TCommandLine::caError;
+            Line.Text = Error;
+        }
     }
     if (Line.Action == TCommandLine::caError)
         Line.Text = ProgramName + QStringLiteral(": ") + Line.Text + QStringLiteral("\nTry '") + ProgramName +

@@ -3,6 +3,8 @@
 // --version answer without a window, a wrong option is refused, and a program that could open no
 // window says so plainly instead of letting the window system abort it.
 
+#include "General.OpenRequest.h"
+
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -19,6 +21,8 @@ struct TCommandLine {
     QString Text;
     // The window system plugin named by -platform, empty when none was named.
     QString Platform;
+    // What to open on (--convert, --find, --unit); empty for a plain start.
+    TOpenRequest Request;
 };
 
 // The program's name as the user types it.

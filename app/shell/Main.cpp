@@ -3,6 +3,7 @@
 #include "General.AppInfo.h"
 #include "General.CommandLine.h"
 #include "General.DM.h"
+#include "General.OpenRequest.h"
 #include "General.Preferences.h"
 #include "General.Signals.h"
 #include "Module.Splash.h"
@@ -568,9 +569,23 @@ void TMainForm::MeasurementsLBClick()
     }
 }
 
-void TMainForm::OpenFinder(const QString& Text)
+void TMainForm::OpenFinder(const QString& Text) { ShowFinderChoice(ExecuteFinder(FDM, this, Text)); }
+
+void TMainForm::OpenRequest(const TOpenRequest& Request)
 {
-    const TFinderChoice Choice = ExecuteFinder(FDM, this, Text);
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+    if (QApplication::activeModalWidget()) return;
+    const TFinderChoice Choice = ChoiceForRequest(FDM, Request);
+    if (Choice.Kind == TFinderChoice::fkNone)
+        OpenFinder(Request.Text);
+    else
+        ShowFinderChoice(Choice);
+}
+
+void TMainForm::ShowFinderChoice(const TFinderChoice& Choice)
+{
     if (Choice.Kind == TFinderChoice::fkNone) return;
     if (!IsShown(mnConversions)) {
         ActivatePanel(npMeasurements);
@@ -740,7 +755,8 @@ void TMainForm::closeEvent(QCloseEvent* Event)
     emit Closed();
 }
 
-int TAppStartup::Run(int& Argc, char** Argv, const std::function<void(TMainForm&)>& Started)
+int TAppStartup::Run(int& Argc, char** Argv, const TOpenRequest& Request,
+                     const std::function<void(TMainForm&)>& Started)
 {
     std::optional<QApplication> App;
     {
@@ -748,6 +764,8 @@ int TAppStartup::Run(int& Argc, char** Argv, const std::function<void(TMainForm&
         TWindowSystemGuard Guard;
         App.emplace(Argc, Argv);
     }
+    // A request goes to the window already open when there is one; this start then ends.
+    if (!Request.IsEmpty() && TSingleInstance::HandOver(Request)) return 0;
     QDir::setCurrent(QelProgramFolder());
     QApplication::setApplicationName(AppTitle);
     SetUpAppIdentity();
@@ -776,6 +794,11 @@ int TAppStartup::Run(int& Argc, char** Argv, const std::function<void(TMainForm&
         Form.show();
         // In the background, after the window is up: start-up never waits for the network.
         StartWeeklyUpdateCheck(Form, DM->SettingsFolder());
+        TSingleInstance Instance;
+        Instance.Listen();
+        QObject::connect(&Instance, &TSingleInstance::Requested, &Form,
+                         [&Form](const TOpenRequest& R) { Form.OpenRequest(R); });
+        if (!Request.IsEmpty()) QTimer::singleShot(0, &Form, [&Form, Request] { Form.OpenRequest(Request); });
         if (Started) QTimer::singleShot(0, &Form, [&Form, &Started] { Started(Form); });
         Result = App->exec();
     }

@@ -14,6 +14,8 @@ class QListWidget;
 class TNavBar;
 class TGeneralDM;
 class TFileViewerForm;
+struct TFinderChoice;
+struct TOpenRequest;
 
 // Module numbers of the client panel.
 enum TModuleNumber : int {
@@ -79,6 +81,11 @@ public:
 
     // The finder with Text typed; the unit or conversion chosen is shown in the conversions module.
     void OpenFinder(const QString& Text);
+    // Shows a unit or a conversion the finder chose in the conversions module.
+    void ShowFinderChoice(const TFinderChoice& Choice);
+    // Brings the window forward and shows what another start of the program asked for (a
+    // conversion, a unit or the finder), unless a dialog is open over it.
+    void OpenRequest(const TOpenRequest& Request);
     QLineEdit* FindField() const { return FFindField; }
 
     // The global keys, then those of the module shown, then F1; true when the key was handled.
@@ -148,8 +155,10 @@ private:
 // The program's whole life: the application object, the data module, the main window, the
 // message loop; then the window and, last, the data module, which writes the settings file. The
 // signals of a session's end close the window the same way, so nothing of the run is lost.
+// Request is shown once the window is up; later starts hand theirs to this window.
 class TAppStartup {
 public:
     // Started, when given, runs in the event loop once the main window is shown.
-    static int Run(int& Argc, char** Argv, const std::function<void(TMainForm&)>& Started = {});
+    static int Run(int& Argc, char** Argv, const TOpenRequest& Request = {},
+                   const std::function<void(TMainForm&)>& Started = {});
 };

@@ -31,7 +31,7 @@ void Press(TMainForm& Form, Qt::Key Key, Qt::KeyboardModifiers Mods)
 int main(int argc, char** argv)
 {
     const bool Modal = argc > 1 && std::strcmp(argv[argc - 1], "modal") == 0;
-    return TAppStartup::Run(argc, argv, [Modal](TMainForm& Form) {
+    return TAppStartup::Run(argc, argv, {}, [Modal](TMainForm& Form) {
         Press(Form, Qt::Key_T, Qt::AltModifier);
         if (!Modal) return Ready();
         // Ready once the dialog runs its own loop, which the next key starts and holds.

@@ -1,0 +1,144 @@
+// Opening the program on something (--convert, --find, --unit): the options, the line a later start
+// hands to the running window, the one window that listens, and what the main window shows.
+
+#include "conversions/ConversionsFixture.h"
+#include "conversions/Dlg.Finder.h"
+#include "shell/General.OpenRequest.h"
+
+#include "Qel.Conversion.Components.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QLineEdit>
+#include <QLocalServer>
+#include <QTemporaryDir>
+
+namespace {
+
+TEST(OpenRequest, RequestsTravelAsOneLine)
+{
+    const TOpenRequest Cases[] = {
+        {TOpenRequest::orConvert, QStringLiteral("5 ft to m")},
+        {TOpenRequest::orConvert, QString::fromUtf8("98.6 °F in C")},
+        {TOpenRequest::orFind, QStringLiteral("pounds\tper")},
+        {TOpenRequest::orFind, QString()},
+        {TOpenRequest::orUnit, QStringLiteral("28:5")},
+    };
+    for (const TOpenRequest& R : Cases) {
+        SCOPED_TRACE(R.Text.toStdString());
+        QByteArray Line = R.Encode();
+        ASSERT_TRUE(Line.endsWith('\n'));
+        Line.chop(1);
+        EXPECT_EQ(TOpenRequest::Decode(Line), R);
+    }
+    // A line break in the text cannot end the line early.
+    const QByteArray Broken = TOpenRequest{TOpenRequest::orConvert, QStringLiteral("5 ft\nto m")}.Encode();
+    EXPECT_EQ(Broken.count('\n'), 1);
+    EXPECT_TRUE(TOpenRequest().Encode().isEmpty());
+
+    for (const QByteArray& Line : {QByteArray(), QByteArray("convert"), QByteArray("Convert\tx"), QByteArray("open\tx"),
+                                   QByteArray("\t5 ft to m"), QByteArray("find\ta\nb"),
+                                   QByteArray("find\t") + QByteArray(TOpenRequest::MostBytes, 'm')}) {
+        SCOPED_TRACE(Line.left(20).toStdString());
+        EXPECT_TRUE(TOpenRequest::Decode(Line).IsEmpty());
+    }
+}
+
+TEST(OpenRequest, OptionsMakeOneRequest)
+{
+    const struct {
+        QStringList Args;
+        TOpenRequest Expected;
+        bool Error;
+    } Cases[] = {
+        {{}, {}, false},
+        {{"--convert", "5 ft to m"}, {TOpenRequest::orConvert, "5 ft to m"}, false},
+        {{"--find=psi"}, {TOpenRequest::orFind, "psi"}, false},
+        {{"--unit", "28:5"}, {TOpenRequest::orUnit, "28:5"}, false},
+        {{"--unit", "psi"}, {}, true},
+        {{"--unit", "28"}, {}, true},
+        {{"--convert", "5 ft to m", "--find", "psi"}, {}, true},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Args.join(' ').toStdString());
+        QCommandLineParser Parser;
+        AddOpenOptions(Parser);
+        ASSERT_TRUE(Parser.parse(QStringList{QStringLiteral("mesurio-pro")} + C.Args));
+        QString Error;
+        EXPECT_EQ(OpenRequestFromOptions(Parser, Error), C.Expected);
+        EXPECT_EQ(!Error.isEmpty(), C.Error) << Error.toStdString();
+    }
+}
+
+TEST(OpenRequest, OneWindowListensAndALeftOverSocketIsTakenOver)
+{
+    QTemporaryDir Runtime;
+    const QByteArray Saved = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", Runtime.path().toUtf8());
+    {
+        TSingleInstance First, Second;
+        EXPECT_TRUE(First.Listen());
+        EXPECT_TRUE(First.IsListening());
+        EXPECT_FALSE(Second.Listen());
+    }
+    // A program that ended without removing its socket leaves the file behind.
+    QFile Stale(TSingleInstance::ServerName());
+    ASSERT_TRUE(Stale.open(QIODevice::WriteOnly));
+    Stale.close();
+    TSingleInstance Third;
+    EXPECT_TRUE(Third.Listen());
+
+    // Without the session's runtime folder there is no single window.
+    qunsetenv("XDG_RUNTIME_DIR");
+    EXPECT_TRUE(TSingleInstance::ServerName().isEmpty());
+    EXPECT_FALSE(TSingleInstance().Listen());
+    EXPECT_FALSE(TSingleInstance::HandOver({TOpenRequest::orFind, QStringLiteral("psi")}));
+    if (!Saved.isEmpty()) qputenv("XDG_RUNTIME_DIR", Saved);
+}
+
+class OpenRequestWindow : public ConversionsFixture {};
+
+TEST_F(OpenRequestWindow, ConversionAndUnitAreShownInTheConversionsModule)
+{
+    TConversionsForm& C = Open();
+    Form->OpenRequest({TOpenRequest::orConvert, QStringLiteral("5 ft to m")});
+    EXPECT_EQ(C.Measurement(), ectDistance);
+    EXPECT_EQ(C.FromGrid()->SelectedUnit(), edtFeet);
+    EXPECT_EQ(C.ToGrid()->SelectedUnit(), 0);
+    EXPECT_EQ(C.FromValueEdit()->text(), "5");
+    EXPECT_EQ(C.ToValueEdit()->text(), "1.5240");
+
+    const TQelTableConversion* Pressure = DM->Converter()->ConversionClass(ectPressure);
+    int Psi = -1;
+    for (int U = 0; U < Pressure->GetNoUnits(); ++U)
+        if (Pressure->UnitAbbrev(U) == QStringLiteral("psi")) Psi = U;
+    ASSERT_GE(Psi, 0);
+    Form->OpenRequest({TOpenRequest::orUnit, QStringLiteral("%1:%2").arg(int(ectPressure)).arg(Psi)});
+    EXPECT_EQ(C.Measurement(), ectPressure);
+    EXPECT_EQ(C.FromGrid()->SelectedUnit(), Psi);
+}
+
+TEST_F(OpenRequestWindow, FinderOpensOnTheTextAndOnWhatDoesNotRead)
+{
+    TConversionsForm& C = MetresToFeet();
+    for (const QString& Text : {QStringLiteral("psi"), QStringLiteral("5 ft to kg")}) {
+        SCOPED_TRACE(Text.toStdString());
+        QString Shown;
+        WhenModal([&Shown](QWidget* W) {
+            auto* F = qobject_cast<TFinderForm*>(W);
+            ASSERT_NE(F, nullptr);
+            Shown = F->FindEdit()->text();
+            QTest::keyClick(F->FindEdit(), Qt::Key_Escape);
+        });
+        const TOpenRequest::TKind Kind = Text == QStringLiteral("psi") ? TOpenRequest::orFind : TOpenRequest::orConvert;
+        Form->OpenRequest({Kind, Text});
+        EXPECT_EQ(Shown, Text);
+        EXPECT_EQ(C.Measurement(), ectDistance);
+    }
+    // A unit that does not exist opens the finder on its text too, and changes nothing.
+    WhenModal([](QWidget* W) { QTest::keyClick(W, Qt::Key_Escape); });
+    Form->OpenRequest({TOpenRequest::orUnit, QStringLiteral("99:1")});
+    EXPECT_EQ(C.Measurement(), ectDistance);
+}
+
+}  // namespace

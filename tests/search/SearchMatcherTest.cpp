@@ -1,0 +1,142 @@
+// The desktop search's answers, in process: a whole conversion gives its answer, the name of a unit
+// the best few units, anything else nothing, and hostile text nothing at all.
+
+#include "SearchMatcher.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// One matcher for every test: making it is the service's start-up, and queries never change it.
+const TSearchMatcher& Matcher()
+{
+    static const TSearchMatcher M;
+    return M;
+}
+
+TEST(SearchMatcher, WholeConversionGivesOneResultWithItsAnswer)
+{
+    const struct {
+        const char* Query;
+        const char* Name;
+        const char* Description;
+        const char* Answer;
+    } Cases[] = {
+        {"5 ft to m", "5 ft = 1.524 m", "5 Feet = 1.524 Metres", "1.524 m"},
+        {"98.6 °F in C", "98.6 °F = 37 °C", "98.6 Fahrenheit = 37 Celsius", "37 °C"},
+        {"1 mi to km", "1 mi = 1.6093 km", "1 Miles = 1.609344 Kilometres", "1.6093 km"},
+        {"-40 C to F", "-40 °C = -40 °F", "-40 Celsius = -40 Fahrenheit", "-40 °F"},
+        {"66 in to ft / in", "66 in = 5ft 6in", "66 Inches = 5ft 6in", "5ft 6in"},
+        {"0.1 m to mm", "0.1 m = 100 mm", "0.1 Metres = 100 Millimetres", "100 mm"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Query);
+        const QList<TSearchResult> R = Matcher().Match(QString::fromUtf8(C.Query));
+        ASSERT_EQ(R.size(), 1);
+        EXPECT_EQ(R[0].Name, QString::fromUtf8(C.Name));
+        EXPECT_EQ(R[0].Description, QString::fromUtf8(C.Description));
+        EXPECT_EQ(R[0].Answer, QString::fromUtf8(C.Answer));
+        EXPECT_TRUE(R[0].Conversion);
+        EXPECT_EQ(R[0].Relevance, 1.0);
+        EXPECT_EQ(R[0].ProgramArguments, QStringList{QStringLiteral("--convert=") + QString::fromUtf8(C.Query)});
+    }
+}
+
+TEST(SearchMatcher, DescriptionKeepsEveryDigitTheNameRounds)
+{
+    // 30 miles per UK gallon is 9.416031211...; the name shows the program's four decimals.
+    const QList<TSearchResult> R = Matcher().Match(QStringLiteral("30 mpg in L/100km"));
+    ASSERT_EQ(R.size(), 1);
+    EXPECT_TRUE(R[0].Name.startsWith(QStringLiteral("30 mpg = 9.416 ")));
+    const QRegularExpression Full(QStringLiteral("^30 Miles per Gallon \\(UK\\) = 9\\.41603121106\\d* Litres"));
+    EXPECT_TRUE(Full.match(R[0].Description).hasMatch()) << R[0].Description.toStdString();
+}
+
+TEST(SearchMatcher, TermsAreReadAsOneText)
+{
+    const QList<TSearchResult> R = Matcher().Match(QStringList{"5", "ft", "to", "m"});
+    ASSERT_EQ(R.size(), 1);
+    EXPECT_EQ(R[0].Name, QStringLiteral("5 ft = 1.524 m"));
+}
+
+TEST(SearchMatcher, UnitNameGivesTheBestFewUnitsWithTheirMeasurement)
+{
+    const QList<TSearchResult> R = Matcher().Match(QStringLiteral("psi"));
+    ASSERT_FALSE(R.isEmpty());
+    EXPECT_LE(R.size(), TSearchMatcher::MostUnits);
+    EXPECT_EQ(R[0].Name, QStringLiteral("PSI (psi)"));
+    EXPECT_EQ(R[0].Description, QStringLiteral("Pressure"));
+    EXPECT_FALSE(R[0].Conversion);
+    EXPECT_TRUE(R[0].ProgramArguments.value(0).startsWith(QStringLiteral("--unit=")));
+    for (qsizetype I = 1; I < R.size(); ++I) EXPECT_LT(R[I].Relevance, R[I - 1].Relevance);
+    EXPECT_LT(R[0].Relevance, 1.0);
+
+    // A text many units start with is cut to the best five.
+    EXPECT_EQ(Matcher().Match(QStringLiteral("kilo")).size(), TSearchMatcher::MostUnits);
+}
+
+TEST(SearchMatcher, OrdinaryWordsAndBrokenConversionsGiveNothing)
+{
+    for (const char* Q : {"", " ", "firefox", "hello", "terminal", "ki", "5 ft to kg", "ft to m", "5 bananas to m",
+                          "1e400 ft to m", "5 ft to"}) {
+        SCOPED_TRACE(Q);
+        EXPECT_TRUE(Matcher().Match(QString::fromUtf8(Q)).isEmpty());
+    }
+}
+
+TEST(SearchMatcher, HostileTextGivesNothing)
+{
+    QString Surrogate = QStringLiteral("5 ft to m");
+    Surrogate.insert(1, QChar(0xD800));
+    const QString Cases[] = {
+        QString(10 * 1024, QLatin1Char('m')),
+        QStringLiteral("5 ft to m ") + QString(10 * 1024, QLatin1Char(' ')) + QStringLiteral("x"),
+        QString::fromUtf8("5 \xff\xfe ft to \xc3\x28 m"),
+        Surrogate,
+        QStringLiteral("5 ft\x01 to m"),
+        QStringLiteral("1e400 ft to m"),
+        QStringLiteral("1e308 x 1e308 ft to m"),
+        QStringLiteral("$(touch /tmp/x) ft to m"),
+        QStringLiteral("5 ft to m; rm -rf ~"),
+    };
+    for (const QString& Q : Cases) {
+        SCOPED_TRACE(Q.left(40).toStdString());
+        EXPECT_TRUE(Matcher().Match(Q).isEmpty());
+    }
+    // Too many words, each of them short.
+    EXPECT_TRUE(Matcher().Match(QStringList(TSearchMatcher::MostTerms + 1, QStringLiteral("m"))).isEmpty());
+}
+
+TEST(SearchMatcher, ResultsAreFoundAgainByTheirIdentifiers)
+{
+    for (const char* Q : {"5 ft to m", "psi"}) {
+        SCOPED_TRACE(Q);
+        for (const TSearchResult& R : Matcher().Match(QString::fromUtf8(Q))) {
+            const auto Again = Matcher().Result(R.Id);
+            ASSERT_TRUE(Again.has_value()) << R.Id.toStdString();
+            EXPECT_EQ(Again->Name, R.Name);
+            EXPECT_EQ(Again->Description, R.Description);
+            EXPECT_EQ(Again->ProgramArguments, R.ProgramArguments);
+        }
+    }
+    for (const QString& Id :
+         {QString(), QStringLiteral("garbage"), QStringLiteral("unit:"), QStringLiteral("unit:1"),
+          QStringLiteral("unit:99:0"), QStringLiteral("unit:-1:0"), QStringLiteral("unit:1:99999"),
+          QStringLiteral("unit:1:2:3"), QStringLiteral("unit:a:b"), QStringLiteral("convert:psi"),
+          QStringLiteral("convert:1e400 ft to m"), QStringLiteral("convert:") + QString(10 * 1024, QLatin1Char('5'))}) {
+        SCOPED_TRACE(Id.left(40).toStdString());
+        EXPECT_FALSE(Matcher().Result(Id).has_value());
+    }
+}
+
+TEST(SearchMatcher, FinderOpensOnTheWordsTyped)
+{
+    EXPECT_EQ(TSearchMatcher::FinderArguments({QStringLiteral("pounds"), QStringLiteral("per")}),
+              QStringList{QStringLiteral("--find=pounds per")});
+    EXPECT_EQ(TSearchMatcher::FinderArguments({QString(10 * 1024, QLatin1Char('m'))}),
+              QStringList{QStringLiteral("--find=")});
+}
+
+}  // namespace
