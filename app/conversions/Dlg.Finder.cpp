@@ -31,14 +31,18 @@ TFinderForm::TFinderForm(TGeneralDM& DM, QWidget* Parent) : QDialog(Parent), FDM
     FFindEdit = new QLineEdit(this);
     FFindEdit->setObjectName(QStringLiteral("FindEdit"));
     FFindEdit->setPlaceholderText(QStringLiteral("A unit (psi, knot, gal) or a conversion (5 ft to m)"));
-    FFindEdit->setToolTip(QStringLiteral("Type a unit's name or abbreviation, or a whole conversion.<br>"
-                                         "Enter: use as the From unit; Shift+Enter: as the To unit; Esc: close."));
+    FFindEdit->setToolTip(
+        QStringLiteral("Type a unit's name or abbreviation, or a whole conversion.<br>"
+                       "Enter: use as the From unit; Shift+Enter: as the To unit; Esc: close."));
     FFindEdit->setClearButtonEnabled(true);
     FFindEdit->installEventFilter(this);
     FResultLbl = new QLabel(this);
     FResultLbl->setObjectName(QStringLiteral("ResultLbl"));
     FResultLbl->setTextFormat(Qt::PlainText);
     FResultLbl->setWordWrap(true);
+    // A typed text with no blank to wrap at (thousands of digits) is cut at the dialog's edge
+    // instead of widening the dialog past the screen.
+    FResultLbl->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     QFont Bold = DisplayFont(1);
     Bold.setBold(true);
     FResultLbl->setFont(Bold);

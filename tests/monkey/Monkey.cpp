@@ -38,6 +38,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPointer>
@@ -352,6 +353,12 @@ QRect TMonkey::ClickArea(QWidget* Top)
 void TMonkey::Escape(QWidget* W)
 {
     const int Tries = Count(W, "monkeyEscapes");
+    // A pop-up the keys did not close (a combo box's list takes them only where it has the focus).
+    if (W->windowType() == Qt::Popup && Tries > 2) {
+        Did(QStringLiteral("hide %1").arg(MonkeyDescribe(W)));
+        W->hide();
+        return;
+    }
     if (Tries > 6) {
         Fault(QStringLiteral("%1 does not close").arg(MonkeyDescribe(W)));
         W->hide();
@@ -385,6 +392,8 @@ void TMonkey::CloseForeign(QDialog* D)
         QDir().mkpath(Folder);
         Files->setDirectory(Folder);
         Files->selectFile(Name);
+        // The name field keeps what is typed while it has the focus: the name goes there too.
+        if (auto* Field = Files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) Field->setText(Name);
         Did(QStringLiteral("save as %1 in the save dialog").arg(Name));
         static_cast<QDialog*>(Files)->accept();
         return;
@@ -640,9 +649,25 @@ int main(int argc, char** argv)
         qputenv(Var, Home + '/' + QByteArray(Var).toLower());
     for (const char* Var : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
         qunsetenv(Var);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, on a screen the size of a small laptop's: the program's designed size fits, and
+    // a window that outgrows it has grown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        const QByteArray Config = Home + "/offscreen.json";
+        QFile F(QString::fromLocal8Bit(Config));
+        if (F.open(QIODevice::WriteOnly))
+            F.write(
+                R"({"screens": [{"name": "monkey", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96}]})");
+        F.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + Config);
+    }
 
     QApplication App(argc, argv);
+    // The offscreen platform's notes on what it cannot do (raise, grab the keyboard) are noise here.
+    qInstallMessageHandler([](QtMsgType Type, const QMessageLogContext&, const QString& Text) {
+        if (Type == QtDebugMsg || Text.startsWith(QLatin1String("This plugin does not support"))) return;
+        fprintf(stderr, "%s\n", qPrintable(Text));
+        if (Type == QtFatalMsg) abort();
+    });
     TOptions Options;
     if (!ParseOptions(App.arguments(), Options)) return 2;
     if (Options.Seed == 0) Options.Seed = quint64(QDateTime::currentMSecsSinceEpoch()) % 1000000007ULL;

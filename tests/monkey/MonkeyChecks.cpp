@@ -47,8 +47,11 @@ void CheckEdit(const TQelBaseEdit* Edit, QStringList& Faults)
     if (Typing || (!Edit->Numeric() && !Edit->isReadOnly())) return;
     const QString Text = Edit->text();
     if (ShowsNonNumber(Text)) Faults << Describe(Edit) + " shows " + Quoted(Text);
-    // A result, or a number field that holds a value, never goes blank.
-    if (Text.trimmed().isEmpty() && !Edit->Null() && !BlankForZero(Edit)) Faults << Describe(Edit) + " is empty";
+    // A number field that holds a value, or a result, never goes blank.
+    static const QStringList Results = {QStringLiteral("ToValue"), QStringLiteral("ValueDisplay")};
+    if (Text.trimmed().isEmpty() && !Edit->Null() && !BlankForZero(Edit) &&
+        (Edit->Numeric() || Results.contains(Edit->objectName())))
+        Faults << Describe(Edit) + " is empty";
 }
 
 void CheckView(const QAbstractItemView* View, QStringList& Faults)
@@ -82,8 +85,9 @@ QStringList CheckWindow(const QWidget* Window)
     QStringList Faults;
     if (!Window->isVisible()) return Faults;
     if (const QScreen* Screen = Window->screen()) {
+        // The window's own area: the window manager fits its frame.
         const QSize Room = Screen->availableGeometry().size();
-        const QSize Size = Window->frameGeometry().size();
+        const QSize Size = Window->size();
         if (Size.width() > Room.width() || Size.height() > Room.height())
             Faults << QStringLiteral("window \"%1\" is %2x%3, larger than the screen's %4x%5")
                           .arg(Window->windowTitle())

@@ -30,6 +30,7 @@ TEST(MonkeyChecksTest, AWindowShowingANonNumberOrOutgrowingTheScreenIsAFault)
     Window.setWindowTitle("Check");
     auto* Layout = new QVBoxLayout(&Window);
     auto* Result = new TQelEdit(&Window);
+    Result->setObjectName("ToValue");
     Result->setReadOnly(true);
     Result->setText("1.0000");
     auto* Typed = new TQelEdit(&Window);
@@ -53,8 +54,7 @@ TEST(MonkeyChecksTest, AWindowShowingANonNumberOrOutgrowingTheScreenIsAFault)
     Result->setText("1");
     Label->setText("1");
     Window.resize(Window.screen()->availableGeometry().size() + QSize(50, 0));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return Window.frameGeometry().width() > Window.screen()->availableGeometry().width(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Window.width() > Window.screen()->availableGeometry().width(); }, 5000));
     EXPECT_TRUE(CheckWindow(&Window).join('\n').contains("larger than the screen"));
 }
 
@@ -84,7 +84,7 @@ TEST_F(MonkeySettingsTest, TheProgramsOwnFileIsWholeAndEachDamageIsFound)
         {"no such style", "Window Style=\\d+", "Window Style=11", "Window Style"},
         {"port past 65535", "Proxy Port=\\d+", "Proxy Port=70000", "Proxy Port"},
         {"a negative margin", "Margin Top=\\d+", "Margin Top=-5", "Margin Top"},
-        {"a line that is no value", "Hide Log=\\d", "Hide Log", "neither a section nor a value"},
+        {"a line that is no value", "Hide Log=(\\d)", "Hide Log=\\1\ngarbage", "neither a section nor a value"},
         {"the SI unit hidden", "Temperature=\\d*", "Temperature=1000", "Temperature"},
         {"more hidden bits than units", "Temperature=\\d*", "Temperature=000000000000000000", "Temperature"},
         {"a scientific limit that is no number", "SciMax=[^\\n]*", "SciMax=inf", "SciMax"},
