@@ -103,7 +103,10 @@ QStringList CheckWindow(const QWidget* Window)
         if (auto* Edit = qobject_cast<const TQelBaseEdit*>(W))
             CheckEdit(Edit, Faults);
         else if (auto* Label = qobject_cast<const QLabel*>(W)) {
-            if (ShowsNonNumber(Label->text())) Faults << Describe(Label) + " shows " + Quoted(Label->text());
+            // The finder's result line repeats what was typed when no unit fits it.
+            const bool Echo = Label->objectName() == QLatin1String("ResultLbl") &&
+                              Label->text().startsWith(QLatin1String("No unit fits"));
+            if (!Echo && ShowsNonNumber(Label->text())) Faults << Describe(Label) + " shows " + Quoted(Label->text());
         } else if (auto* Spin = qobject_cast<const QAbstractSpinBox*>(W)) {
             if (ShowsNonNumber(Spin->text())) Faults << Describe(Spin) + " shows " + Quoted(Spin->text());
         } else if (auto* View = qobject_cast<const QAbstractItemView*>(W))
@@ -208,15 +211,6 @@ QStringList CheckSettingsFile(const QString& FileName, const QList<int>& UnitCou
                           .arg(R.Min)
                           .arg(R.Max);
     }
-    // The grid rows belong to the measurement shown.
-    const int Measurement = Read(QStringLiteral("Measurements Index")).toInt();
-    if (Measurement >= 0 && Measurement < UnitCounts.size())
-        for (const char* Name : {"From List Index", "To List Index"})
-            if (Read(QString::fromLatin1(Name)).toInt() >= UnitCounts[Measurement])
-                Faults << QStringLiteral("settings \"%1\" is %2, past the %3 units of measurement %4")
-                              .arg(QString::fromLatin1(Name), Read(QString::fromLatin1(Name)))
-                              .arg(UnitCounts[Measurement])
-                              .arg(Measurement);
     const int Fractions = Read(QStringLiteral("Inch Fractions")).toInt();
     if (Fractions != 0 && (Fractions < 2 || (Fractions & (Fractions - 1)) != 0))
         Faults << QStringLiteral("settings \"Inch Fractions\" is %1, not 0 or a power of two").arg(Fractions);

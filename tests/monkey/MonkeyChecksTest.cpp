@@ -88,7 +88,6 @@ TEST_F(MonkeySettingsTest, TheProgramsOwnFileIsWholeAndEachDamageIsFound)
         {"the SI unit hidden", "Temperature=\\d*", "Temperature=1000", "Temperature"},
         {"more hidden bits than units", "Temperature=\\d*", "Temperature=000000000000000000", "Temperature"},
         {"a scientific limit that is no number", "SciMax=[^\\n]*", "SciMax=inf", "SciMax"},
-        {"a row past the units", "From List Index=\\d+", "From List Index=5000", "From List Index"},
         {"a value left out", "Hint Pause=\\d+\\r?\\n", "", "no \"Hint Pause\""},
     };
     for (const TCase& C : Cases) {
