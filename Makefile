@@ -13,7 +13,7 @@ ifeq ($(SANITIZE),ON)
 BUILD_DIR := build-asan
 endif
 
-.PHONY: all deps configure build test bench fuzz run install deb format clean
+.PHONY: all deps configure build test test-stress monkey bench fuzz run install deb format clean
 
 all: build
 
@@ -28,6 +28,23 @@ build: configure
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The window and control tests under load: three times as many at once as there are cores, each
+# run until it fails, five times at most, so that a test which depends on timing shows it.
+STRESS_JOBS ?= $(shell echo $$((3 * $$(nproc))))
+test-stress: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target mesurio_app_tests mesurio_controls_tests
+	@cd $(BUILD_DIR) && time -p ctest -L gui --repeat until-fail:5 -j $(STRESS_JOBS) --output-on-failure
+
+# The monkey: random keys, hostile texts and clicks on every window of the program, in the
+# sanitizer build, MONKEY_SECONDS per window (MONKEY_SEED replays a run; MONKEY_ARGS passes more).
+MONKEY_SECONDS ?= 30
+monkey: deps
+	@cmake -S . -B build-asan -G Ninja -DMESURIO_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build-asan -j $(JOBS) --target mesurio_monkey
+	@QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=$${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1} \
+	  UBSAN_OPTIONS=$${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
+	  build-asan/tests/monkey/mesurio_monkey --seconds $(MONKEY_SECONDS) $(if $(MONKEY_SEED),--seed $(MONKEY_SEED)) $(MONKEY_ARGS)
 
 bench: deps
 	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DMESURIO_TESTS=OFF -DMESURIO_BENCH=ON >/dev/null

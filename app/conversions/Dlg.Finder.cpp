@@ -39,6 +39,9 @@ TFinderForm::TFinderForm(TGeneralDM& DM, QWidget* Parent) : QDialog(Parent), FDM
     FResultLbl->setObjectName(QStringLiteral("ResultLbl"));
     FResultLbl->setTextFormat(Qt::PlainText);
     FResultLbl->setWordWrap(true);
+    // A typed text with no blank to wrap at (thousands of digits) is cut at the dialog's edge
+    // instead of widening the dialog past the screen.
+    FResultLbl->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     QFont Bold = DisplayFont(1);
     Bold.setBold(true);
     FResultLbl->setFont(Bold);

@@ -3,6 +3,7 @@
 // list, tools, setup and info lists) and a client panel that shows one module window at a time;
 // module windows are created the first time they are shown and kept until the window closes.
 
+#include "General.OpenRequest.h"
 #include "Module.Base.h"
 #include "Qel.Conversion.h"
 
@@ -15,7 +16,6 @@ class TNavBar;
 class TGeneralDM;
 class TFileViewerForm;
 struct TFinderChoice;
-struct TOpenRequest;
 
 // Module numbers of the client panel.
 enum TModuleNumber : int {

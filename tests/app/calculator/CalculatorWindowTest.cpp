@@ -3,6 +3,7 @@
 // between openings, hints, help, minimising, and letting go of the engine's events on closing.
 
 #include "AppFixture.h"
+#include "ModalWatch.h"
 #include "TestLocale.h"
 #include "calculator/Orvik.Calculator.h"
 #include "shell/Orvik.HelpViewer.h"
@@ -71,16 +72,12 @@ protected:
     // Drive leaves open is cancelled with its cancel button. Returns what ExecuteCalculator returned.
     bool Run(Extended& Value, const std::function<void(TCalculatorForm&)>& Drive, QPoint At = {120, 80})
     {
-        bool Driven = false;
-        QTimer::singleShot(0, [&] {
-            auto* F = qobject_cast<TCalculatorForm*>(QApplication::activeModalWidget());
-            if (!F) return;
-            Driven = true;
+        TModalWatch<TCalculatorForm> Watch([&](TCalculatorForm* F) {
             Drive(*F);
             if (F->isVisible()) Click(*F, caCancel);
         });
         const bool Result = ExecuteCalculator(*DM, Value, At.x(), At.y());
-        EXPECT_TRUE(Driven) << "the calculator window did not open modally";
+        EXPECT_TRUE(Watch.Done()) << "the calculator window did not open modally";
         return Result;
     }
 
@@ -500,8 +497,7 @@ TEST_F(CalculatorWindowTest, OpensAtTheCallersPointAndStaysOnTheScreen)
         Value,
         [&](TCalculatorForm& F) {
             // The frame may be known only once the window is up.
-            for (int I = 0; I < 50 && !Screen.contains(F.frameGeometry()); ++I) QTest::qWait(10);
-            EXPECT_TRUE(Screen.contains(F.frameGeometry()));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Screen.contains(F.frameGeometry()); }, 10000));
         },
         Screen.bottomRight() - QPoint(10, 10));
 }

@@ -3,6 +3,7 @@
 // choosing a measurement and units, typing a value, pressing the module's keys.
 
 #include "AppFixture.h"
+#include "ModalWatch.h"
 #include "conversions/Module.Conversions.h"
 #include "shell/Orvik.HelpViewer.h"
 
@@ -10,28 +11,14 @@
 
 #include <QListWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
-
-// Runs Act on the next modal window once it shows (a dialog opened by what the test does next).
-inline void WhenModal(std::function<void(QWidget*)> Act)
-{
-    auto* Poll = new QTimer;
-    QObject::connect(Poll, &QTimer::timeout, Poll, [Poll, Act] {
-        QWidget* W = QApplication::activeModalWidget();
-        if (!W || !W->isVisible()) return;
-        Poll->stop();
-        Poll->deleteLater();
-        Act(W);
-    });
-    Poll->start(10);
-}
 
 class ConversionsFixture : public AppFixture {
 protected:
     void TearDown() override
     {
+        EndModalWatches();
         delete HelpForm();
         SetShowHiddenUnits(false);
         AppFixture::TearDown();

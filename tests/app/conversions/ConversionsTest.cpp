@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -145,7 +144,8 @@ TEST_F(ConversionsTest, SwappingAfterAnErrorKeepsTheFromValue)
     SelectUnit(C.ToGrid(), eftLitresPer100Kilometres);
     Type(C, "0");
     EXPECT_EQ(C.ToValueEdit()->text(), "<< Error >>");
-    for (void (TConversionsForm::*Swap)() : {&TConversionsForm::SwapValuesOnly, &TConversionsForm::SwapUnitsAndValues}) {
+    for (void (TConversionsForm::*Swap)() :
+         {&TConversionsForm::SwapValuesOnly, &TConversionsForm::SwapUnitsAndValues}) {
         C.SwapUnitsOnly();
         C.SwapUnitsOnly();
         (C.*Swap)();
@@ -221,8 +221,7 @@ TEST_F(ConversionsTest, FindNextVisitsNamesThenAbbreviationsThenNumbers)
     ASSERT_EQ(M.Row(0).Name, "Feet");
     int Col = -1, Row = -1;
     QStringList Hits;
-    for (int I = 0; I < 4; ++I)
-        Hits << (M.FindNext("ES", Col, Row) ? M.Row(Row).Name : QStringLiteral("none"));
+    for (int I = 0; I < 4; ++I) Hits << (M.FindNext("ES", Col, Row) ? M.Row(Row).Name : QStringLiteral("none"));
     EXPECT_EQ(Hits, QStringList({"Inches", "Miles", "none", "Inches"}));
 
     // A text in a name and an abbreviation hits the row twice; digits reach the number column.
@@ -346,12 +345,11 @@ TEST_F(ConversionsTest, DropDownKeysShowTheMenus)
     TConversionsForm& C = MetresToFeet();
     for (auto [Key, Mods, Menu] : {std::tuple{Qt::Key_F3, Qt::ShiftModifier, C.SwapMenu()},
                                    std::tuple{Qt::Key_C, Qt::AltModifier, C.CopyMenu()}}) {
-        QTimer::singleShot(0, [Menu] {
-            EXPECT_TRUE(Menu->isVisible());
-            Menu->close();
-        });
+        // The button's menu runs its own event loop until it closes.
+        TModalWatch<QMenu> Shown([](QMenu* M) { M->close(); }, [Menu] { return Menu; });
         C.FromValueEdit()->setFocus();
         QTest::keyClick(C.FromValueEdit(), Key, Mods);
+        EXPECT_TRUE(Shown.Done());
     }
     EXPECT_EQ(C.ToGrid()->SelectedUnit(), edtFeet);  // nothing was swapped
 }

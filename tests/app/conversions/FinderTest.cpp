@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QToolButton>
 
 namespace {
@@ -44,7 +45,9 @@ TEST_F(FinderTest, EnterMakesTheChosenUnitTheFromUnitAndShiftEnterTheToUnit)
     Find(C, "knot", Qt::Key_Return, Qt::ShiftModifier, [&Second](TFinderForm* F) {
         ASSERT_GT(F->HitsLB()->count(), 1);
         QTest::keyClick(F->FindEdit(), Qt::Key_Down);
-        EXPECT_EQ(F->focusWidget(), F->FindEdit()) << (F->focusWidget() ? F->focusWidget()->metaObject()->className() : "none") << " " << (F->focusWidget() ? F->focusWidget()->objectName().toStdString() : "");
+        EXPECT_EQ(F->focusWidget(), F->FindEdit())
+            << (F->focusWidget() ? F->focusWidget()->metaObject()->className() : "none") << " "
+            << (F->focusWidget() ? F->focusWidget()->objectName().toStdString() : "");
         Second = F->HitsLB()->currentItem()->text();
     });
     EXPECT_EQ(C.Measurement(), ectVelocity);
@@ -76,9 +79,8 @@ TEST_F(FinderTest, EscapeAndTextsThatFitNothingChangeNothing)
         QTest::keyClick(F->FindEdit(), Qt::Key_Escape);
     });
     Find(C, "gal", Qt::Key_Escape, Qt::NoModifier);
-    Find(C, "5 ft to kg", Qt::Key_Escape, Qt::NoModifier, [](TFinderForm* F) {
-        EXPECT_FALSE(F->ResultLbl()->text().isEmpty());
-    });
+    Find(C, "5 ft to kg", Qt::Key_Escape, Qt::NoModifier,
+         [](TFinderForm* F) { EXPECT_FALSE(F->ResultLbl()->text().isEmpty()); });
     EXPECT_EQ(C.Measurement(), ectDistance);
     EXPECT_EQ(C.ToGrid()->SelectedUnit(), edtFeet);
     EXPECT_EQ(C.ToValueEdit()->text(), "3.2808");
@@ -102,6 +104,23 @@ TEST_F(FinderTest, AHiddenUnitIsShownWhenChosen)
     EXPECT_TRUE(ShowHiddenUnits());
     EXPECT_EQ(C.FromGrid()->SelectedUnit(), Barleycorns);
     EXPECT_EQ(C.Button("ToggleHideBtn")->text(), "Hide Hidden");
+}
+
+TEST_F(FinderTest, ALongTextWithoutBlanksKeepsTheDialogOnTheScreen)
+{
+    // Found by the monkey: four kilobytes of digits pasted widened the dialog to 36273 pixels.
+    TConversionsForm& C = MetresToFeet();
+    QSize Size;
+    WhenModal([&Size](QWidget* W) {
+        auto* F = qobject_cast<TFinderForm*>(W);
+        ASSERT_NE(F, nullptr);
+        F->FindEdit()->setText(QString(4000, QLatin1Char('7')));
+        QApplication::processEvents();
+        Size = F->size();
+        QTest::keyClick(F->FindEdit(), Qt::Key_Escape);
+    });
+    Key(C, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_LE(Size.width(), QGuiApplication::primaryScreen()->availableGeometry().width());
 }
 
 TEST_F(FinderTest, TheMeasurementsPanelFieldOpensTheFinder)

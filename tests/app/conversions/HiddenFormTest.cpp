@@ -2,6 +2,7 @@
 // tool bar's keys, Enter and Esc, the SI unit refused, and hidden units kept across runs.
 
 #include "AppFixture.h"
+#include "ModalWatch.h"
 #include "conversions/Dlg.Hidden.h"
 #include "shell/Orvik.HelpViewer.h"
 #include "shell/Orvik.MsgDlg.h"
@@ -12,31 +13,10 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
 namespace {
-
-// Runs Action on the modal window of type T as soon as it shows (from the event loop its exec
-// runs); gives up after five seconds.
-template <class T>
-void WhenModal(std::function<void(T*)> Action)
-{
-    auto* Poll = new QTimer;
-    auto Waited = std::make_shared<int>(0);
-    QObject::connect(Poll, &QTimer::timeout, Poll, [Poll, Action, Waited] {
-        auto* W = qobject_cast<T*>(QApplication::activeModalWidget());
-        if ((!W || !W->isVisible()) && ++*Waited < 500) return;
-        Poll->stop();
-        Poll->deleteLater();
-        if (W)
-            Action(W);
-        else
-            ADD_FAILURE() << "no " << T::staticMetaObject.className() << " showed";
-    });
-    Poll->start(10);
-}
 
 class HiddenFormTest : public AppFixture {
 protected:
@@ -48,12 +28,15 @@ protected:
 
     TQelTableConversion& Conversion(TQelMeasurement M) { return *DM->Converter()->ConversionClass(M); }
 
-    // Runs the dialog over the main window with Script acting on it; the dialog's result.
+    // Runs the dialog over the main window with Script acting on it once it is up and active;
+    // the dialog's result.
     bool Run(TQelMeasurement M, std::function<void(THiddenForm*)> Script)
     {
         if (!Form) Start();
-        WhenModal<THiddenForm>(std::move(Script));
-        return ExecuteHiddenForm(*DM, M, Form.get());
+        TModalWatch<THiddenForm> Watch(std::move(Script));
+        const bool Result = ExecuteHiddenForm(*DM, M, Form.get());
+        EXPECT_TRUE(Watch.Done()) << "the dialog did not show";
+        return Result;
     }
 
     static QListWidgetItem* ItemOf(THiddenForm* F, int Unit)
@@ -163,20 +146,24 @@ TEST_F(HiddenFormTest, ChangesApplyAtOnceAndEscKeepsThem)
 TEST_F(HiddenFormTest, SIUnitIsRefusedByMouseAndByKey)
 {
     QStringList Warnings;
-    auto ExpectWarning = [&] {
-        WhenModal<TMsgForm>([&](TMsgForm* Box) {
-            Warnings << Box->BodyLbl()->text();
-            QTest::keyClick(Box->OkBtn(), Qt::Key_Return);
-        });
+    auto Answer = [&](TMsgForm* Box) {
+        Warnings << Box->BodyLbl()->text();
+        QTest::keyClick(Box->OkBtn(), Qt::Key_Return);
     };
     Run(ectMass, [&](THiddenForm* F) {
         QListWidgetItem* SI = ItemOf(F, 0);
         ASSERT_NE(SI, nullptr);
-        ExpectWarning();
-        ClickCheckBox(F, SI);
+        {
+            TModalWatch<TMsgForm> Box(Answer);
+            ClickCheckBox(F, SI);
+            EXPECT_TRUE(Box.Done());
+        }
         EXPECT_EQ(SI->checkState(), Qt::Unchecked);
-        ExpectWarning();
-        PressSpaceOn(F, SI);
+        {
+            TModalWatch<TMsgForm> Box(Answer);
+            PressSpaceOn(F, SI);
+            EXPECT_TRUE(Box.Done());
+        }
         EXPECT_EQ(SI->checkState(), Qt::Unchecked);
         EXPECT_FALSE(Conversion(ectMass).GetHidden(0));
         // The box is gone and the dialog goes on.

@@ -99,8 +99,7 @@ TEST_F(LogTest, CommentDialogAddsConfirmedLinesAndKeepsItsSettings)
         QTest::keyClick(F->Title(), Qt::Key_Return);
     });
     Key(C, Qt::Key_F7);
-    EXPECT_EQ(C.LogPanel()->Lines(),
-              QStringList({"Pipe run", "04/03/2026 9:05:07", QString(51, QLatin1Char('-'))}));
+    EXPECT_EQ(C.LogPanel()->Lines(), QStringList({"Pipe run", "04/03/2026 9:05:07", QString(51, QLatin1Char('-'))}));
 
     // Esc changes nothing; the next opening shows what was confirmed, Alt+L clears it.
     WhenModal([](QWidget* W) {
@@ -167,6 +166,16 @@ TEST_F(LogTest, HiddenLogStaysHiddenAfterARestart)
     EXPECT_EQ(C2->LogPanel()->Button("HideLogBtn")->text(), "Show Log");
 }
 
+// Gives the file name as a user does in the active save dialog: the name field (which has the
+// focus, so the dialog leaves its text alone) takes the path, and Enter saves.
+void SaveAs(QFileDialog* D, const QString& Path)
+{
+    auto* Name = qobject_cast<QLineEdit*>(D->focusWidget());
+    ASSERT_NE(Name, nullptr);
+    Name->setText(Path);
+    QTest::keyClick(Name, Qt::Key_Return);
+}
+
 TEST_F(LogTest, SaveDialogWritesTheChosenEncoding)
 {
     TConversionsForm& C = MetresToFeet();
@@ -182,13 +191,14 @@ TEST_F(LogTest, SaveDialogWritesTheChosenEncoding)
         EXPECT_EQ(D->defaultSuffix(), "txt");
         EXPECT_EQ(D->nameFilters(), QStringList({"Text File (*.txt)"}));
         Encoding->setCurrentText("UTF-8");
-        D->selectFile(Path);
-        static_cast<QDialog*>(D)->accept();
+        SaveAs(D, Path);
     });
     Key(C, Qt::Key_F5);
     QFile F(Path);
     ASSERT_TRUE(F.open(QIODevice::ReadOnly));
-    EXPECT_EQ(F.readAll(), QByteArray("\xEF\xBB\xBF" "20 \xC2\xB0" "C\r\n"));
+    EXPECT_EQ(F.readAll(), QByteArray("\xEF\xBB\xBF"
+                                      "20 \xC2\xB0"
+                                      "C\r\n"));
 }
 
 TEST_F(LogTest, FailedSaveSaysWhyAndNamesTheFile)
@@ -200,8 +210,7 @@ TEST_F(LogTest, FailedSaveSaysWhyAndNamesTheFile)
     WhenModal([Path, &Message](QWidget* W) {
         auto* D = qobject_cast<QFileDialog*>(W);
         ASSERT_NE(D, nullptr);
-        D->selectFile(Path);
-        static_cast<QDialog*>(D)->accept();
+        SaveAs(D, Path);
         WhenModal([&Message](QWidget* Box) {
             auto* M = qobject_cast<TMsgForm*>(Box);
             ASSERT_NE(M, nullptr);

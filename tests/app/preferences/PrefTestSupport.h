@@ -3,6 +3,7 @@
 // a Setup window opened from the keyboard as a user does it, and modal boxes answered.
 
 #include "AppFixture.h"
+#include "ModalWatch.h"
 #include "preferences/Module.Preferences.Frame.h"
 #include "shell/Orvik.MsgDlg.h"
 
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -25,16 +25,12 @@ inline void Press(QWidget& Window, Qt::Key Key, Qt::KeyboardModifiers Mods = Qt:
 // Returns whether a box came up.
 inline bool AnswerBox(const std::function<void()>& Act, const std::function<void(TMsgForm&)>& Examine = {})
 {
-    bool Seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* Box = qobject_cast<TMsgForm*>(QApplication::activeModalWidget());
-        if (!Box) return;
-        Seen = true;
+    TModalWatch<TMsgForm> Watch([&](TMsgForm* Box) {
         if (Examine) Examine(*Box);
         QTest::keyClick(Box, Qt::Key_Return);
     });
     Act();
-    return Seen;
+    return Watch.Done();
 }
 
 class PrefFixture : public AppFixture {

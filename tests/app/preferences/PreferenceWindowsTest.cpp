@@ -430,11 +430,7 @@ TEST_F(PreferenceWindowsTest, ColourDialogChoosesAndKeepsItsCustomColours)
 {
     auto& UI = OpenSetup<TPrefUIForm>(mnPrefUI);
     DM->StoreCtrl()->CustomColors() = QStringList{"ColorA=FF0000", "00FF00"};
-    bool Seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* Dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-        if (!Dialog) return;
-        Seen = true;
+    TModalWatch<QColorDialog> Watch([&](QColorDialog* Dialog) {
         // The stored slots are the dialog's custom colours (the value is $BBGGRR).
         EXPECT_EQ(QColorDialog::customColor(0), QColor(0, 0, 0xFF));
         EXPECT_EQ(QColorDialog::customColor(1), QColor(0, 0xFF, 0));
@@ -444,7 +440,7 @@ TEST_F(PreferenceWindowsTest, ColourDialogChoosesAndKeepsItsCustomColours)
     });
     UI.PickFocusColourBtn()->setFocus();
     Press(*Form, Qt::Key_Space);
-    ASSERT_TRUE(Seen);
+    ASSERT_TRUE(Watch.Done());
     EXPECT_EQ(Preferences().FocusColor, RGBColor(0x10, 0x20, 0x30));
     EXPECT_EQ(UI.FocusCCB()->Selected(), RGBColor(0x10, 0x20, 0x30));
     EXPECT_EQ(DM->DefUICtrl()->ColorSettings().FocusColor(), RGBColor(0x10, 0x20, 0x30));

@@ -2,6 +2,7 @@
 // the help pages.
 
 #include "AppFixture.h"
+#include "ModalWatch.h"
 #include "shell/Module.Splash.h"
 #include "shell/Orvik.FileViewer.h"
 #include "shell/Orvik.HelpViewer.h"
@@ -29,16 +30,12 @@ namespace {
 // Runs Show (which opens a modal box) and, once the box is up, Examine on it and then the key.
 int WithModalBox(const std::function<int()>& Show, const std::function<void(TMsgForm&)>& Examine, Qt::Key Key)
 {
-    bool Examined = false;
-    QTimer::singleShot(0, [&] {
-        auto* Box = qobject_cast<TMsgForm*>(QApplication::activeModalWidget());
-        if (!Box) return;
+    TModalWatch<TMsgForm> Watch([&](TMsgForm* Box) {
         Examine(*Box);
-        Examined = true;
         QTest::keyClick(Box, Key);
     });
     const int Result = Show();
-    EXPECT_TRUE(Examined);
+    EXPECT_TRUE(Watch.Done());
     return Result;
 }
 
@@ -54,14 +51,14 @@ TEST(MessageBoxTest, CaptionsPicturesAndResults)
         Qt::Key Key;
         int Result;
     } Cases[] = {
-        {"information", [] { return ShowInformation("Preferences have been saved!"); },
-         "Mesurio Pro- Information", "Information", Qt::Key_Return, QDialog::Accepted},
+        {"information", [] { return ShowInformation("Preferences have been saved!"); }, "Mesurio Pro- Information",
+         "Information", Qt::Key_Return, QDialog::Accepted},
         {"information box", [] { return ShowInformationBox("Saved", "Preferences have been saved!"); },
          "Mesurio Pro- Information", "Saved", Qt::Key_Escape, QDialog::Rejected},
         {"warning", [] { return ShowWarning("Preferences have been saved!"); }, "Mesurio Pro- Warning", "Warning",
          Qt::Key_Enter, QDialog::Accepted},
-        {"warning box", [] { return ShowWarningBox("Units", "Preferences have been saved!"); },
-         "Mesurio Pro- Warning", "Units", Qt::Key_Escape, QDialog::Rejected},
+        {"warning box", [] { return ShowWarningBox("Units", "Preferences have been saved!"); }, "Mesurio Pro- Warning",
+         "Units", Qt::Key_Escape, QDialog::Rejected},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);

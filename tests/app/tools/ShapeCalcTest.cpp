@@ -3,6 +3,7 @@
 // overflow that never shows as "inf", and the decimal places shared with the program.
 
 #include "AppFixture.h"
+#include "ModalWatch.h"
 #include "calculator/Orvik.Calculator.h"
 #include "shell/Orvik.MsgDlg.h"
 #include "tools/Module.CircleCalc.h"
@@ -53,7 +54,8 @@ protected:
         QTest::keyClick(Edit, Qt::Key_Tab);
     }
 
-    // Runs Action and closes every message box it brings up; gives their texts.
+    // Runs Action and closes the message box it brings up (the field's warning comes from the
+    // event loop once the field is left), and any other that follows; gives their texts.
     static QStringList BoxesDuring(const std::function<void()>& Action)
     {
         QStringList Texts;
@@ -67,7 +69,9 @@ protected:
         });
         Poll.start();
         Action();
-        QTest::qWait(60);
+        EXPECT_TRUE(QTest::qWaitFor([&Texts] { return !Texts.isEmpty(); }, 10000)) << "no message box came up";
+        // A second box would have been posted by now: let it show.
+        QApplication::processEvents();
         return Texts;
     }
 
@@ -75,17 +79,13 @@ protected:
     // A window Drive leaves open is cancelled.
     static bool WithCalculator(const std::function<void()>& Open, const std::function<void(TCalculatorForm&)>& Drive)
     {
-        bool Opened = false;
-        QTimer::singleShot(0, [&] {
-            auto* F = qobject_cast<TCalculatorForm*>(QApplication::activeModalWidget());
-            if (!F) return;
-            Opened = true;
+        TModalWatch<TCalculatorForm> Watch([&](TCalculatorForm* F) {
             Drive(*F);
             if (F->isVisible()) F->Button(caCancel)->click();
         });
         Open();
         QApplication::processEvents();
-        return Opened;
+        return Watch.Done();
     }
     static void Transfer(TCalculatorForm& F, std::initializer_list<TCalcAction> Keys)
     {
