@@ -134,8 +134,7 @@ bool TPrefFrameForm::ModuleKeyDown(QKeyEvent* Event)
     for (const TPrefKey& K : PrefKeys) {
         if (Event->key() != K.Key || Mods != K.Mods) continue;
         QPushButton* Button = (this->*K.Button)();
-        Button->setFocus(Qt::ShortcutFocusReason);
-        Button->click();
+        PressModuleButton(Button);
         return true;
     }
     return false;

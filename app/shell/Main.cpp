@@ -232,8 +232,11 @@ TModuleForm* TMainForm::CreateModule(int I)
     switch (I) {
         case mnAbout:
             return new TSplashForm(FDM.SettingsFolder(), FProgramFolder, FFormPanel);
-        case mnWhatsNew:
-            return new TFileViewerForm(FFormPanel);
+        case mnWhatsNew: {
+            auto* Viewer = new TFileViewerForm(FFormPanel);
+            Viewer->OnClose = [this] { LeaveWhatsNew(); };
+            return Viewer;
+        }
         case mnAWG:
             return new TAWGForm(FDM, FFormPanel);
         case mnMetricPrefixes:
@@ -346,6 +349,7 @@ void TMainForm::FormDestroy()
 TModuleForm* TMainForm::DisplayForm(int I)
 {
     if (I < 1 || I > ModuleSlotCount) return nullptr;
+    if (I == mnWhatsNew && FShownModule != mnWhatsNew) FModuleBeforeWhatsNew = FShownModule;
     TModuleForm* F = FFormList[I];
     auto* Stack = static_cast<QStackedLayout*>(FFormPanel->layout());
     if (!F) {
@@ -447,6 +451,23 @@ void TMainForm::ItemClick(QListWidget* List, int Row)
 void TMainForm::ShowWhatsNew()
 {
     if (auto* Viewer = dynamic_cast<TFileViewerForm*>(DisplayForm(mnWhatsNew))) Viewer->AssignFile(WhatsNewFileName());
+}
+
+void TMainForm::LeaveWhatsNew()
+{
+    // Back to the module shown before, in its own panel, with its item highlighted.
+    const int Back = FModuleBeforeWhatsNew > 0 && FModuleBeforeWhatsNew != mnWhatsNew ? FModuleBeforeWhatsNew
+                                                                                        : mnConversions;
+    int Panel = npInfo;
+    if (Back == mnConversions)
+        Panel = npMeasurements;
+    else if (Back >= mnPrefUI && Back <= mnPrefUpdates)
+        Panel = npSetup;
+    else if (Back >= mnAWG && Back <= mnSphereCalc)
+        Panel = npTools;
+    if (Panel == npInfo) FInfoModule = Back;
+    ActivatePanel(Panel);
+    if (FShownModule != Back) DisplayForm(Back);
 }
 
 QString TMainForm::WhatsNewFileName() const
@@ -615,8 +636,11 @@ bool TMainForm::FormKeyDown(QKeyEvent* Event)
         if (IsShown(mnWhatsNew)) {
             SelectItem(FInfoPL, InfoItemWhatsNew);
         } else {
+            // Esc comes back to the module shown now, not to the Info item opened on the way.
+            const int Before = FShownModule;
             ActivatePanel(npInfo);
             ShowWhatsNew();
+            FModuleBeforeWhatsNew = Before;
         }
         FInfoPL->setFocus();
         return true;
@@ -650,6 +674,8 @@ bool TMainForm::FormKeyDown(QKeyEvent* Event)
                 return true;
             case Qt::Key_O:
                 ActivatePanel(npTools);
+                // The highlighted item is the tool shown, wherever the arrows left the list.
+                SelectItem(FToolsPL, ToolsRow(FShownModule));
                 FToolsPL->setFocus();
                 return true;
             case Qt::Key_S:

@@ -68,6 +68,8 @@ public:
     void ShowWhatsNew();
     // Where "whatsnew.txt" is looked for: the program's folder, then the installed data folder.
     QString WhatsNewFileName() const;
+    // Esc in What's New: the module shown before it comes back.
+    void LeaveWhatsNew();
     const QString& ProgramFolder() const { return FProgramFolder; }
     void SetProgramFolder(const QString& Folder) { FProgramFolder = Folder; }
 
@@ -128,6 +130,7 @@ private:
     int FToolsModule = 0;
     int FSetupModule = 0;
     int FInfoModule = 0;
+    int FModuleBeforeWhatsNew = 0;
 
     TNavBar* FMainNB = nullptr;
     QListWidget* FMeasurementsLB = nullptr;

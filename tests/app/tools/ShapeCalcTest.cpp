@@ -387,4 +387,26 @@ TEST_F(ShapeCalcTest, CancelledCalculatorChangesNoField)
     EXPECT_EQ(DM->DefFormatter()->FloatSettings().DecimalPlaces(), 6);
 }
 
+TEST_F(ShapeCalcTest, CalculatorAfterACancelledDecimalsChangeShowsTheToolsDecimals)
+{
+    TShapeCalcForm* Circle = Show(mnCircleCalc);
+    TypeAndTab(Circle, "Radius", "1");
+    ASSERT_TRUE(WithCalculator([&] { Circle->CalcBtn(0)->click(); },
+                               [](TCalculatorForm& F) {
+                                   F.DoAction(caDecimalsUp);
+                                   F.DoAction(caDecimalsUp);
+                                   F.Button(caCancel)->click();
+                               }));
+    // Cancelled: the tool's decimals are the program's again.
+    EXPECT_EQ(DM->DefFormatter()->FloatSettings().DecimalPlaces(), 4);
+    ASSERT_TRUE(WithCalculator([&] { Circle->CalcBtn(0)->click(); },
+                               [](TCalculatorForm& F) {
+                                   EXPECT_EQ(F.DPSpin()->AsInteger(), 4);
+                                   EXPECT_EQ(F.ValueDisplay()->text(), "1.0000");
+                                   EXPECT_EQ(F.MemoryDisplay()->text(), "0.0000");
+                                   if (qEnvironmentVariableIsSet("MESURIO_SHOTS"))
+                                       F.grab().save(qEnvironmentVariable("MESURIO_SHOTS") + "/calculator.png");
+                               }));
+}
+
 }  // namespace
