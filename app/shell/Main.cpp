@@ -3,6 +3,7 @@
 #include "General.AppInfo.h"
 #include "General.DM.h"
 #include "General.Preferences.h"
+#include "Grid.Look.h"
 #include "Module.Splash.h"
 #include "preferences/Module.Preferences.Hints.h"
 #include "preferences/Module.Preferences.Printing.h"
@@ -551,11 +552,9 @@ void TMainForm::UpdatePreferences()
 
 void TMainForm::ColorMeasurementsLB(bool Focused)
 {
+    // As the grids: the viewport, which paints the rows, takes the colour too.
     const TQelColorSection& Colors = FDM.DefUICtrl()->ColorSettings();
-    QPalette Palette = FMeasurementsLB->palette();
-    const QColor Color = ColorToQColor(Focused ? Colors.FocusColor() : Colors.ReadOnlyColor(), Palette);
-    if (Color.isValid()) Palette.setColor(QPalette::Base, Color);
-    FMeasurementsLB->setPalette(Palette);
+    SetCellColor(FMeasurementsLB, Focused ? Colors.FocusColor() : Colors.ReadOnlyColor());
 }
 
 void TMainForm::MeasurementsLBClick()

@@ -252,6 +252,50 @@ TEST_F(ConversionsTest, TypingInAGridSearchesItsField)
     EXPECT_NE(SelectedName(C.ToGrid()), First);
     // The From side is untouched.
     EXPECT_EQ(C.FromGrid()->SelectedUnit(), 0);
+    // Typed into the grid again, a character starts a new search.
+    QTest::keyClick(C.ToGrid(), Qt::Key_Y);
+    EXPECT_TRUE(C.ToSearch()->hasFocus());
+    EXPECT_EQ(C.ToSearch()->text(), "y");
+    EXPECT_TRUE(SelectedName(C.ToGrid()).contains("y", Qt::CaseInsensitive));
+}
+
+TEST_F(ConversionsTest, ModuleKeysGiveTheFocusBack)
+{
+    TConversionsForm& C = MetresToFeet();
+    QClipboard* Clip = QGuiApplication::clipboard();
+    // The typed value is taken before the copy, and the field comes back with it selected.
+    Type(C, "5");
+    Key(C, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clip->text(), "5.0000 Metres = 16.4042 Feet");
+    EXPECT_TRUE(C.FromValueEdit()->hasFocus());
+    EXPECT_EQ(C.FromValueEdit()->selectedText(), C.FromValueEdit()->text());
+    QTest::keyClicks(C.FromValueEdit(), "2");
+    EXPECT_EQ(C.FromValueEdit()->text(), "2");
+    Key(C, Qt::Key_F2);
+    EXPECT_TRUE(C.FromValueEdit()->hasFocus());
+    EXPECT_EQ(C.LogPanel()->Lines(), QStringList({"2.0000 Metres = 6.5617 Feet"}));
+    // In a grid the arrows go on moving its row after a module key.
+    C.ToGrid()->setFocus();
+    const int Row = C.ToGrid()->SelectedRow();
+    Key(C, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(C.ToGrid()->hasFocus());
+    Key(C, Qt::Key_Down);
+    EXPECT_EQ(C.ToGrid()->SelectedRow(), Row + 1);
+}
+
+TEST_F(ConversionsTest, AbsoluteZeroInKelvinIsZero)
+{
+    TConversionsForm& C = Open();
+    Choose(ectTemperature);
+    SelectUnit(C.FromGrid(), ettCelsius);
+    SelectUnit(C.ToGrid(), ettKelvin);
+    Type(C, "-273.15");
+    QTest::keyClick(C.FromValueEdit(), Qt::Key_Tab);
+    EXPECT_EQ(C.ToValueEdit()->text(), "0.0000");
+    EXPECT_EQ(C.ToValueNumber(), 0.0);
+    Type(C, "-273.14");
+    QTest::keyClick(C.FromValueEdit(), Qt::Key_Tab);
+    EXPECT_EQ(C.ToValueEdit()->text(), "0.0100");
 }
 
 TEST_F(ConversionsTest, CopiedConversionText)

@@ -13,6 +13,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -141,18 +143,23 @@ TEST_F(LogTest, DeleteClearCopyAndHide)
     EXPECT_FALSE(C.LogPanel()->Button("LogBtn")->isVisible());
     EXPECT_TRUE(C.LogPanel()->Button("DelLogLine")->isVisible());
     EXPECT_EQ(C.LogPanel()->Button("HideLogBtn")->text(), "Show Log");
-    Key(C, Qt::Key_F2);  // the Log button is not there
-    EXPECT_EQ(C.LogPanel()->Lines().size(), 2);
+    // The log is kept while hidden, and its keys work on it: F2 logs, F4 copies.
+    Key(C, Qt::Key_F2);
+    EXPECT_EQ(C.LogPanel()->Lines().size(), 3);
+    Clip->setText("something");
+    Key(C, Qt::Key_F4);
+    EXPECT_EQ(Clip->text(), "1.0000 Metres = 3.2808 Feet\r\nsecond\r\n1.0000 Metres = 3.2808 Feet\r\n");
     Key(C, Qt::Key_F3, Qt::AltModifier);
-    EXPECT_EQ(C.LogPanel()->Lines(), QStringList({"1.0000 Metres = 3.2808 Feet"}));
+    EXPECT_EQ(C.LogPanel()->Lines(), QStringList({"1.0000 Metres = 3.2808 Feet", "second"}));
     Key(C, Qt::Key_F8);
     EXPECT_EQ(C.LogPanel()->Button("HideLogBtn")->text(), "Hide Log");
     EXPECT_TRUE(C.LogPanel()->LogLB()->isVisible());
 
-    // Without a selected line, Delete does nothing; Clear empties the log.
+    // Without a selected line, Delete does nothing; Clear empties the log, hidden or not.
     C.LogPanel()->LogLB()->clearSelection();
     Key(C, Qt::Key_F3, Qt::AltModifier);
-    EXPECT_EQ(C.LogPanel()->Lines().size(), 1);
+    EXPECT_EQ(C.LogPanel()->Lines().size(), 2);
+    Key(C, Qt::Key_F8);
     Key(C, Qt::Key_F3);
     EXPECT_TRUE(C.LogPanel()->Lines().isEmpty());
 }
@@ -212,6 +219,36 @@ TEST_F(LogTest, FailedSaveSaysWhyAndNamesTheFile)
     Key(C, Qt::Key_F5);
     EXPECT_TRUE(Message.contains("log.txt")) << Message.toStdString();
     EXPECT_FALSE(QFile::exists(Path));
+}
+
+TEST_F(LogTest, SaveDialogOffersOnlyAFolderTheLogWasSavedIn)
+{
+    TConversionsForm& C = MetresToFeet();
+    C.LogPanel()->AddLogLine("line");
+    ASSERT_TRUE(QDir(Dir.path()).mkpath("good"));
+    // A file name that is a folder: saving there fails, even for a user allowed everywhere.
+    ASSERT_TRUE(QDir(Dir.path()).mkpath("bad/log.txt"));
+    const QString Good = QFileInfo(Dir.filePath("good")).canonicalFilePath();
+    auto SaveTo = [&](const QString& Path, bool Fails) {
+        QString Offered;
+        WhenModal([Path, Fails, &Offered](QWidget* W) {
+            auto* D = qobject_cast<QFileDialog*>(W);
+            ASSERT_NE(D, nullptr);
+            Offered = QFileInfo(D->directory().absolutePath()).canonicalFilePath();
+            D->selectFile(Path);
+            static_cast<QDialog*>(D)->accept();
+            if (Fails)
+                WhenModal([](QWidget* Box) {
+                    if (auto* M = qobject_cast<TMsgForm*>(Box)) M->accept();
+                });
+        });
+        Key(C, Qt::Key_F5);
+        return Offered;
+    };
+    SaveTo(Dir.filePath("good/log.txt"), false);
+    EXPECT_TRUE(QFile::exists(Dir.filePath("good/log.txt")));
+    EXPECT_EQ(SaveTo(Dir.filePath("bad/log.txt"), true), Good);
+    EXPECT_EQ(SaveTo(Dir.filePath("good/log.txt"), false), Good);
 }
 
 TEST_F(LogTest, PrintingAnEmptyLogSaysThereIsNothingToPrint)

@@ -194,11 +194,12 @@ TEST_F(ShapeCalcTest, ZeroAndClear)
         EXPECT_EQ(Values(Tool), QList<double>(Tool->FieldCount(), 0.0));
 
         TypeAndTab(Tool, "Radius", "3");
-        // Alt+L presses Clear, wherever the focus is in the tool.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+        // Alt+L presses Clear, wherever the focus is in the tool, and the focus stays there.
+        QWidget* Focus = QApplication::focusWidget();
+        QTest::keyClick(Focus, Qt::Key_L, Qt::AltModifier);
         EXPECT_EQ(Tool->RadiusValue(), 0);
         EXPECT_EQ(Values(Tool), QList<double>(Tool->FieldCount(), 0.0));
-        EXPECT_TRUE(Tool->ClearBtn()->hasFocus());
+        EXPECT_EQ(QApplication::focusWidget(), Focus);
     }
 }
 
