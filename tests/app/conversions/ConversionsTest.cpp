@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -534,6 +536,45 @@ TEST_F(ConversionsTest, MeasurementHelpPagesListEveryUnit)
             EXPECT_TRUE(Text.contains(Unit.Text)) << Unit.Text.toStdString();
     }
     EXPECT_FALSE(THelpForm::HasTopic(htMeasurementBase + QelMeasurementCount));
+}
+
+TEST_F(ConversionsTest, TemperatureHelpPageExplainsTheScalesInTheNumberFormat)
+{
+    Open();
+    THelpForm* Help = ShowHelpTopic(MeasurementHelpTopic(ectTemperature));
+    const QString Text = Help->Browser()->toPlainText();
+    EXPECT_TRUE(Text.contains("no single factor")) << Text.toStdString();
+    for (const char* Shown : {"Absolute zero", "Water freezes", "1 degree in K", "-273.1500", "491.6700",
+                              "671.6700", "0.5556", "0.6667", "1.8000"})
+        EXPECT_TRUE(Text.contains(Shown)) << Shown;
+    EXPECT_FALSE(Text.contains("0.55555555")) << Text.toStdString();
+    if (qEnvironmentVariableIsSet("MESURIO_SHOTS")) {
+        Help->resize(820, 560);
+        Help->show();
+        QApplication::processEvents();
+        Help->grab().save(qEnvironmentVariable("MESURIO_SHOTS") + "/temperature-help.png");
+    }
+}
+
+TEST_F(ConversionsTest, HelpContentsListsEveryPageAndItsExamplesWork)
+{
+    TConversionsForm& C = Open();
+    QFile Contents(":/help/9000.html");
+    ASSERT_TRUE(Contents.open(QIODevice::ReadOnly));
+    const QString Html = QString::fromUtf8(Contents.readAll());
+    for (const QString& Page : QDir(":/help").entryList({"*.html"}))
+        if (Page != "9000.html") EXPECT_TRUE(Html.contains("href=\"" + Page + "\"")) << Page.toStdString();
+
+    // The composite time the Converting page offers is read as a time.
+    QFile Converting(":/help/10000.html");
+    ASSERT_TRUE(Converting.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(QString::fromUtf8(Converting.readAll()).contains("2h 30m 15s"));
+    Choose(ectTime);
+    SelectUnit(C.FromGrid(), ettHoursMinutesSeconds);
+    SelectUnit(C.ToGrid(), ettSeconds);
+    Type(C, "2h 30m 15s");
+    QTest::keyClick(C.FromValueEdit(), Qt::Key_Tab);
+    EXPECT_DOUBLE_EQ(C.ToValueNumber(), 9015);
 }
 
 }  // namespace
