@@ -4,15 +4,14 @@
 #include "ConversionsFixture.h"
 #include "preferences/Module.Preferences.UI.h"
 
-#include <QComboBox>
-
 #include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QDir>
-#include <QFile>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
