@@ -48,6 +48,12 @@ struct TUpdateResult {
     bool Succeeded() const { return Status == usNewer || Status == usSame || Status == usOlder; }
 };
 
+// Whether the check follows the website's redirection from Address to Target: only to the same
+// host, and never from https down to plain http (a test server's http address may go to http).
+bool RedirectAllowed(const QUrl& Address, const QUrl& Target);
+// The most redirections one check follows.
+constexpr int MaxUpdateRedirects = 3;
+
 // Compares dotted versions number by number ("9.0.10" is newer than "9.0.9"; a missing part
 // counts as 0): negative, zero or positive as A is older than, the same as or newer than B.
 int CompareVersions(const QString& A, const QString& B);
@@ -86,6 +92,9 @@ private:
     QString FFolder;
     bool FTooLarge = false;
     bool FTimedOut = false;
+    bool FRedirectRefused = false;
+    // Whether the request goes through a proxy: a connection refused then is the proxy's doing.
+    bool FViaProxy = false;
     TUpdateResult FResult;
 };
 
