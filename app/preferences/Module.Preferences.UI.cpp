@@ -2,7 +2,7 @@
 
 #include "shell/General.DM.h"
 #include "shell/General.Preferences.h"
-#include "shell/Main.h"
+#include "shell/Module.Host.h"
 #include "Module.Preferences.Boxes.h"
 #include "Qel.VCL.Edits.h"
 
@@ -52,7 +52,7 @@ TQelFloatEdit* RangeEdit(TGeneralDM& DM, const QString& Hint, QWidget* Parent)
 
 }  // namespace
 
-TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TMainForm* Main, QWidget* Parent)
+TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent)
     : TPrefFrameForm(DM, Main, QStringLiteral("  Customize User Interface."), htPrefUI, Parent)
 {
     setObjectName(QStringLiteral("PrefUIForm"));

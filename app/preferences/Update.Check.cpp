@@ -2,10 +2,9 @@
 
 #include "shell/General.AppInfo.h"
 #include "shell/General.Preferences.h"
-#include "shell/Main.h"
+#include "shell/Module.Host.h"
 
 #include <QDir>
-#include <QListWidget>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
@@ -13,7 +12,6 @@
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -262,15 +260,15 @@ bool WeeklyCheckDue(const TPreferences& P, const QDate& Today)
     return Days >= 7 || Days < 0;
 }
 
-TUpdateCheck* StartWeeklyUpdateCheck(TMainForm& Main, const QString& DownloadFolder)
+TUpdateCheck* StartWeeklyUpdateCheck(TModuleHost& Host, const QString& DownloadFolder)
 {
     if (!WeeklyCheckDue(Preferences(), QDate::currentDate())) return nullptr;
-    if (WeeklyUpdateCheck(Main)) return nullptr;  // once a run
-    auto* Check = new TUpdateCheck(&Main);
+    if (WeeklyUpdateCheck(Host)) return nullptr;  // once a run
+    auto* Check = new TUpdateCheck(Host.HostObject());
     Check->setObjectName(WeeklyCheckName);
     // No box: the updates window shows the verdict, and a newer version marks its item.
-    QObject::connect(Check, &TUpdateCheck::Finished, &Main, [&Main](const TUpdateResult& R) {
-        if (R.Status == usNewer) MarkNewerVersion(Main, R.SiteVersion);
+    QObject::connect(Check, &TUpdateCheck::Finished, Host.HostObject(), [&Host](const TUpdateResult& R) {
+        if (R.Status == usNewer) Host.MarkUpdates(R.SiteVersion);
     });
     if (!Check->Start(Preferences(), DownloadFolder)) {
         delete Check;
@@ -279,15 +277,7 @@ TUpdateCheck* StartWeeklyUpdateCheck(TMainForm& Main, const QString& DownloadFol
     return Check;
 }
 
-TUpdateCheck* WeeklyUpdateCheck(const TMainForm& Main)
+TUpdateCheck* WeeklyUpdateCheck(TModuleHost& Host)
 {
-    return Main.findChild<TUpdateCheck*>(WeeklyCheckName, Qt::FindDirectChildrenOnly);
-}
-
-void MarkNewerVersion(TMainForm& Main, const QString& SiteVersion)
-{
-    QListWidgetItem* Item = Main.SetupPL()->item(mnPrefUpdates - mnPrefUI);
-    if (!Item) return;
-    Item->setIcon(Main.style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    Item->setToolTip(QStringLiteral("A newer version (%1) is available.").arg(SiteVersion.toHtmlEscaped()));
+    return Host.HostObject()->findChild<TUpdateCheck*>(WeeklyCheckName, Qt::FindDirectChildrenOnly);
 }

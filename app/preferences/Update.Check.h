@@ -13,7 +13,7 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
-class TMainForm;
+class TModuleHost;
 struct TPreferences;
 
 // The settings of the check that are the program's, not the user's.
@@ -100,12 +100,11 @@ private:
 
 // At start-up, after the main window is shown: when "Update Check" is on and "Last Update" is a
 // week old or more (or in the future), checks in the background. It never opens a box: the
-// updates window shows the result, and a newer version marks the Setup list's "Updates" item.
-// Returns the check when one was started; it stays, with its result, a child of Main.
-TUpdateCheck* StartWeeklyUpdateCheck(TMainForm& Main, const QString& DownloadFolder);
+// updates window shows the result, and a newer version marks the Setup list's "Updates" item
+// through the host. Returns the check when one was started; it stays, with its result, with the
+// host's object.
+TUpdateCheck* StartWeeklyUpdateCheck(TModuleHost& Host, const QString& DownloadFolder);
 // The weekly check of this run, if one was started.
-TUpdateCheck* WeeklyUpdateCheck(const TMainForm& Main);
-// Marks the Setup list's "Updates" item (an icon and a tool tip) for a newer version.
-void MarkNewerVersion(TMainForm& Main, const QString& SiteVersion);
+TUpdateCheck* WeeklyUpdateCheck(TModuleHost& Host);
 // Whether the weekly check is due on Today.
 bool WeeklyCheckDue(const TPreferences& P, const QDate& Today);

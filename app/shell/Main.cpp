@@ -32,6 +32,7 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QStackedLayout>
+#include <QStyle>
 #include <QToolTip>
 
 #include <algorithm>
@@ -548,6 +549,14 @@ void TMainForm::UpdatePreferences()
     ColorMeasurementsLB(FMeasurementsLB->hasFocus());
     for (int I = 1; I <= ModuleSlotCount; ++I)
         if (FFormList[I]) FFormList[I]->UpdatePreferences();
+}
+
+void TMainForm::MarkUpdates(const QString& SiteVersion)
+{
+    QListWidgetItem* Item = FSetupPL->item(mnPrefUpdates - mnPrefUI);
+    if (!Item) return;
+    Item->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    Item->setToolTip(QStringLiteral("A newer version (%1) is available.").arg(SiteVersion.toHtmlEscaped()));
 }
 
 void TMainForm::ColorMeasurementsLB(bool Focused)
