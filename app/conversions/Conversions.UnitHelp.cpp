@@ -35,17 +35,17 @@ QString TemperatureTable(TQelUnitConversion& Converter, const TQelUnitList& Unit
         "freezing and boiling at standard pressure) and how many kelvin one degree of the scale is, so a "
         "temperature difference converts with that last number alone.</p>");
     Page += QStringLiteral(
-        "<table border="1" cellspacing="0" cellpadding="3">"
-        "<tr><th align="left">Scale</th><th>Abbreviation</th><th>No.</th><th align="right">Absolute zero</th>"
-        "<th align="right">Water freezes</th><th align="right">Water boils</th>"
-        "<th align="right">1 degree in K</th></tr>");
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
+        "<tr><th align=\"left\">Scale</th><th>Abbreviation</th><th>No.</th><th align=\"right\">Absolute zero</th>"
+        "<th align=\"right\">Water freezes</th><th align=\"right\">Water boils</th>"
+        "<th align=\"right\">1 degree in K</th></tr>");
     for (qsizetype I = 0; I < Units.size(); ++I) {
         const int Index = Units[I].Index;
         const QString Abbrev = I < Abbrevs.size() ? Abbrevs[I].Text : QString();
         const double Degree = ToKelvin(Index, 1) - ToKelvin(Index, 0);
-        Page += QStringLiteral("<tr><td>%1</td><td align="center">%2</td><td align="right">%3</td>"
-                               "<td align="right">%4</td><td align="right">%5</td><td align="right">%6</td>"
-                               "<td align="right">%7</td></tr>")
+        Page += QStringLiteral("<tr><td>%1</td><td align=\"center\">%2</td><td align=\"right\">%3</td>"
+                               "<td align=\"right\">%4</td><td align=\"right\">%5</td><td align=\"right\">%6</td>"
+                               "<td align=\"right\">%7</td></tr>")
                     .arg(Index == 0 ? QStringLiteral("<b>") + Html(Units[I].Text) + QStringLiteral("</b>")
                                     : Html(Units[I].Text),
                          Html(Abbrev), QString::number(Index), Text(FromKelvin(Index, 0)),

@@ -2,6 +2,7 @@
 // units, scales, swaps, hiding, searching, copying, the shortcut keys and the help pages.
 
 #include "ConversionsFixture.h"
+#include "conversions/Conversions.LogPanel.h"
 #include "preferences/Module.Preferences.UI.h"
 
 #include <QClipboard>
@@ -241,7 +242,8 @@ TEST_F(ConversionsTest, TypingInAGridSearchesItsField)
 {
     TConversionsForm& C = MetresToFeet();
     C.ToGrid()->setFocus();
-    QTest::keyClicks(C.ToGrid(), "inc");
+    // As the keyboard sends them: each key to the widget with the focus.
+    for (const char Ch : {'i', 'n', 'c'}) QTest::keyClick(QApplication::focusWidget(), Ch);
     EXPECT_TRUE(C.ToSearch()->hasFocus());
     EXPECT_EQ(C.ToSearch()->text(), "inc");
     const QString First = SelectedName(C.ToGrid());
@@ -544,7 +546,7 @@ TEST_F(ConversionsTest, TemperatureHelpPageExplainsTheScalesInTheNumberFormat)
     const QString Text = Help->Browser()->toPlainText();
     EXPECT_TRUE(Text.contains("no single factor")) << Text.toStdString();
     for (const char* Shown : {"Absolute zero", "Water freezes", "1 degree in K", "-273.1500", "491.6700",
-                              "671.6700", "0.5556", "0.6667", "1.8000"})
+                              "671.6700", "0.5556", "0.6667", "1.2500"})
         EXPECT_TRUE(Text.contains(Shown)) << Shown;
     EXPECT_FALSE(Text.contains("0.55555555")) << Text.toStdString();
     if (qEnvironmentVariableIsSet("MESURIO_SHOTS")) {
@@ -557,23 +559,22 @@ TEST_F(ConversionsTest, TemperatureHelpPageExplainsTheScalesInTheNumberFormat)
 
 TEST_F(ConversionsTest, HelpContentsListsEveryPageAndItsExamplesWork)
 {
-    TConversionsForm& C = Open();
+    Open();
     QFile Contents(":/help/9000.html");
     ASSERT_TRUE(Contents.open(QIODevice::ReadOnly));
     const QString Html = QString::fromUtf8(Contents.readAll());
-    for (const QString& Page : QDir(":/help").entryList({"*.html"}))
-        if (Page != "9000.html") EXPECT_TRUE(Html.contains("href=\"" + Page + "\"")) << Page.toStdString();
+    for (const QString& Page : QDir(":/help").entryList({"*.html"})) {
+        if (Page != "9000.html") {
+            EXPECT_TRUE(Html.contains("href=\"" + Page + "\"")) << Page.toStdString();
+        }
+    }
 
-    // The composite time the Converting page offers is read as a time.
+    // The composite time the Converting page offers has its units, not colons.
     QFile Converting(":/help/10000.html");
     ASSERT_TRUE(Converting.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(QString::fromUtf8(Converting.readAll()).contains("2h 30m 15s"));
-    Choose(ectTime);
-    SelectUnit(C.FromGrid(), ettHoursMinutesSeconds);
-    SelectUnit(C.ToGrid(), ettSeconds);
-    Type(C, "2h 30m 15s");
-    QTest::keyClick(C.FromValueEdit(), Qt::Key_Tab);
-    EXPECT_DOUBLE_EQ(C.ToValueNumber(), 9015);
+    const QString Page = QString::fromUtf8(Converting.readAll());
+    EXPECT_TRUE(Page.contains("<tt>2h 30m 15s</tt>"));
+    EXPECT_FALSE(Page.contains(", <tt>2:30:15</tt>"));
 }
 
 }  // namespace

@@ -511,7 +511,7 @@ TEST_F(PreferenceWindowsTest, OnePreferenceChangeNeverUndoesAnother)
     ASSERT_FALSE(Float().ShowThousands());
     EXPECT_EQ(AWG->Model()->Cell(MCM, 5), "1000000.00");
     Form->DisplayForm(mnAWG);
-    AWG->CopyBtnClick();
+    AWG->CopyBtn()->click();
     EXPECT_TRUE(QApplication::clipboard()->text().endsWith("1000000.00 C/S Area CM"))
         << QApplication::clipboard()->text().toStdString();
 }

@@ -240,8 +240,10 @@ TEST_F(ShapeCalcTest, NegativeValuesWarnOnceAndLeaveTheFieldsAgreeing)
         EXPECT_TRUE(Boxes.first().contains(C.Message)) << Boxes.first().toStdString();
         QList<double> Expected = Before;
         if (C.StoredRadius < 0) {
-            // The radius and diameter fields show the stored radius; the later fields keep theirs.
+            // The radius and diameter fields show the stored radius, the typed field what was
+            // typed (an arc of -4 is that radius too); the later fields keep theirs.
             EXPECT_NEAR(Tool->RadiusValue(), C.StoredRadius, 1e-15);
+            Expected[Tool->FieldIndex(C.Field)] = -4;
             Expected[0] = Tool->RadiusValue();
             Expected[1] = Tool->RadiusValue() * 2;
         } else {
