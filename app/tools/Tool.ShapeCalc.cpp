@@ -34,20 +34,6 @@ QIcon CalculatorGlyph(const QPalette& Palette)
     return QIcon(Pixmap);
 }
 
-// A field of the calculators: its values are doubles, so they are shown with a double's 15
-// significant digits, as every other value of the program, not the 18 of the extended type.
-class TShapeValueEdit : public TQelLabeledCalcEdit {
-public:
-    using TQelLabeledCalcEdit::TQelLabeledCalcEdit;
-
-protected:
-    QString ValueText() const override
-    {
-        if (!Formatter() || !Formatter()->FloatSettings().Active()) return TQelLabeledCalcEdit::ValueText();
-        return Formatter()->DoubleToStr(double(AsFloat()), Formatter()->FloatSettings().DecimalPlaces());
-    }
-};
-
 }  // namespace
 
 Extended TestedLength(Extended X)
@@ -81,7 +67,7 @@ TShapeCalcForm::TShapeCalcForm(TGeneralDM& DM, const QString& Title, int Topic, 
     QWidget* Previous = nullptr;
     for (int I = 0; I < FFields.size(); ++I) {
         const TShapeField& Def = FFields[I];
-        auto* Edit = new TShapeValueEdit(FClient);
+        auto* Edit = new TQelLabeledCalcEdit(FClient);
         Edit->setObjectName(QString::fromUtf16(Def.Name));
         Edit->SetLabelPosition(elpLeft);
         Edit->SetCaption(QString::fromUtf16(Def.Caption));

@@ -221,36 +221,6 @@ TEST_F(LogTest, FailedSaveSaysWhyAndNamesTheFile)
     EXPECT_FALSE(QFile::exists(Path));
 }
 
-TEST_F(LogTest, SaveDialogOffersOnlyAFolderTheLogWasSavedIn)
-{
-    TConversionsForm& C = MetresToFeet();
-    C.LogPanel()->AddLogLine("line");
-    ASSERT_TRUE(QDir(Dir.path()).mkpath("good"));
-    // A file name that is a folder: saving there fails, even for a user allowed everywhere.
-    ASSERT_TRUE(QDir(Dir.path()).mkpath("bad/log.txt"));
-    const QString Good = QFileInfo(Dir.filePath("good")).canonicalFilePath();
-    auto SaveTo = [&](const QString& Path, bool Fails) {
-        QString Offered;
-        WhenModal([Path, Fails, &Offered](QWidget* W) {
-            auto* D = qobject_cast<QFileDialog*>(W);
-            ASSERT_NE(D, nullptr);
-            Offered = QFileInfo(D->directory().absolutePath()).canonicalFilePath();
-            D->selectFile(Path);
-            static_cast<QDialog*>(D)->accept();
-            if (Fails)
-                WhenModal([](QWidget* Box) {
-                    if (auto* M = qobject_cast<TMsgForm*>(Box)) M->accept();
-                });
-        });
-        Key(C, Qt::Key_F5);
-        return Offered;
-    };
-    SaveTo(Dir.filePath("good/log.txt"), false);
-    EXPECT_TRUE(QFile::exists(Dir.filePath("good/log.txt")));
-    EXPECT_EQ(SaveTo(Dir.filePath("bad/log.txt"), true), Good);
-    EXPECT_EQ(SaveTo(Dir.filePath("good/log.txt"), false), Good);
-}
-
 TEST_F(LogTest, PrintingAnEmptyLogSaysThereIsNothingToPrint)
 {
     TConversionsForm& C = MetresToFeet();

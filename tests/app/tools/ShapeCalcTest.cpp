@@ -281,18 +281,6 @@ TEST_F(ShapeCalcTest, ResultsBeyondTheDoubleRangeAreRefused)
     }
 }
 
-TEST_F(ShapeCalcTest, FieldsShowFifteenSignificantDigits)
-{
-    TShapeCalcForm* Sphere = Show(mnSphereCalc);
-    DM->DefFormatter()->FloatSettings().SetDecimalPlaces(15);
-    TypeAndTab(Sphere, "Radius", "1");
-    EXPECT_EQ(Sphere->Field("Circumference")->text(), "6.283185307179590");
-    EXPECT_EQ(Sphere->Field("SurfaceArea")->text(), "12.566370614359200");
-    // The shown text, left untouched, keeps the full value.
-    TypeAndTab(Sphere, "Circumference", "");
-    EXPECT_EQ(Sphere->Field("Circumference")->AsFloat(), 6.283185307179586);
-}
-
 TEST_F(ShapeCalcTest, AltAndCtrlLettersNeverTypeIntoAField)
 {
     TShapeCalcForm* Circle = Show(mnCircleCalc);
