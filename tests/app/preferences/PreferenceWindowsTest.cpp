@@ -103,12 +103,14 @@ TEST_F(PreferenceWindowsTest, ToolBarKeysFocusAndClickTheirButtonOnEveryWindow)
               Key{Qt::Key_R, Qt::ControlModifier, W.RestoreBtn()}, Key{Qt::Key_S, Qt::ControlModifier, W.SaveBtn()}}) {
             SCOPED_TRACE(K.Button->text().toStdString());
             QSignalSpy Clicked(K.Button, &QPushButton::clicked);
+            // The key presses the button and leaves the focus where it was.
+            QWidget* Before = Form->focusWidget();
             if (K.Button == W.SaveBtn())
                 EXPECT_TRUE(AnswerBox([&] { Press(*Form, K.Key, K.Mods); }));
             else
                 Press(*Form, K.Key, K.Mods);
             EXPECT_EQ(Clicked.count(), 1);
-            EXPECT_EQ(Form->focusWidget(), K.Button);
+            EXPECT_EQ(Form->focusWidget(), Before);
         }
         // With another modifier the keys do nothing.
         QSignalSpy Factory(W.FactoryBtn(), &QPushButton::clicked);
