@@ -158,6 +158,7 @@ bool TUpdateCheck::Start(const TPreferences& P, const QString& DownloadFolder)
     FTooLarge = false;
     FTimedOut = false;
     FRedirectRefused = false;
+    FRedirects = 0;
     // A fresh manager per check: no connection or credentials of an earlier check are reused.
     if (FManager) FManager->deleteLater();
     FManager = new QNetworkAccessManager(this);
@@ -175,7 +176,7 @@ bool TUpdateCheck::Start(const TPreferences& P, const QString& DownloadFolder)
     FReply = FManager->get(Request);
     connect(FReply, &QNetworkReply::redirected, this, [this, Address = S.Address](const QUrl& Target) {
         if (!FReply) return;
-        if (RedirectAllowed(Address, Address.resolved(Target))) {
+        if (++FRedirects <= MaxUpdateRedirects && RedirectAllowed(Address, Address.resolved(Target))) {
             emit FReply->redirectAllowed();
         } else {
             FRedirectRefused = true;

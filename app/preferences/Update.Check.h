@@ -93,6 +93,7 @@ private:
     bool FTooLarge = false;
     bool FTimedOut = false;
     bool FRedirectRefused = false;
+    int FRedirects = 0;
     // Whether the request goes through a proxy: a connection refused then is the proxy's doing.
     bool FViaProxy = false;
     TUpdateResult FResult;
