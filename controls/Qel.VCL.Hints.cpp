@@ -102,7 +102,18 @@ QString HintToRichText(const QString& Hint)
 void InstallQelStyle()
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-    if (!dynamic_cast<TQelStyle*>(QApplication::style())) QApplication::setStyle(new TQelStyle);
+    // Under a visual style's style sheet QApplication::style() is the sheet's own style wrapped
+    // around ours, so it is remembered rather than recognised: installing it again would re-polish
+    // every widget and drop the fonts and colours the preferences gave them.
+    static QPointer<QStyle> Installed;
+    if (Installed && (QApplication::style() == Installed || QApplication::style()->inherits("QStyleSheetStyle")))
+        return;
+    if (dynamic_cast<TQelStyle*>(QApplication::style())) {
+        Installed = QApplication::style();
+        return;
+    }
+    Installed = new TQelStyle;
+    QApplication::setStyle(Installed);
 }
 
 void ApplyHintLook(const TQelHintLook& Value)

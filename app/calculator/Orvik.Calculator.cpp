@@ -383,6 +383,10 @@ void TCalculatorForm::FormCreate()
     FOldOnMemoryChange = std::exchange(FCalculator.OnMemoryChange(), [this](TQelBaseClass*) { UpdateMemory(); });
     FOldOnDecimalPlacesChange =
         std::exchange(FCalculator.OnDecimalPlacesChange(), [this](TQelBaseClass*) { UpdateDecimals(); });
+    // The program's decimal places may have changed since the engine last took them (in the
+    // main window, or by a tool putting them back after a cancelled calculator): the spin, the
+    // display and the memory all show the program's.
+    FCalculator.SetDecimalPlaces(FDM.DefFormatter()->FloatSettings().DecimalPlaces());
     UpdateDecimals();
     UpdateMemory();
     UpdateDisplay();

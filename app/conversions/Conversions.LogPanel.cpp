@@ -180,8 +180,10 @@ void TLogPanel::SaveLog()
     int Encoding = 0;
     if (!ExecuteLogSaveDialog(this, FLastFolder.isEmpty() ? DefaultSaveFolder() : FLastFolder, FileName, Encoding))
         return;
-    FLastFolder = QFileInfo(FileName).absolutePath();
     const TLogSaveResult R = SaveLogLines(Lines(), FileName, TLogEncoding(Encoding));
+    // Only a folder the log was saved in is offered next time: one that failed may be one the
+    // dialog cannot even list.
+    if (R.Ok) FLastFolder = QFileInfo(FileName).absolutePath();
     if (!R.Ok) {
         ShowWarningBox(QStringLiteral("Log not saved"),
                        QStringLiteral("The log could not be saved to<br><b>%1</b>:<br>%2")

@@ -1080,21 +1080,30 @@ void TConversionsForm::FocusFirstControl()
 void TConversionsForm::PressButton(QToolButton* Button)
 {
     if (!Button->isEnabled() || !Button->isVisible()) return;
-    Button->setFocus();
-    Button->click();
+    PressModuleButton(Button);
 }
 
 void TConversionsForm::ShowButtonMenu(QToolButton* Button)
 {
     if (!Button->isEnabled() || !Button->isVisible()) return;
-    Button->setFocus();
-    Button->showMenu();
+    ShowModuleButtonMenu(Button);
+}
+
+void TConversionsForm::PressLogButton(QToolButton* Button)
+{
+    // The log is kept while its panel is hidden, and its keys work on it all the same.
+    if (!Button->isEnabled()) return;
+    if (Button->isVisible())
+        PressModuleButton(Button);
+    else
+        Button->click();
 }
 
 void TConversionsForm::CreateKeys()
 {
     auto Press = [this](QToolButton* B) { return [this, B] { PressButton(B); }; };
     auto Menu = [this](QToolButton* B) { return [this, B] { ShowButtonMenu(B); }; };
+    auto Log = [this](QToolButton* B) { return [this, B] { PressLogButton(B); }; };
     FKeys = {
         {Qt::ControlModifier, Qt::Key_C, Press(FCopyBtn)},
         {Qt::ControlModifier, Qt::Key_F1, Press(FUnitHelpBtn)},
@@ -1114,10 +1123,10 @@ void TConversionsForm::CreateKeys()
         {Qt::AltModifier, Qt::Key_T, Press(FShowAbbrevBtn)},
         {Qt::AltModifier, Qt::Key_E, Press(FEditHideBtn)},
         // The log's keys.
-        {Qt::NoModifier, Qt::Key_F2, Press(FLogPanel->Button(QStringLiteral("LogBtn")))},
+        {Qt::NoModifier, Qt::Key_F2, Log(FLogPanel->Button(QStringLiteral("LogBtn")))},
         {Qt::ShiftModifier, Qt::Key_F2, Menu(FLogPanel->Button(QStringLiteral("LogBtn")))},
-        {Qt::NoModifier, Qt::Key_F3, Press(FLogPanel->Button(QStringLiteral("ClearLogBtn")))},
-        {Qt::NoModifier, Qt::Key_F4, Press(FLogPanel->Button(QStringLiteral("CopyLogBtn")))},
+        {Qt::NoModifier, Qt::Key_F3, Log(FLogPanel->Button(QStringLiteral("ClearLogBtn")))},
+        {Qt::NoModifier, Qt::Key_F4, Log(FLogPanel->Button(QStringLiteral("CopyLogBtn")))},
         {Qt::NoModifier, Qt::Key_F5, Press(FLogPanel->Button(QStringLiteral("SaveLogBtn")))},
         {Qt::NoModifier, Qt::Key_F6, Press(FLogPanel->Button(QStringLiteral("PrintLogBtn")))},
         {Qt::NoModifier, Qt::Key_F7, Press(FLogPanel->Button(QStringLiteral("CommentsLogBtn")))},
@@ -1172,7 +1181,8 @@ bool TConversionsForm::eventFilter(QObject* Watched, QEvent* Event)
                 if (Text.size() == 1 && Text.at(0).unicode() > 31 && Text.at(0) != QChar(0x7F) &&
                     (Mods == Qt::NoModifier || Mods == Qt::ShiftModifier)) {
                     S->Search->setFocus();
-                    S->Search->setText(S->Search->text() + Text);
+                    // A new search with that character: the old one was found or given up.
+                    S->Search->setText(Text);
                     S->Search->setCursorPosition(int(S->Search->text().size()));
                     Search(*S);
                     return true;

@@ -174,6 +174,7 @@ private:
     // The unit text of a grid's selected row for the conversion text.
     QString UnitText(const TUnitGrid* Grid, bool UseAbbrev) const;
     void PressButton(QToolButton* Button);
+    void PressLogButton(QToolButton* Button);
     void ShowButtonMenu(QToolButton* Button);
 
     TGeneralDM& FDM;

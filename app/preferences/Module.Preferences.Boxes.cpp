@@ -1,5 +1,7 @@
 #include "Module.Preferences.Boxes.h"
 
+#include "Module.Preferences.Frame.h"
+
 #include "Qel.VCL.StoreCtrls.h"
 
 #include <QButtonGroup>
@@ -194,7 +196,7 @@ void TColorBox::OpenDialog()
 {
     QColorDialog Dialog(ColorToQColor(Selected()), window());
     Dialog.setOption(QColorDialog::DontUseNativeDialog);
-    Dialog.setWindowTitle(tr("Choose Colour"));
+    Dialog.setWindowTitle(LocalSpelling(QStringLiteral("Choose Colour")));
     if (FStore) ReadDialogCustomColors(FStore->CustomColors());
     const int Result = Dialog.exec();
     if (FStore) FStore->CustomColors() = DialogCustomColorSlots();

@@ -3,7 +3,7 @@
 #include "shell/General.AppInfo.h"
 #include "shell/General.DM.h"
 #include "shell/General.Preferences.h"
-#include "shell/Main.h"
+#include "shell/Module.Host.h"
 #include "Module.Preferences.Boxes.h"
 #include "shell/Orvik.HelpViewer.h"
 #include "shell/Orvik.MsgDlg.h"
@@ -47,7 +47,7 @@ QPushButton* ToolButton(const QString& Name, const QString& Caption, const QStri
 
 }  // namespace
 
-TPrefFrameForm::TPrefFrameForm(TGeneralDM& DM, TMainForm* Main, const QString& Caption, int Topic, QWidget* Parent)
+TPrefFrameForm::TPrefFrameForm(TGeneralDM& DM, TModuleHost* Main, const QString& Caption, int Topic, QWidget* Parent)
     : TModuleForm(Parent), FDM(DM), FMain(Main), FTopic(Topic)
 {
     setToolTip(QStringLiteral("Choose Preferences"));
@@ -134,8 +134,7 @@ bool TPrefFrameForm::ModuleKeyDown(QKeyEvent* Event)
     for (const TPrefKey& K : PrefKeys) {
         if (Event->key() != K.Key || Mods != K.Mods) continue;
         QPushButton* Button = (this->*K.Button)();
-        Button->setFocus(Qt::ShortcutFocusReason);
-        Button->click();
+        PressModuleButton(Button);
         return true;
     }
     return false;

@@ -15,7 +15,7 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class TGeneralDM;
-class TMainForm;
+class TModuleHost;
 
 // Help topics of the preference windows.
 enum TPrefHelpTopic : int {
@@ -29,7 +29,7 @@ class TPrefFrameForm : public TModuleForm {
     Q_OBJECT
 public:
     // Main, when given, is refreshed by changes that concern every window.
-    TPrefFrameForm(TGeneralDM& DM, TMainForm* Main, const QString& Caption, int Topic, QWidget* Parent);
+    TPrefFrameForm(TGeneralDM& DM, TModuleHost* Main, const QString& Caption, int Topic, QWidget* Parent);
 
     // Display font and tool tips, then the layout.
     void UpdatePreferences() override;
@@ -75,7 +75,7 @@ protected:
     }
 
     TGeneralDM& FDM;
-    TMainForm* FMain;
+    TModuleHost* FMain;
 
 private:
     int FTopic;

@@ -2,7 +2,7 @@
 
 #include "shell/General.DM.h"
 #include "shell/General.Preferences.h"
-#include "shell/Main.h"
+#include "shell/Module.Host.h"
 #include "Module.Preferences.Boxes.h"
 #include "Qel.VCL.Edits.h"
 
@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TPrefHintsForm::TPrefHintsForm(TGeneralDM& DM, TMainForm* Main, QWidget* Parent)
+TPrefHintsForm::TPrefHintsForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent)
     : TPrefFrameForm(DM, Main, QStringLiteral("  Customize Tool Tips (Hints)"), htPrefHints, Parent)
 {
     setObjectName(QStringLiteral("PrefHintsForm"));

@@ -14,7 +14,7 @@ class TQelSpinEdit;
 class TPrefHintsForm : public TPrefFrameForm {
     Q_OBJECT
 public:
-    TPrefHintsForm(TGeneralDM& DM, TMainForm* Main, QWidget* Parent = nullptr);
+    TPrefHintsForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent = nullptr);
 
     void UpdateLanguage() override;
     void UpdateChanges() override;

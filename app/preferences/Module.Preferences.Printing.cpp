@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-TPrefPrintingForm::TPrefPrintingForm(TGeneralDM& DM, TMainForm* Main, QWidget* Parent)
+TPrefPrintingForm::TPrefPrintingForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent)
     : TPrefFrameForm(DM, Main, QStringLiteral("  Customize Printing"), htPrefPrinting, Parent)
 {
     setObjectName(QStringLiteral("PrefPrintingForm"));

@@ -11,7 +11,7 @@ class TQelSpinEdit;
 class TPrefPrintingForm : public TPrefFrameForm {
     Q_OBJECT
 public:
-    TPrefPrintingForm(TGeneralDM& DM, TMainForm* Main, QWidget* Parent = nullptr);
+    TPrefPrintingForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent = nullptr);
 
     void UpdateChanges() override;
     void FocusFirstControl() override;

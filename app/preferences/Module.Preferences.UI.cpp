@@ -2,7 +2,7 @@
 
 #include "shell/General.DM.h"
 #include "shell/General.Preferences.h"
-#include "shell/Main.h"
+#include "shell/Module.Host.h"
 #include "Module.Preferences.Boxes.h"
 #include "Qel.VCL.Edits.h"
 
@@ -52,7 +52,7 @@ TQelFloatEdit* RangeEdit(TGeneralDM& DM, const QString& Hint, QWidget* Parent)
 
 }  // namespace
 
-TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TMainForm* Main, QWidget* Parent)
+TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent)
     : TPrefFrameForm(DM, Main, QStringLiteral("  Customize User Interface."), htPrefUI, Parent)
 {
     setObjectName(QStringLiteral("PrefUIForm"));
@@ -214,6 +214,8 @@ TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TMainForm* Main, QWidget* Parent)
         if (Loading()) return;
         Preferences().FocusColor = C;
         FDM.UpdateUIColors();
+        // The lists and grids that show the focus colour follow it too.
+        UpdatePreferences(false);
     });
     connect(FHotCCB, &TColorBox::ColorChanged, this, [this](TColor C) {
         if (Loading()) return;
@@ -229,12 +231,18 @@ TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TMainForm* Main, QWidget* Parent)
         if (Loading()) return;
         Float.SetShowThousands(Index > 0);
         Float.SetLakhFormatting(Index == 2);
+        // Every table shows its numbers in the new format at once.
+        UpdatePreferences(false);
     });
     connect(FTrimTrailingCB, &QCheckBox::toggled, this, [this, &Float](bool On) {
-        if (!Loading()) Float.SetTrimTrailingZeroes(On);
+        if (Loading()) return;
+        Float.SetTrimTrailingZeroes(On);
+        UpdatePreferences(false);
     });
     connect(FLeadingZeroesCB, &QCheckBox::toggled, this, [this, &Float](bool On) {
-        if (!Loading()) Float.SetLeadingZeroes(On);
+        if (Loading()) return;
+        Float.SetLeadingZeroes(On);
+        UpdatePreferences(false);
     });
     connect(FPrefixFnCB, &QCheckBox::toggled, this, [this](bool On) {
         if (Loading()) return;

@@ -23,7 +23,7 @@ class TRadioGroup;
 class TPrefUIForm : public TPrefFrameForm {
     Q_OBJECT
 public:
-    TPrefUIForm(TGeneralDM& DM, TMainForm* Main, QWidget* Parent = nullptr);
+    TPrefUIForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent = nullptr);
 
     // From the main window: no call back to it.
     void UpdatePreferences() override { UpdatePreferences(true); }

@@ -30,7 +30,7 @@ public:
 
 }  // namespace
 
-TPrefUpdatesForm::TPrefUpdatesForm(TGeneralDM& DM, TMainForm* Main, QWidget* Parent)
+TPrefUpdatesForm::TPrefUpdatesForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent)
     : TPrefFrameForm(DM, Main, QStringLiteral("  Customize Updates"), htPrefUpdates, Parent)
 {
     setObjectName(QStringLiteral("PrefUpdatesForm"));

@@ -14,7 +14,7 @@ class TQelIntEdit;
 class TPrefUpdatesForm : public TPrefFrameForm {
     Q_OBJECT
 public:
-    TPrefUpdatesForm(TGeneralDM& DM, TMainForm* Main, QWidget* Parent = nullptr);
+    TPrefUpdatesForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent = nullptr);
 
     void UpdatePreferences() override;
     void UpdateChanges() override;

@@ -2,10 +2,9 @@
 
 #include "shell/General.AppInfo.h"
 #include "shell/General.Preferences.h"
-#include "shell/Main.h"
+#include "shell/Module.Host.h"
 
 #include <QDir>
-#include <QListWidget>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
@@ -13,7 +12,6 @@
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -38,12 +36,33 @@ QNetworkProxy ProxyFor(const TPreferences& P, const QUrl& Address)
 
 // What went wrong when no usable answer arrived, in the user's words. Built from our own texts
 // only: nothing of the request or the proxy settings (its password least of all) goes into it.
-std::pair<TUpdateStatus, QString> FailureOf(QNetworkReply::NetworkError Error, int HttpStatus)
+std::pair<TUpdateStatus, QString> FailureOf(QNetworkReply::NetworkError Error, int HttpStatus, bool ViaProxy)
 {
     // The proxy's refusal comes as an HTTP status too; it is the proxy's, not the site's.
     if (Error == QNetworkReply::ProxyAuthenticationRequiredError)
         return {usNoNetwork, QStringLiteral("The proxy server did not accept the user name and password.")};
+    // A redirection answer not followed further (too many hops) is no error page of the site.
+    if (Error == QNetworkReply::TooManyRedirectsError || Error == QNetworkReply::InsecureRedirectError)
+        return {usBadAnswer, QStringLiteral("The website sent the request elsewhere.")};
     if (HttpStatus >= 300) return {usBadAnswer, QStringLiteral("The website answered with error %1.").arg(HttpStatus)};
+    if (ViaProxy && HttpStatus == 0) {
+        // Through a proxy this computer never looks up or reaches the website itself: a secure
+        // connection the proxy would not open (its answer to CONNECT) is reported as one of
+        // these, and it is the proxy that refused.
+        switch (Error) {
+            case QNetworkReply::HostNotFoundError:
+            case QNetworkReply::ConnectionRefusedError:
+            case QNetworkReply::RemoteHostClosedError:
+            case QNetworkReply::ContentAccessDenied:
+            case QNetworkReply::ProxyConnectionClosedError:
+            case QNetworkReply::ProtocolFailure:
+            case QNetworkReply::UnknownProxyError:
+            case QNetworkReply::UnknownNetworkError:
+                return {usNoNetwork, QStringLiteral("The proxy server refused the connection to the website.")};
+            default:
+                break;
+        }
+    }
     switch (Error) {
         case QNetworkReply::ConnectionRefusedError:
             return {usNoNetwork, QStringLiteral("The website refused the connection.")};
@@ -62,9 +81,6 @@ std::pair<TUpdateStatus, QString> FailureOf(QNetworkReply::NetworkError Error, i
             return {usNoNetwork, QStringLiteral("The proxy server could not be reached.")};
         case QNetworkReply::SslHandshakeFailedError:
             return {usNoNetwork, QStringLiteral("A secure connection to the website could not be made.")};
-        case QNetworkReply::TooManyRedirectsError:
-        case QNetworkReply::InsecureRedirectError:
-            return {usBadAnswer, QStringLiteral("The website sent the request elsewhere.")};
         default:
             return {usNoNetwork, QStringLiteral("The website could not be reached.")};
     }
@@ -82,6 +98,13 @@ void KeepAnswer(const QString& Folder, const QByteArray& Body)
 }
 
 }  // namespace
+
+bool RedirectAllowed(const QUrl& Address, const QUrl& Target)
+{
+    if (!Target.isValid() || Target.host().compare(Address.host(), Qt::CaseInsensitive) != 0) return false;
+    const QString Scheme = Target.scheme().toLower();
+    return Scheme == QStringLiteral("https") || Scheme == Address.scheme().toLower();
+}
 
 TUpdateSettings& UpdateSettings()
 {
@@ -134,16 +157,32 @@ bool TUpdateCheck::Start(const TPreferences& P, const QString& DownloadFolder)
     FBody.clear();
     FTooLarge = false;
     FTimedOut = false;
+    FRedirectRefused = false;
+    FRedirects = 0;
     // A fresh manager per check: no connection or credentials of an earlier check are reused.
     if (FManager) FManager->deleteLater();
     FManager = new QNetworkAccessManager(this);
-    FManager->setProxy(ProxyFor(P, S.Address));
+    const QNetworkProxy Proxy = ProxyFor(P, S.Address);
+    FViaProxy = Proxy.type() != QNetworkProxy::NoProxy && Proxy.type() != QNetworkProxy::DefaultProxy;
+    FManager->setProxy(Proxy);
 
     QNetworkRequest Request(S.Address);
     Request.setHeader(QNetworkRequest::UserAgentHeader, S.UserAgent);
     Request.setRawHeader("Referer", S.Referrer.toUtf8());
     Request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    // A site that moved its file on the same host is followed a few hops, never elsewhere.
+    Request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    Request.setMaximumRedirectsAllowed(MaxUpdateRedirects);
     FReply = FManager->get(Request);
+    connect(FReply, &QNetworkReply::redirected, this, [this, Address = S.Address](const QUrl& Target) {
+        if (!FReply) return;
+        if (++FRedirects <= MaxUpdateRedirects && RedirectAllowed(Address, Address.resolved(Target))) {
+            emit FReply->redirectAllowed();
+        } else {
+            FRedirectRefused = true;
+            FReply->abort();
+        }
+    });
     connect(FReply, &QNetworkReply::readyRead, this, &TUpdateCheck::ReadSome);
     connect(FReply, &QNetworkReply::metaDataChanged, this, [this] {
         // A declared size over the limit ends the check before anything is read.
@@ -190,8 +229,9 @@ void TUpdateCheck::ReplyFinished()
         return Finish(usTimeout, QStringLiteral("The website did not answer within %1 seconds.")
                                      .arg(std::max(1, (UpdateSettings().TimeoutMs + 999) / 1000)));
     if (FTooLarge) return Finish(usBadAnswer, QStringLiteral("The website's answer is too large to be a version."));
+    if (FRedirectRefused) return Finish(usBadAnswer, QStringLiteral("The website sent the request elsewhere."));
     if (Error != QNetworkReply::NoError) {
-        const auto [Status, Verdict] = FailureOf(Error, HttpStatus);
+        const auto [Status, Verdict] = FailureOf(Error, HttpStatus, FViaProxy);
         return Finish(Status, Verdict);
     }
     const QString Site = VersionFromText(FBody);
@@ -221,15 +261,15 @@ bool WeeklyCheckDue(const TPreferences& P, const QDate& Today)
     return Days >= 7 || Days < 0;
 }
 
-TUpdateCheck* StartWeeklyUpdateCheck(TMainForm& Main, const QString& DownloadFolder)
+TUpdateCheck* StartWeeklyUpdateCheck(TModuleHost& Host, const QString& DownloadFolder)
 {
     if (!WeeklyCheckDue(Preferences(), QDate::currentDate())) return nullptr;
-    if (WeeklyUpdateCheck(Main)) return nullptr;  // once a run
-    auto* Check = new TUpdateCheck(&Main);
+    if (WeeklyUpdateCheck(Host)) return nullptr;  // once a run
+    auto* Check = new TUpdateCheck(Host.HostObject());
     Check->setObjectName(WeeklyCheckName);
     // No box: the updates window shows the verdict, and a newer version marks its item.
-    QObject::connect(Check, &TUpdateCheck::Finished, &Main, [&Main](const TUpdateResult& R) {
-        if (R.Status == usNewer) MarkNewerVersion(Main, R.SiteVersion);
+    QObject::connect(Check, &TUpdateCheck::Finished, Host.HostObject(), [&Host](const TUpdateResult& R) {
+        if (R.Status == usNewer) Host.MarkUpdates(R.SiteVersion);
     });
     if (!Check->Start(Preferences(), DownloadFolder)) {
         delete Check;
@@ -238,15 +278,7 @@ TUpdateCheck* StartWeeklyUpdateCheck(TMainForm& Main, const QString& DownloadFol
     return Check;
 }
 
-TUpdateCheck* WeeklyUpdateCheck(const TMainForm& Main)
+TUpdateCheck* WeeklyUpdateCheck(TModuleHost& Host)
 {
-    return Main.findChild<TUpdateCheck*>(WeeklyCheckName, Qt::FindDirectChildrenOnly);
-}
-
-void MarkNewerVersion(TMainForm& Main, const QString& SiteVersion)
-{
-    QListWidgetItem* Item = Main.SetupPL()->item(mnPrefUpdates - mnPrefUI);
-    if (!Item) return;
-    Item->setIcon(Main.style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    Item->setToolTip(QStringLiteral("A newer version (%1) is available.").arg(SiteVersion.toHtmlEscaped()));
+    return Host.HostObject()->findChild<TUpdateCheck*>(WeeklyCheckName, Qt::FindDirectChildrenOnly);
 }

@@ -13,7 +13,7 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
-class TMainForm;
+class TModuleHost;
 struct TPreferences;
 
 // The settings of the check that are the program's, not the user's.
@@ -47,6 +47,12 @@ struct TUpdateResult {
 
     bool Succeeded() const { return Status == usNewer || Status == usSame || Status == usOlder; }
 };
+
+// Whether the check follows the website's redirection from Address to Target: only to the same
+// host, and never from https down to plain http (a test server's http address may go to http).
+bool RedirectAllowed(const QUrl& Address, const QUrl& Target);
+// The most redirections one check follows.
+constexpr int MaxUpdateRedirects = 3;
 
 // Compares dotted versions number by number ("9.0.10" is newer than "9.0.9"; a missing part
 // counts as 0): negative, zero or positive as A is older than, the same as or newer than B.
@@ -86,17 +92,20 @@ private:
     QString FFolder;
     bool FTooLarge = false;
     bool FTimedOut = false;
+    bool FRedirectRefused = false;
+    int FRedirects = 0;
+    // Whether the request goes through a proxy: a connection refused then is the proxy's doing.
+    bool FViaProxy = false;
     TUpdateResult FResult;
 };
 
 // At start-up, after the main window is shown: when "Update Check" is on and "Last Update" is a
 // week old or more (or in the future), checks in the background. It never opens a box: the
-// updates window shows the result, and a newer version marks the Setup list's "Updates" item.
-// Returns the check when one was started; it stays, with its result, a child of Main.
-TUpdateCheck* StartWeeklyUpdateCheck(TMainForm& Main, const QString& DownloadFolder);
+// updates window shows the result, and a newer version marks the Setup list's "Updates" item
+// through the host. Returns the check when one was started; it stays, with its result, with the
+// host's object.
+TUpdateCheck* StartWeeklyUpdateCheck(TModuleHost& Host, const QString& DownloadFolder);
 // The weekly check of this run, if one was started.
-TUpdateCheck* WeeklyUpdateCheck(const TMainForm& Main);
-// Marks the Setup list's "Updates" item (an icon and a tool tip) for a newer version.
-void MarkNewerVersion(TMainForm& Main, const QString& SiteVersion);
+TUpdateCheck* WeeklyUpdateCheck(TModuleHost& Host);
 // Whether the weekly check is due on Today.
 bool WeeklyCheckDue(const TPreferences& P, const QDate& Today);

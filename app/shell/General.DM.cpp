@@ -3,7 +3,9 @@
 #include "General.Preferences.h"
 #include "Qel.Conversion.Resolver.h"
 #include "Qel.VCL.Hints.h"
+#include "Text.KeyGuard.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -73,6 +75,12 @@ TGeneralDM::TGeneralDM(const QString& AppDataFolder)
     FStoreCtrl = std::make_unique<TQelStoreCtrl>();
     FStoreCtrl->SetStorageType(stBufferedIniFile);
     FStoreCtrl->SetIniFile(FSettingsFileName);
+
+    // Installed before any window's key routing, so it sees only the keys no window took.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        FKeyGuard = std::make_unique<TTextKeyGuard>();
+        QCoreApplication::instance()->installEventFilter(FKeyGuard.get());
+    }
 
     TheGeneralDM = this;
 }

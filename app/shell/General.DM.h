@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class QObject;
 class TQelUnitResolver;
 
 class TGeneralDM {
@@ -64,6 +65,8 @@ private:
     std::unique_ptr<TQelCalculator> FQelCalculator;
     std::unique_ptr<TQelStoreCtrl> FStoreCtrl;
     mutable std::unique_ptr<TQelUnitResolver> FResolver;
+    // Keeps Alt and Ctrl keys from typing into the program's text fields.
+    std::unique_ptr<QObject> FKeyGuard;
 };
 
 // The program's data module while one exists, else nullptr.

@@ -7,7 +7,7 @@ namespace {
 const QString SectionDefaults = QStringLiteral("Defaults");
 const QString SectionHidden = QStringLiteral("Hidden");
 
-// The real values are written with this many decimals.
+// The real values are written with this many decimals, trailing zeroes included.
 constexpr int RealPlaces = 15;
 
 // One stored value: its name in the file and how it is read and written. Reading takes the value
@@ -51,7 +51,7 @@ struct TPreferenceItem {
         F.Set##Option(S.ReadDouble(N, F.Option()));                                                        \
     },                                                                                                     \
         [](TQelStoreCtrl& S, const QString& N, const TPreferences&, TQelFloatSection& F) {                 \
-            S.WriteDouble(N, F.Option(), RealPlaces);                                                      \
+            S.WriteDouble(N, F.Option(), RealPlaces, false);                                               \
         }
 
 // Every value of the section "Defaults" in the order it is read.

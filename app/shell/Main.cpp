@@ -6,6 +6,7 @@
 #include "General.OpenRequest.h"
 #include "General.Preferences.h"
 #include "General.Signals.h"
+#include "Grid.Look.h"
 #include "Module.Splash.h"
 #include "preferences/Module.Preferences.Hints.h"
 #include "preferences/Module.Preferences.Printing.h"
@@ -35,6 +36,7 @@
 #include <QScreen>
 #include <QStackedLayout>
 #include <QTimer>
+#include <QStyle>
 #include <QToolTip>
 
 #include <algorithm>
@@ -238,8 +240,11 @@ TModuleForm* TMainForm::CreateModule(int I)
     switch (I) {
         case mnAbout:
             return new TSplashForm(FDM.SettingsFolder(), FProgramFolder, FFormPanel);
-        case mnWhatsNew:
-            return new TFileViewerForm(FFormPanel);
+        case mnWhatsNew: {
+            auto* Viewer = new TFileViewerForm(FFormPanel);
+            Viewer->OnClose = [this] { LeaveWhatsNew(); };
+            return Viewer;
+        }
         case mnAWG:
             return new TAWGForm(FDM, FFormPanel);
         case mnMetricPrefixes:
@@ -369,6 +374,7 @@ void TMainForm::FormDestroy()
 TModuleForm* TMainForm::DisplayForm(int I)
 {
     if (I < 1 || I > ModuleSlotCount) return nullptr;
+    if (I == mnWhatsNew && FShownModule != mnWhatsNew) FModuleBeforeWhatsNew = FShownModule;
     TModuleForm* F = FFormList[I];
     auto* Stack = static_cast<QStackedLayout*>(FFormPanel->layout());
     if (!F) {
@@ -472,6 +478,23 @@ void TMainForm::ShowWhatsNew()
     if (auto* Viewer = dynamic_cast<TFileViewerForm*>(DisplayForm(mnWhatsNew))) Viewer->AssignFile(WhatsNewFileName());
 }
 
+void TMainForm::LeaveWhatsNew()
+{
+    // Back to the module shown before, in its own panel, with its item highlighted.
+    const int Back = FModuleBeforeWhatsNew > 0 && FModuleBeforeWhatsNew != mnWhatsNew ? FModuleBeforeWhatsNew
+                                                                                        : mnConversions;
+    int Panel = npInfo;
+    if (Back == mnConversions)
+        Panel = npMeasurements;
+    else if (Back >= mnPrefUI && Back <= mnPrefUpdates)
+        Panel = npSetup;
+    else if (Back >= mnAWG && Back <= mnSphereCalc)
+        Panel = npTools;
+    if (Panel == npInfo) FInfoModule = Back;
+    ActivatePanel(Panel);
+    if (FShownModule != Back) DisplayForm(Back);
+}
+
 QString TMainForm::WhatsNewFileName() const
 {
     return ProgramDataFile(FProgramFolder, QStringLiteral("whatsnew.txt"));
@@ -551,13 +574,19 @@ void TMainForm::UpdatePreferences()
         if (FFormList[I]) FFormList[I]->UpdatePreferences();
 }
 
+void TMainForm::MarkUpdates(const QString& SiteVersion)
+{
+    QListWidgetItem* Item = FSetupPL->item(mnPrefUpdates - mnPrefUI);
+    if (!Item) return;
+    Item->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    Item->setToolTip(QStringLiteral("A newer version (%1) is available.").arg(SiteVersion.toHtmlEscaped()));
+}
+
 void TMainForm::ColorMeasurementsLB(bool Focused)
 {
+    // As the grids: the viewport, which paints the rows, takes the colour too.
     const TQelColorSection& Colors = FDM.DefUICtrl()->ColorSettings();
-    QPalette Palette = FMeasurementsLB->palette();
-    const QColor Color = ColorToQColor(Focused ? Colors.FocusColor() : Colors.ReadOnlyColor(), Palette);
-    if (Color.isValid()) Palette.setColor(QPalette::Base, Color);
-    FMeasurementsLB->setPalette(Palette);
+    SetCellColor(FMeasurementsLB, Focused ? Colors.FocusColor() : Colors.ReadOnlyColor());
 }
 
 void TMainForm::MeasurementsLBClick()
@@ -652,8 +681,11 @@ bool TMainForm::FormKeyDown(QKeyEvent* Event)
         if (IsShown(mnWhatsNew)) {
             SelectItem(FInfoPL, InfoItemWhatsNew);
         } else {
+            // Esc comes back to the module shown now, not to the Info item opened on the way.
+            const int Before = FShownModule;
             ActivatePanel(npInfo);
             ShowWhatsNew();
+            FModuleBeforeWhatsNew = Before;
         }
         FInfoPL->setFocus();
         return true;
@@ -687,6 +719,8 @@ bool TMainForm::FormKeyDown(QKeyEvent* Event)
                 return true;
             case Qt::Key_O:
                 ActivatePanel(npTools);
+                // The highlighted item is the tool shown, wherever the arrows left the list.
+                SelectItem(FToolsPL, ToolsRow(FShownModule));
                 FToolsPL->setFocus();
                 return true;
             case Qt::Key_S:

@@ -5,6 +5,7 @@
 
 #include "General.OpenRequest.h"
 #include "Module.Base.h"
+#include "Module.Host.h"
 #include "Qel.Conversion.h"
 
 #include <array>
@@ -17,26 +18,10 @@ class TGeneralDM;
 class TFileViewerForm;
 struct TFinderChoice;
 
-// Module numbers of the client panel.
-enum TModuleNumber : int {
-    mnAbout = 1,
-    mnPrefUI = 2,
-    mnPrefHints = 3,
-    mnPrefPrinting = 4,
-    mnPrefUpdates = 5,
-    mnWhatsNew = 9,
-    mnAWG = 10,
-    mnMetricPrefixes = 11,
-    mnCircleCalc = 20,
-    mnSphereCalc = 21,
-    mnConversions = 50,
-};
-constexpr int ModuleSlotCount = 100;
-
 // Panels of the navigation bar, in bar order.
 enum TNavPanel : int { npMeasurements = 0, npTools = 1, npSetup = 2, npInfo = 3 };
 
-class TMainForm : public QWidget {
+class TMainForm : public QWidget, public TModuleHost {
     Q_OBJECT
 public:
     // DM supplies the converter, the settings folder and the preferences' storage.
@@ -55,7 +40,7 @@ public:
     TModuleForm* DisplayForm(int I);
     // Whether this build has module I.
     static bool ModuleAvailable(int I);
-    TModuleForm* Module(int I) const { return I >= 1 && I <= ModuleSlotCount ? FFormList[I] : nullptr; }
+    TModuleForm* Module(int I) const override { return I >= 1 && I <= ModuleSlotCount ? FFormList[I] : nullptr; }
     int ShownModule() const { return FShownModule; }
     // The module each group remembers (0 = none yet).
     int ToolsModule() const { return FToolsModule; }
@@ -68,14 +53,18 @@ public:
     bool SaveSession();
 
     void UpdateCaption();
-    void UpdateLanguage();
+    void UpdateLanguage() override;
     void UpdateMeasurements();
-    void UpdatePreferences();
+    void UpdatePreferences() override;
+    void MarkUpdates(const QString& SiteVersion) override;
+    QObject* HostObject() override { return this; }
 
     // What's New: module 9 with the file "whatsnew.txt" of the program's folder.
     void ShowWhatsNew();
     // Where "whatsnew.txt" is looked for: the program's folder, then the installed data folder.
     QString WhatsNewFileName() const;
+    // Esc in What's New: the module shown before it comes back.
+    void LeaveWhatsNew();
     const QString& ProgramFolder() const { return FProgramFolder; }
     void SetProgramFolder(const QString& Folder) { FProgramFolder = Folder; }
 
@@ -142,6 +131,7 @@ private:
     int FToolsModule = 0;
     int FSetupModule = 0;
     int FInfoModule = 0;
+    int FModuleBeforeWhatsNew = 0;
 
     TNavBar* FMainNB = nullptr;
     QListWidget* FMeasurementsLB = nullptr;

@@ -9,6 +9,7 @@
 
 class QKeyEvent;
 
+class QAbstractButton;
 class QToolButton;
 
 // The display font of the preferences, SizeDelta points larger than the display size.
@@ -16,6 +17,13 @@ QFont DisplayFont(int SizeDelta = 0);
 
 // A tool-bar button showing its caption, reachable with Tab (the module keys focus and press it).
 QToolButton* BarButton(QWidget* Parent, const QString& Name, const QString& Caption, const QString& Hint);
+
+// What a module key does with its button: the button takes the focus first (a field left that
+// way takes its value, as on a click), is pressed (or shows its menu), and the focus goes back to
+// the control that had it, so typing and the arrow keys carry on where they were. A press that
+// moved the focus on purpose keeps it where it went.
+void PressModuleButton(QAbstractButton* Button);
+void ShowModuleButtonMenu(QToolButton* Button);
 
 class TModuleForm : public QWidget {
     Q_OBJECT

@@ -113,7 +113,10 @@ void TFileViewerForm::UpdatePreferences()
 bool TFileViewerForm::ModuleKeyDown(QKeyEvent* Event)
 {
     if (Event->key() == Qt::Key_Escape && (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        close();
+        if (OnClose)
+            OnClose();
+        else
+            close();
         return true;
     }
     return false;

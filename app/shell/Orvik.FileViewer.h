@@ -4,6 +4,8 @@
 
 #include "Module.Base.h"
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
@@ -30,6 +32,10 @@ public:
     QToolButton* PrintBtn() const { return FPrintBtn; }
     QCheckBox* WordWrapCB() const { return FWordWrapCB; }
     QPlainTextEdit* Viewer() const { return FViewer; }
+
+    // Esc leaves the viewer: the window showing it goes back to what it showed before (without
+    // a handler the viewer just closes).
+    std::function<void()> OnClose;
 
 private:
     void PrintBtnClick();

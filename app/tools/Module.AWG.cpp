@@ -69,6 +69,12 @@ void TAWGForm::UpdatePreferences()
 {
     ApplyDisplayFonts();
     ApplyGridLook(FAWGGrid, FDM.DefUICtrl());
+    // The numbers follow the number format (separators, grouping) at once; the row stays.
+    if (FModel->rowCount() > 0) {
+        const int Row = FAWGGrid->currentIndex().row();
+        FillGrid();
+        if (Row > 0 && Row < FModel->rowCount()) FAWGGrid->selectRow(Row);
+    }
     FormResize();
 }
 

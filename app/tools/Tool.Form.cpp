@@ -107,8 +107,7 @@ bool TToolForm::ModuleKeyDown(QKeyEvent* Event)
     for (const TModuleKey& K : FModuleKeys) {
         if (K.Key != Event->key() || K.Modifiers != Mods) continue;
         if (!K.Button->isEnabled()) return true;
-        K.Button->setFocus(Qt::ShortcutFocusReason);
-        K.Button->click();
+        PressModuleButton(K.Button);
         return true;
     }
     return false;

@@ -254,16 +254,26 @@ QList<double> TShapeCalcForm::ComputeValues(double R) const
     return Shown;
 }
 
+QString TShapeCalcForm::WriteValues(double R)
+{
+    // In field order, each value from those before it as shown; an error stops the writing, so
+    // the later fields keep what they showed.
+    QList<double> Shown;
+    Shown.reserve(FFields.size());
+    try {
+        for (int I = 0; I < FFields.size(); ++I) {
+            Shown.append(CheckDouble(FFields[I].FromRadius(R, Shown.constData())));
+            FEdits[I]->SetAsFloat(Shown.last());
+        }
+    } catch (const EMathError& E) {
+        return E.Message();
+    }
+    return {};
+}
+
 void TShapeCalcForm::UpdateValues()
 {
-    QList<double> Shown;
-    try {
-        Shown = ComputeValues(FRadiusValue);
-    } catch (const EMathError& E) {
-        ShowError(E.Message());
-        return;
-    }
-    for (int I = 0; I < FEdits.size(); ++I) FEdits[I]->SetAsFloat(Shown[I]);
+    if (const QString Error = WriteValues(FRadiusValue); !Error.isEmpty()) ShowError(Error);
 }
 
 void TShapeCalcForm::FieldExit(int I)
@@ -271,13 +281,21 @@ void TShapeCalcForm::FieldExit(int I)
     TQelLabeledCalcEdit* Edit = Field(I);
     if (!Edit) return;
     try {
-        // Everything is computed before anything is stored, so a refused value changes nothing.
         const double R = CheckDouble(FFields[I].ToRadius(Edit->AsFloat()));
-        if (R < 0) RaiseMathError(emtLengthNotNeg);
+        if (R < 0) {
+            // A negative radius, diameter or arc: the radius is stored and the radius and diameter
+            // fields show it; the first tested field refuses it.
+            FRadiusValue = R;
+            UpdateValues();
+            return;
+        }
+        // Everything is computed before anything is stored, so a refused value changes nothing.
         const QList<double> Shown = ComputeValues(R);
         FRadiusValue = R;
         for (int J = 0; J < FEdits.size(); ++J) FEdits[J]->SetAsFloat(Shown[J]);
     } catch (const EMathError& E) {
+        // The radius stays; the field shows it again, so every field agrees with the others.
+        WriteValues(FRadiusValue);
         ShowError(E.Message());
     }
 }

@@ -1,9 +1,10 @@
 #pragma once
 // What the circle and sphere calculators share. Each keeps one radius and a column of labelled
 // calculator edits, each showing one quantity derived from the radius. Leaving a field derives
-// the radius from the field's value and writes every field again; a value that no radius fits
-// (a negative length, an area whose root does not exist, a result beyond the double range) is
-// refused with one warning, and the radius and the other fields stay as they were.
+// the radius from the field's value and writes every field again. A negative radius, diameter or
+// arc is stored and shown in the radius and diameter fields before the warning; any other value
+// that no radius fits (a negative length, an area whose root does not exist, a result beyond the
+// double range) is refused with one warning, and every field shows the radius as it was.
 
 #include "Tool.Form.h"
 
@@ -59,7 +60,7 @@ public:
     void UpdateLayout();
 
     // What leaving field I does: the radius from its value, then every field. Errors are shown
-    // in a warning box; the radius and the other fields then stay.
+    // in a warning box.
     void FieldExit(int I);
     // The pop-up calculator on field I (its button, a double-click, or Ctrl+F2 in the field).
     void FieldCalcBtnClick(int I);
@@ -88,6 +89,8 @@ protected:
 private:
     // Every shown value for radius R, in field order; raises the math error.
     QList<double> ComputeValues(double R) const;
+    // Writes the fields from radius R in order up to the first error, whose text it gives.
+    QString WriteValues(double R);
     void ShowError(const QString& Message);
 
     QList<TShapeField> FFields;

@@ -19,22 +19,24 @@ constexpr Extended IcePoint = 273.15L;  // 0 °C in kelvin
 // Celsius from the stored kelvin value, rounded to a double where a helper takes it.
 inline Extended Celsius(Extended K) { return K - IcePoint; }
 inline double CelsiusD(Extended K) { return double(K - IcePoint); }
-// Results on the scales other than kelvin: the residue of subtracting 273.15 reads as zero.
+// The residue of the 273.15 offset reads as zero: on the results of the scales other than kelvin,
+// and on the kelvin value stored from them (absolute zero typed as −273.15 °C would otherwise be
+// stored as about 2.3e-14 K). A value typed in kelvin is stored as it is.
 inline Extended Snap(Extended V) { return std::fabs(V) < 1e-13L ? 0 : V; }
 
 const TQelUnitRow<TQelTemperature> TemperatureUnits[] = {
     {ettKelvin, [](Extended V) { return V; }, [](Extended K) { return K; }},
-    {ettCelsius, [](Extended V) { return V + IcePoint; }, [](Extended K) { return Snap(Celsius(K)); }},
-    {ettFahrenheit, [](Extended V) { return T::FahrenheitToCelsius(double(V)) + IcePoint; },
+    {ettCelsius, [](Extended V) { return Snap(V + IcePoint); }, [](Extended K) { return Snap(Celsius(K)); }},
+    {ettFahrenheit, [](Extended V) { return Snap(T::FahrenheitToCelsius(double(V)) + IcePoint); },
      [](Extended K) { return Snap(T::CelsiusToFahrenheit(CelsiusD(K))); }},
-    {ettReaumur, [](Extended V) { return V * 1.25L + IcePoint; }, [](Extended K) { return Snap(Celsius(K) * 0.8L); }},
-    {ettRankine, [](Extended V) { return T::FahrenheitToCelsius(double(V - 459.67L)) + IcePoint; },
+    {ettReaumur, [](Extended V) { return Snap(V * 1.25L + IcePoint); }, [](Extended K) { return Snap(Celsius(K) * 0.8L); }},
+    {ettRankine, [](Extended V) { return Snap(T::FahrenheitToCelsius(double(V - 459.67L)) + IcePoint); },
      [](Extended K) { return Snap(T::CelsiusToFahrenheit(CelsiusD(K)) + 459.67L); }},
-    {ettRomer, [](Extended V) { return T::RomerToCelsius(double(V)) + IcePoint; },
+    {ettRomer, [](Extended V) { return Snap(T::RomerToCelsius(double(V)) + IcePoint); },
      [](Extended K) { return Snap(T::CelsiusToRomer(CelsiusD(K))); }},
-    {ettDelisle, [](Extended V) { return T::DelisleToCelsius(double(V)) + IcePoint; },
+    {ettDelisle, [](Extended V) { return Snap(T::DelisleToCelsius(double(V)) + IcePoint); },
      [](Extended K) { return Snap(T::CelsiusToDelisle(CelsiusD(K))); }},
-    {ettNewton, [](Extended V) { return V * 100 / 33 + IcePoint; }, [](Extended K) { return Snap(Celsius(K) * 0.33L); }},
+    {ettNewton, [](Extended V) { return Snap(V * 100 / 33 + IcePoint); }, [](Extended K) { return Snap(Celsius(K) * 0.33L); }},
 };
 }  // namespace
 

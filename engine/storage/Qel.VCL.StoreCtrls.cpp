@@ -680,10 +680,10 @@ double TQelStoreCtrl::ReadDouble(const QString& Name, double Default)
     return TryTextToNumber(Text, S, Value) ? Value : Default;
 }
 
-void TQelStoreCtrl::WriteDouble(const QString& Name, double Value, int Places)
+void TQelStoreCtrl::WriteDouble(const QString& Name, double Value, int Places, bool TrimZeroes)
 {
     const TFormatSettings& S = QelSystemFormatSettings();
-    QString Text = FormatFixed(S, std::max(Places, 0), false, false, false, true, Value);
+    QString Text = FormatFixed(S, std::max(Places, 0), false, false, false, TrimZeroes, Value);
     // A value too small for its decimals (1e-20 with 15 decimals) would be written "0" and come
     // back as zero: it is written in scientific notation instead. Magnitudes below 5e-250 count
     // as zero and stay "0".

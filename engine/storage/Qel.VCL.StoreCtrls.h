@@ -138,9 +138,10 @@ public:
     // does not convert, or when it holds the system's thousands separator (written under another
     // number format).
     double ReadDouble(const QString& Name, double Default);
-    // Fixed notation with Places decimals, trailing zeroes and a then trailing separator removed;
-    // scientific notation for a value that is not zero but too small to show with its decimals.
-    void WriteDouble(const QString& Name, double Value, int Places);
+    // Fixed notation with Places decimals, trailing zeroes and a then trailing separator removed
+    // (kept all with TrimZeroes false); scientific notation for a value that is not zero but too
+    // small to show with its decimals.
+    void WriteDouble(const QString& Name, double Value, int Places, bool TrimZeroes = true);
 
     QStringList& CustomColors() { return FCustomColors; }
     const QStringList& CustomColors() const { return FCustomColors; }

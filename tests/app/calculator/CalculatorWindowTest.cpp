@@ -347,6 +347,23 @@ TEST_F(CalculatorWindowTest, DecimalPlacesChangeForTheWholeProgram)
     EXPECT_EQ(DM->DefFormatter()->FloatSettings().DecimalPlaces(), 15);
 }
 
+TEST_F(CalculatorWindowTest, OpensWithTheProgramsDecimalPlacesEverywhere)
+{
+    // Changed elsewhere (the main window, or a tool putting them back) after the engine took them.
+    DM->QelCalculator()->SetDecimalPlaces(2);
+    DM->QelCalculator()->SetMemory(1);
+    for (int Places : {15, 4}) {
+        SCOPED_TRACE(Places);
+        DM->DefFormatter()->FloatSettings().SetDecimalPlaces(Places);
+        Extended Value = 12.5L;
+        Run(Value, [Places](TCalculatorForm& F) {
+            EXPECT_EQ(F.DPSpin()->AsInteger(), Places);
+            EXPECT_EQ(F.ValueDisplay()->text(), "12." + QString("5").leftJustified(Places, '0'));
+            EXPECT_EQ(F.MemoryDisplay()->text(), "1." + QString(Places, '0'));
+        });
+    }
+}
+
 TEST_F(CalculatorWindowTest, PanelKeepsTheFocus)
 {
     Extended Value = 0;

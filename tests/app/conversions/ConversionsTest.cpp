@@ -2,11 +2,13 @@
 // units, scales, swaps, hiding, searching, copying, the shortcut keys and the help pages.
 
 #include "ConversionsFixture.h"
+#include "conversions/Conversions.LogPanel.h"
 #include "preferences/Module.Preferences.UI.h"
 
-#include <QComboBox>
-
 #include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -239,7 +241,8 @@ TEST_F(ConversionsTest, TypingInAGridSearchesItsField)
 {
     TConversionsForm& C = MetresToFeet();
     C.ToGrid()->setFocus();
-    QTest::keyClicks(C.ToGrid(), "inc");
+    // As the keyboard sends them: each key to the widget with the focus.
+    for (const char Ch : {'i', 'n', 'c'}) QTest::keyClick(QApplication::focusWidget(), Ch);
     EXPECT_TRUE(C.ToSearch()->hasFocus());
     EXPECT_EQ(C.ToSearch()->text(), "inc");
     const QString First = SelectedName(C.ToGrid());
@@ -251,6 +254,50 @@ TEST_F(ConversionsTest, TypingInAGridSearchesItsField)
     EXPECT_NE(SelectedName(C.ToGrid()), First);
     // The From side is untouched.
     EXPECT_EQ(C.FromGrid()->SelectedUnit(), 0);
+    // Typed into the grid again, a character starts a new search.
+    QTest::keyClick(C.ToGrid(), Qt::Key_Y);
+    EXPECT_TRUE(C.ToSearch()->hasFocus());
+    EXPECT_EQ(C.ToSearch()->text(), "y");
+    EXPECT_TRUE(SelectedName(C.ToGrid()).contains("y", Qt::CaseInsensitive));
+}
+
+TEST_F(ConversionsTest, ModuleKeysGiveTheFocusBack)
+{
+    TConversionsForm& C = MetresToFeet();
+    QClipboard* Clip = QGuiApplication::clipboard();
+    // The typed value is taken before the copy, and the field comes back with it selected.
+    Type(C, "5");
+    Key(C, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clip->text(), "5.0000 Metres = 16.4042 Feet");
+    EXPECT_TRUE(C.FromValueEdit()->hasFocus());
+    EXPECT_EQ(C.FromValueEdit()->selectedText(), C.FromValueEdit()->text());
+    QTest::keyClicks(C.FromValueEdit(), "2");
+    EXPECT_EQ(C.FromValueEdit()->text(), "2");
+    Key(C, Qt::Key_F2);
+    EXPECT_TRUE(C.FromValueEdit()->hasFocus());
+    EXPECT_EQ(C.LogPanel()->Lines(), QStringList({"2.0000 Metres = 6.5617 Feet"}));
+    // In a grid the arrows go on moving its row after a module key.
+    C.ToGrid()->setFocus();
+    const int Row = C.ToGrid()->SelectedRow();
+    Key(C, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(C.ToGrid()->hasFocus());
+    Key(C, Qt::Key_Down);
+    EXPECT_EQ(C.ToGrid()->SelectedRow(), Row + 1);
+}
+
+TEST_F(ConversionsTest, AbsoluteZeroInKelvinIsZero)
+{
+    TConversionsForm& C = Open();
+    Choose(ectTemperature);
+    SelectUnit(C.FromGrid(), ettCelsius);
+    SelectUnit(C.ToGrid(), ettKelvin);
+    Type(C, "-273.15");
+    QTest::keyClick(C.FromValueEdit(), Qt::Key_Tab);
+    EXPECT_EQ(C.ToValueEdit()->text(), "0.0000");
+    EXPECT_EQ(C.ToValueNumber(), 0.0);
+    Type(C, "-273.14");
+    QTest::keyClick(C.FromValueEdit(), Qt::Key_Tab);
+    EXPECT_EQ(C.ToValueEdit()->text(), "0.0100");
 }
 
 TEST_F(ConversionsTest, CopiedConversionText)
@@ -488,6 +535,44 @@ TEST_F(ConversionsTest, MeasurementHelpPagesListEveryUnit)
             EXPECT_TRUE(Text.contains(Unit.Text)) << Unit.Text.toStdString();
     }
     EXPECT_FALSE(THelpForm::HasTopic(htMeasurementBase + QelMeasurementCount));
+}
+
+TEST_F(ConversionsTest, TemperatureHelpPageExplainsTheScalesInTheNumberFormat)
+{
+    Open();
+    THelpForm* Help = ShowHelpTopic(MeasurementHelpTopic(ectTemperature));
+    const QString Text = Help->Browser()->toPlainText();
+    EXPECT_TRUE(Text.contains("no single factor")) << Text.toStdString();
+    for (const char* Shown : {"Absolute zero", "Water freezes", "1 degree in K", "-273.1500", "491.6700",
+                              "671.6700", "0.5556", "0.6667", "1.2500"})
+        EXPECT_TRUE(Text.contains(Shown)) << Shown;
+    EXPECT_FALSE(Text.contains("0.55555555")) << Text.toStdString();
+    if (qEnvironmentVariableIsSet("MESURIO_SHOTS")) {
+        Help->resize(820, 560);
+        Help->show();
+        QApplication::processEvents();
+        Help->grab().save(qEnvironmentVariable("MESURIO_SHOTS") + "/temperature-help.png");
+    }
+}
+
+TEST_F(ConversionsTest, HelpContentsListsEveryPageAndItsExamplesWork)
+{
+    Open();
+    QFile Contents(":/help/9000.html");
+    ASSERT_TRUE(Contents.open(QIODevice::ReadOnly));
+    const QString Html = QString::fromUtf8(Contents.readAll());
+    for (const QString& Page : QDir(":/help").entryList({"*.html"})) {
+        if (Page != "9000.html") {
+            EXPECT_TRUE(Html.contains("href=\"" + Page + "\"")) << Page.toStdString();
+        }
+    }
+
+    // The composite time the Converting page offers has its units, not colons.
+    QFile Converting(":/help/10000.html");
+    ASSERT_TRUE(Converting.open(QIODevice::ReadOnly));
+    const QString Page = QString::fromUtf8(Converting.readAll());
+    EXPECT_TRUE(Page.contains("<tt>2h 30m 15s</tt>"));
+    EXPECT_FALSE(Page.contains(", <tt>2:30:15</tt>"));
 }
 
 }  // namespace

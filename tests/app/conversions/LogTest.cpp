@@ -13,6 +13,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,18 +142,23 @@ TEST_F(LogTest, DeleteClearCopyAndHide)
     EXPECT_FALSE(C.LogPanel()->Button("LogBtn")->isVisible());
     EXPECT_TRUE(C.LogPanel()->Button("DelLogLine")->isVisible());
     EXPECT_EQ(C.LogPanel()->Button("HideLogBtn")->text(), "Show Log");
-    Key(C, Qt::Key_F2);  // the Log button is not there
-    EXPECT_EQ(C.LogPanel()->Lines().size(), 2);
+    // The log is kept while hidden, and its keys work on it: F2 logs, F4 copies.
+    Key(C, Qt::Key_F2);
+    EXPECT_EQ(C.LogPanel()->Lines().size(), 3);
+    Clip->setText("something");
+    Key(C, Qt::Key_F4);
+    EXPECT_EQ(Clip->text(), "1.0000 Metres = 3.2808 Feet\r\nsecond\r\n1.0000 Metres = 3.2808 Feet\r\n");
     Key(C, Qt::Key_F3, Qt::AltModifier);
-    EXPECT_EQ(C.LogPanel()->Lines(), QStringList({"1.0000 Metres = 3.2808 Feet"}));
+    EXPECT_EQ(C.LogPanel()->Lines(), QStringList({"1.0000 Metres = 3.2808 Feet", "second"}));
     Key(C, Qt::Key_F8);
     EXPECT_EQ(C.LogPanel()->Button("HideLogBtn")->text(), "Hide Log");
     EXPECT_TRUE(C.LogPanel()->LogLB()->isVisible());
 
-    // Without a selected line, Delete does nothing; Clear empties the log.
+    // Without a selected line, Delete does nothing; Clear empties the log, hidden or not.
     C.LogPanel()->LogLB()->clearSelection();
     Key(C, Qt::Key_F3, Qt::AltModifier);
-    EXPECT_EQ(C.LogPanel()->Lines().size(), 1);
+    EXPECT_EQ(C.LogPanel()->Lines().size(), 2);
+    Key(C, Qt::Key_F8);
     Key(C, Qt::Key_F3);
     EXPECT_TRUE(C.LogPanel()->Lines().isEmpty());
 }

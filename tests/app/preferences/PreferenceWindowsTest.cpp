@@ -14,8 +14,13 @@
 #include "shell/Module.Splash.h"
 #include "shell/Orvik.HelpViewer.h"
 #include "shell/Orvik.NavBar.h"
+#include "tools/Module.AWG.h"
+#include "tools/Tool.TableModel.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QListWidget>
+#include <QTimer>
 #include <QColorDialog>
 #include <QDir>
 #include <QPushButton>
@@ -98,12 +103,14 @@ TEST_F(PreferenceWindowsTest, ToolBarKeysFocusAndClickTheirButtonOnEveryWindow)
               Key{Qt::Key_R, Qt::ControlModifier, W.RestoreBtn()}, Key{Qt::Key_S, Qt::ControlModifier, W.SaveBtn()}}) {
             SCOPED_TRACE(K.Button->text().toStdString());
             QSignalSpy Clicked(K.Button, &QPushButton::clicked);
+            // The key presses the button and leaves the focus where it was.
+            QWidget* Before = Form->focusWidget();
             if (K.Button == W.SaveBtn())
                 EXPECT_TRUE(AnswerBox([&] { Press(*Form, K.Key, K.Mods); }));
             else
                 Press(*Form, K.Key, K.Mods);
             EXPECT_EQ(Clicked.count(), 1);
-            EXPECT_EQ(Form->focusWidget(), K.Button);
+            EXPECT_EQ(Form->focusWidget(), Before);
         }
         // With another modifier the keys do nothing.
         QSignalSpy Factory(W.FactoryBtn(), &QPushButton::clicked);
@@ -445,6 +452,85 @@ TEST_F(PreferenceWindowsTest, ColourDialogChoosesAndKeepsItsCustomColours)
     EXPECT_EQ(UI.FocusCCB()->Selected(), RGBColor(0x10, 0x20, 0x30));
     EXPECT_EQ(DM->DefUICtrl()->ColorSettings().FocusColor(), RGBColor(0x10, 0x20, 0x30));
     EXPECT_EQ(DM->StoreCtrl()->CustomColors(), QStringList({"ColorA=FF0000", "ColorB=00FF00", "ColorC=563412"}));
+}
+
+TEST_F(PreferenceWindowsTest, OnePreferenceChangeNeverUndoesAnother)
+{
+    Start();
+    Form->activateWindow();
+    QApplication::setActiveWindow(Form.get());
+    auto* AWG = dynamic_cast<TAWGForm*>(Form->DisplayForm(mnAWG));
+    ASSERT_NE(AWG, nullptr);
+    auto& UI = OpenSetup<TPrefUIForm>(mnPrefUI);
+    UI.DefSizeSE()->setFocus();
+    UI.DefSizeSE()->selectAll();
+    QTest::keyClicks(UI.DefSizeSE(), "12");
+    QTest::keyClick(UI.DefSizeSE(), Qt::Key_Tab);
+    const TColor Chosen = RGBColor(0x20, 0x40, 0x60);
+    QTimer::singleShot(0, [] {
+        if (auto* Dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+            Dialog->setCurrentColor(QColor(0x20, 0x40, 0x60));
+            Dialog->accept();
+        }
+    });
+    UI.PickROColourBtn()->setFocus();
+    Press(*Form, Qt::Key_Space);
+    ASSERT_EQ(Preferences().ReadOnlyColor, Chosen);
+
+    // The measurement list follows the read-only colour at once, where its rows are painted.
+    QListWidget* List = Form->MeasurementsLB();
+    EXPECT_EQ(List->viewport()->palette().color(QPalette::Base), QColor(0x20, 0x40, 0x60));
+
+    // Tool tips off and on again: the font and the colour stay.
+    auto& Hints = OpenSetup<TPrefHintsForm>(mnPrefHints);
+    for (int I = 0; I < 2; ++I) {
+        Hints.ShowHintCB()->setFocus();
+        Press(*Form, Qt::Key_Space);
+        EXPECT_EQ(Form->font().pointSize(), 12);
+        EXPECT_EQ(AWG->font().pointSize(), 12);
+        EXPECT_EQ(Hints.font().pointSize(), 12);
+        EXPECT_EQ(UI.ReadOnlyEdit()->palette().color(QPalette::Base), QColor(0x20, 0x40, 0x60));
+        EXPECT_EQ(List->viewport()->palette().color(QPalette::Base), QColor(0x20, 0x40, 0x60));
+    }
+    EXPECT_TRUE(AppliedHintLook().Shown);
+
+    // Focused, the list takes the focus colour where its rows are painted.
+    List->setFocus();
+    ASSERT_TRUE(List->hasFocus());
+    EXPECT_EQ(List->viewport()->palette().color(QPalette::Base),
+              ColorToQColor(DM->DefUICtrl()->ColorSettings().FocusColor()));
+
+    // The wire table and its copied row follow the thousands separators at once.
+    const int MCM = 0;
+    EXPECT_EQ(AWG->Model()->Cell(MCM, 5), "1,000,000.00");
+    Form->DisplayForm(mnPrefUI);
+    UI.ThousandsRG()->FocusItem();
+    Press(*Form, Qt::Key_Up);
+    ASSERT_FALSE(Float().ShowThousands());
+    EXPECT_EQ(AWG->Model()->Cell(MCM, 5), "1000000.00");
+    Form->DisplayForm(mnAWG);
+    AWG->CopyBtn()->click();
+    EXPECT_TRUE(QApplication::clipboard()->text().endsWith("1000000.00 C/S Area CM"))
+        << QApplication::clipboard()->text().toStdString();
+}
+
+TEST_F(PreferenceWindowsTest, ColourDialogTitleFollowsTheLanguagesSpelling)
+{
+    auto& UI = OpenSetup<TPrefUIForm>(mnPrefUI);
+    for (const auto& [Language, Title] : {std::pair{0, "Choose Colour"}, std::pair{1, "Choose Color"}}) {
+        Preferences().Language = Language;
+        QString Seen;
+        QTimer::singleShot(0, [&Seen] {
+            if (auto* Dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+                Seen = Dialog->windowTitle();
+                Dialog->reject();
+            }
+        });
+        UI.PickHotColourBtn()->setFocus();
+        Press(*Form, Qt::Key_Space);
+        EXPECT_EQ(Seen, Title);
+    }
+    Preferences().Language = 0;
 }
 
 }  // namespace

@@ -287,6 +287,74 @@ TEST_F(UpdateCheckTest, SystemProxyFromTheEnvironmentWithBrowserDefault)
     ASSERT_EQ(Proxy.Requests.size(), 1);
 }
 
+TEST(UpdateRedirectTest, OnlyToTheSameHostAndNeverDownToHttp)
+{
+    const QUrl Site("https://mesurio.example/mesurioprover.txt");
+    EXPECT_TRUE(RedirectAllowed(Site, QUrl("https://mesurio.example/new/mesurioprover.txt")));
+    EXPECT_TRUE(RedirectAllowed(Site, QUrl("https://MESURIO.example/v.txt")));
+    EXPECT_FALSE(RedirectAllowed(Site, QUrl("http://mesurio.example/mesurioprover.txt")));
+    EXPECT_FALSE(RedirectAllowed(Site, QUrl("https://elsewhere.example/mesurioprover.txt")));
+    EXPECT_FALSE(RedirectAllowed(Site, QUrl("ftp://mesurio.example/mesurioprover.txt")));
+    // A plain address (a test server's) may move on its host, and up to https.
+    const QUrl Plain("http://127.0.0.1:8080/mesurioprover.txt");
+    EXPECT_TRUE(RedirectAllowed(Plain, QUrl("http://127.0.0.1:8080/moved.txt")));
+    EXPECT_TRUE(RedirectAllowed(Plain, QUrl("https://127.0.0.1/moved.txt")));
+}
+
+TEST_F(UpdateCheckTest, RedirectionsOnTheSameHostAreFollowedAFewHops)
+{
+    quint16 Port = 0;
+    struct Case {
+        const char* Name;
+        std::function<QByteArray(const QByteArray&)> Answer;
+        TUpdateStatus Status;
+        const char* Verdict;
+    };
+    auto Moved = [](const QString& To) { return Http(301, "", ("Location: " + To + "\r\n").toUtf8()); };
+    const Case Cases[] = {
+        {"moved on the host",
+         [&](const QByteArray& Head) {
+             return Head.startsWith("GET /mesurioprover.txt ")
+                        ? Moved(QStringLiteral("http://127.0.0.1:%1/v2/mesurioprover.txt").arg(Port))
+                        : Http(200, "9.0.10");
+         },
+         usNewer, "A newer version (9.0.10) is available on the website."},
+        {"moved to another host",
+         [&](const QByteArray&) { return Moved(QStringLiteral("http://localhost:%1/x.txt").arg(Port)); }, usBadAnswer,
+         "The website sent the request elsewhere."},
+        {"moved round in a circle",
+         [&](const QByteArray&) { return Http(302, "", "Location: /mesurioprover.txt\r\n"); }, usBadAnswer,
+         "The website sent the request elsewhere."},
+    };
+    Start();
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TTestServer Server(C.Answer);
+        Port = Server.Port();
+        UpdateSettings().Address = QUrl(Server.Url());
+        auto& W = CheckNow();
+        EXPECT_EQ(W.Check()->Result().Status, C.Status);
+        EXPECT_EQ(W.VersionCheckLbl()->text(), C.Verdict);
+        EXPECT_LE(Server.Requests.size(), MaxUpdateRedirects + 1);
+    }
+}
+
+TEST_F(UpdateCheckTest, ProxyRefusingTheSecureConnectionSaysSo)
+{
+    TTestServer Proxy([](const QByteArray&) { return Http(403, "no"); });
+    UpdateSettings().Address = QUrl(QStringLiteral("https://update.mesurio.invalid/mesurioprover.txt"));
+    TPreferences& P = Preferences();
+    P.BrowserDefault = false;
+    P.UseProxy = true;
+    P.ProxyName = QStringLiteral("127.0.0.1");
+    P.ProxyPort = Proxy.Port();
+    auto& W = CheckNow();
+    EXPECT_EQ(W.Check()->Result().Status, usNoNetwork);
+    EXPECT_EQ(W.VersionCheckLbl()->text(), "The proxy server refused the connection to the website.");
+    ASSERT_FALSE(Proxy.Requests.isEmpty());
+    EXPECT_TRUE(Proxy.Requests.first().startsWith("CONNECT update.mesurio.invalid:443"));
+}
+
 TEST_F(UpdateCheckTest, WeeklyCheckAtStartUpNeverOpensABox)
 {
     struct Due {

@@ -229,6 +229,56 @@ TEST_F(MainFormTest, PanelsRememberTheirLastModule)
     EXPECT_EQ(Form.Module(mnAbout), About);
 }
 
+TEST_F(MainFormTest, EscInWhatsNewReturnsToTheModuleShownBefore)
+{
+    WriteFile("whatsnew.txt", "Release notes\n");
+    TMainForm& Form = Start();
+    const struct {
+        const char* Name;
+        Qt::Key Key;
+        int Panel;
+        int Module;
+    } Cases[] = {
+        {"from the tools", Qt::Key_O, npTools, mnAWG},
+        {"from the conversions", Qt::Key_M, npMeasurements, mnConversions},
+        {"from the setup", Qt::Key_S, npSetup, mnPrefUI},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        QApplication::setActiveWindow(&Form);
+        Press(Form, C.Key, Qt::AltModifier);
+        ASSERT_EQ(Form.ShownModule(), C.Module);
+        Press(Form, Qt::Key_F9, Qt::ShiftModifier);
+        ASSERT_EQ(Form.ShownModule(), mnWhatsNew);
+        Form.Module(mnWhatsNew)->FocusFirstControl();
+        Press(Form, Qt::Key_Escape);
+        EXPECT_EQ(Form.ShownModule(), C.Module);
+        EXPECT_EQ(Form.MainNB()->ActivePanel(), C.Panel);
+        EXPECT_FALSE(Form.Module(C.Module)->isHidden());
+        EXPECT_TRUE(Form.Module(mnWhatsNew)->isHidden());
+    }
+}
+
+TEST_F(MainFormTest, AltOHighlightsTheToolShown)
+{
+    TMainForm& Form = Start();
+    QApplication::setActiveWindow(&Form);
+    Press(Form, Qt::Key_O, Qt::AltModifier);
+    Form.DisplayForm(mnSphereCalc);
+    // The arrows move the highlight in the list without opening anything.
+    Form.ToolsPL()->setFocus();
+    Form.ToolsPL()->setCurrentRow(0);
+    Press(Form, Qt::Key_M, Qt::AltModifier);
+    Press(Form, Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(Form.ShownModule(), mnSphereCalc);
+    ASSERT_NE(Form.ToolsPL()->currentItem(), nullptr);
+    EXPECT_TRUE(Form.ToolsPL()->currentItem()->isSelected());
+    EXPECT_EQ(Form.ToolsPL()->currentRow(), 3);
+    Form.ToolsPL()->setCurrentRow(1);
+    Press(Form, Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(Form.ToolsPL()->currentRow(), 3);
+}
+
 TEST_F(MainFormTest, InfoItemsActOnClick)
 {
     WriteFile("whatsnew.txt", "Notes\n");

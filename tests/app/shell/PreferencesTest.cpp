@@ -32,7 +32,7 @@ const QStringList FirstRunDefaults = {
     "FavBar Splitter=1", "Read Only Color=16777200", "On Focus Color=14745599", "Hot Color=13959039",
     "Measurements Index=0", "From List Index=0", "To List Index=0", "Decimal Places=4", "Use Radians=0",
     "Trim Trailing Zeroes=0", "Leading Zeroes=0", "Show Thousands=1", "Lakh Formatting=0", "Prefix Functions=1",
-    "Precedence=1", "SciMax=1000000000", "SciMin=0.0000001", "DMS Leading Zeroes=0", "Printer Font=Arial",
+    "Precedence=1", "SciMax=1000000000.000000000000000", "SciMin=0.000000100000000", "DMS Leading Zeroes=0", "Printer Font=Arial",
     "Printer FontSize=10", "Margin Top=50", "Margin Bottom=50", "Margin Left=50", "Hide Log=0", "Log Lines=4",
     "Update Check=0", "Last Update=18991230", "Browser Default=1", "UseProxy=0", "Proxy Name=", "Proxy User=",
     "Proxy Password=", "Proxy Port=8080"};

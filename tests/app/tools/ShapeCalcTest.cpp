@@ -194,66 +194,112 @@ TEST_F(ShapeCalcTest, ZeroAndClear)
         EXPECT_EQ(Values(Tool), QList<double>(Tool->FieldCount(), 0.0));
 
         TypeAndTab(Tool, "Radius", "3");
-        // Alt+L presses Clear, wherever the focus is in the tool.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+        // Alt+L presses Clear, wherever the focus is in the tool, and the focus stays there.
+        QWidget* Focus = QApplication::focusWidget();
+        QTest::keyClick(Focus, Qt::Key_L, Qt::AltModifier);
         EXPECT_EQ(Tool->RadiusValue(), 0);
         EXPECT_EQ(Values(Tool), QList<double>(Tool->FieldCount(), 0.0));
-        EXPECT_TRUE(Tool->ClearBtn()->hasFocus());
+        EXPECT_EQ(QApplication::focusWidget(), Focus);
     }
 }
 
-TEST_F(ShapeCalcTest, NegativeValuesAreRefusedOnceAndChangeNothingElse)
+TEST_F(ShapeCalcTest, NegativeValuesWarnOnceAndLeaveTheFieldsAgreeing)
 {
     const QString Length = "Length must not be Negative";
     const QString Invalid = "Invalid floating point operation";
+    // StoredRadius: a negative radius, diameter or arc is stored (0 for a refused value).
     const struct {
         int Module;
         const char* Field;
         QString Message;
+        double StoredRadius;
     } Cases[] = {
-        {mnCircleCalc, "Radius", Length},         {mnCircleCalc, "Diameter", Length},
-        {mnCircleCalc, "Circumference", Length},  {mnCircleCalc, "Area", Invalid},
-        {mnCircleCalc, "SCircumference", Length}, {mnCircleCalc, "SCircumference2", Length},
-        {mnCircleCalc, "SArea", Invalid},         {mnSphereCalc, "Radius", Length},
-        {mnSphereCalc, "Diameter", Length},       {mnSphereCalc, "Circumference", Length},
-        {mnSphereCalc, "SurfaceArea", Length},    {mnSphereCalc, "Volume", Length},
-        {mnSphereCalc, "HSurfaceArea", Length},   {mnSphereCalc, "HSurfaceArea2", Length},
-        {mnSphereCalc, "HVolume", Length},
+        {mnCircleCalc, "Radius", Length, -4},
+        {mnCircleCalc, "Diameter", Length, -2},
+        {mnCircleCalc, "Circumference", Length, 0},
+        {mnCircleCalc, "Area", Invalid, 0},
+        {mnCircleCalc, "SCircumference", Length, 0},
+        {mnCircleCalc, "SCircumference2", Length, double(-4 / 3.14159265358979323846L)},
+        {mnCircleCalc, "SArea", Invalid, 0},
+        {mnSphereCalc, "Radius", Length, -4},
+        {mnSphereCalc, "Diameter", Length, -2},
+        {mnSphereCalc, "Circumference", Length, 0},
+        {mnSphereCalc, "SurfaceArea", Length, 0},
+        {mnSphereCalc, "Volume", Length, 0},
+        {mnSphereCalc, "HSurfaceArea", Length, 0},
+        {mnSphereCalc, "HSurfaceArea2", Length, 0},
+        {mnSphereCalc, "HVolume", Length, 0},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Field);
         TShapeCalcForm* Tool = Show(C.Module);
         TypeAndTab(Tool, "Radius", "1");
         const QList<double> Before = Values(Tool);
-        const int Index = Tool->FieldIndex(C.Field);
         const QStringList Boxes = BoxesDuring([&] { TypeAndTab(Tool, C.Field, "-4"); });
         ASSERT_EQ(Boxes.size(), 1);
         EXPECT_TRUE(Boxes.first().contains(C.Message)) << Boxes.first().toStdString();
-        EXPECT_EQ(Tool->RadiusValue(), 1);
-        QList<double> After = Values(Tool);
-        // The field keeps what was typed; every other field is as it was.
-        EXPECT_EQ(After[Index], -4);
-        After[Index] = Before[Index];
-        EXPECT_EQ(After, Before);
+        QList<double> Expected = Before;
+        if (C.StoredRadius < 0) {
+            // The radius and diameter fields show the stored radius, the typed field what was
+            // typed (an arc of -4 is that radius too); the later fields keep theirs.
+            EXPECT_NEAR(Tool->RadiusValue(), C.StoredRadius, 1e-15);
+            Expected[Tool->FieldIndex(C.Field)] = -4;
+            Expected[0] = Tool->RadiusValue();
+            Expected[1] = Tool->RadiusValue() * 2;
+        } else {
+            // Refused: the radius stays, and the typed field shows it again.
+            EXPECT_EQ(Tool->RadiusValue(), 1);
+        }
+        EXPECT_EQ(Values(Tool), Expected);
     }
 }
 
 TEST_F(ShapeCalcTest, ResultsBeyondTheDoubleRangeAreRefused)
 {
-    TShapeCalcForm* Circle = Show(mnCircleCalc);
-    TypeAndTab(Circle, "Radius", "2");
-    // The area of the first overflows; the second is beyond the double range itself.
-    for (const char* Typed : {"1e200", "1e300 x 1e300"}) {
-        SCOPED_TRACE(Typed);
-        const QStringList Boxes = BoxesDuring([&] { TypeAndTab(Circle, "Radius", Typed); });
+    // The area of the first overflows; the second is beyond the double range itself; the
+    // sphere's volume overflows at a smaller radius.
+    const struct {
+        int Module;
+        const char* Typed;
+    } Cases[] = {{mnCircleCalc, "1e200"}, {mnCircleCalc, "1e300"}, {mnCircleCalc, "1e300 x 1e300"},
+                 {mnSphereCalc, "1e103"}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Typed);
+        TShapeCalcForm* Tool = Show(C.Module);
+        TypeAndTab(Tool, "Radius", "2");
+        const QList<double> Before = Values(Tool);
+        const QStringList Boxes = BoxesDuring([&] { TypeAndTab(Tool, "Radius", C.Typed); });
         ASSERT_EQ(Boxes.size(), 1);
         EXPECT_TRUE(Boxes.first().contains("Floating point overflow"));
-        EXPECT_EQ(Circle->RadiusValue(), 2);
-        for (const QString& Text : Texts(Circle)) {
+        EXPECT_EQ(Tool->RadiusValue(), 2);
+        // Every field, the typed one too, shows the radius that stays.
+        EXPECT_EQ(Values(Tool), Before);
+        for (const QString& Text : Texts(Tool)) {
             EXPECT_FALSE(Text.contains("inf", Qt::CaseInsensitive)) << Text.toStdString();
             EXPECT_FALSE(Text.contains("nan", Qt::CaseInsensitive)) << Text.toStdString();
         }
     }
+}
+
+TEST_F(ShapeCalcTest, AltAndCtrlLettersNeverTypeIntoAField)
+{
+    TShapeCalcForm* Circle = Show(mnCircleCalc);
+    TypeAndTab(Circle, "Radius", "6");
+    QWidget* Radius = Circle->Field("Radius");
+    Radius->setFocus(Qt::MouseFocusReason);
+    const QString Shown = Circle->Field("Radius")->text();
+    QTest::keyClick(Radius, Qt::Key_End);
+    QTest::keyClick(Radius, Qt::Key_H, Qt::AltModifier);
+    QTest::keyClick(Radius, Qt::Key_X, Qt::AltModifier);
+    QTest::keyClick(Radius, Qt::Key_L, Qt::AltModifier | Qt::ShiftModifier);
+    QTest::keyClick(Radius, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(Circle->Field("Radius")->text(), Shown);
+    const QStringList Boxes = BoxesDuring([&] { QTest::keyClick(Radius, Qt::Key_Tab); });
+    EXPECT_TRUE(Boxes.isEmpty());
+    EXPECT_EQ(Circle->RadiusValue(), 6);
+    // A routed key still acts: Alt+L clears.
+    QTest::keyClick(Circle->Field("Diameter"), Qt::Key_L, Qt::AltModifier);
+    EXPECT_EQ(Circle->RadiusValue(), 0);
 }
 
 TEST_F(ShapeCalcTest, DecimalsAreTheProgramsDecimalPlaces)
@@ -330,6 +376,28 @@ TEST_F(ShapeCalcTest, CancelledCalculatorChangesNoField)
     EXPECT_EQ(Values(Sphere), Before);
     EXPECT_EQ(Sphere->RadiusValue(), 3);
     EXPECT_EQ(DM->DefFormatter()->FloatSettings().DecimalPlaces(), 6);
+}
+
+TEST_F(ShapeCalcTest, CalculatorAfterACancelledDecimalsChangeShowsTheToolsDecimals)
+{
+    TShapeCalcForm* Circle = Show(mnCircleCalc);
+    TypeAndTab(Circle, "Radius", "1");
+    ASSERT_TRUE(WithCalculator([&] { Circle->CalcBtn(0)->click(); },
+                               [](TCalculatorForm& F) {
+                                   F.DoAction(caDecimalsUp);
+                                   F.DoAction(caDecimalsUp);
+                                   F.Button(caCancel)->click();
+                               }));
+    // Cancelled: the tool's decimals are the program's again.
+    EXPECT_EQ(DM->DefFormatter()->FloatSettings().DecimalPlaces(), 4);
+    ASSERT_TRUE(WithCalculator([&] { Circle->CalcBtn(0)->click(); },
+                               [](TCalculatorForm& F) {
+                                   EXPECT_EQ(F.DPSpin()->AsInteger(), 4);
+                                   EXPECT_EQ(F.ValueDisplay()->text(), "1.0000");
+                                   EXPECT_EQ(F.MemoryDisplay()->text(), "0.0000");
+                                   if (qEnvironmentVariableIsSet("MESURIO_SHOTS"))
+                                       F.grab().save(qEnvironmentVariable("MESURIO_SHOTS") + "/calculator.png");
+                               }));
 }
 
 }  // namespace

@@ -163,6 +163,13 @@ TEST_F(ToolTablesTest, CtrlCCopiesTheSelectedGaugeRow)
     EXPECT_EQ(QApplication::clipboard()->text(),
               "36 AWG 0.12700000 Dia mm 0.00500000 Dia Inches 0.01266769 C/S Area sq mm 0.00001963 C/S Area sq in "
               "25.0000 C/S Area CM");
+    // From the grid, the focus comes back to it: the arrows go on moving the row.
+    AWG->AWGGrid()->setFocus();
+    Press(*Form, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(AWG->AWGGrid()->hasFocus());
+    Press(*Form, Qt::Key_Down);
+    Press(*Form, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("37 AWG ")) << QApplication::clipboard()->text().toStdString();
     // With another modifier as well the key is not Ctrl+C.
     QApplication::clipboard()->clear();
     Press(*Form, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);

@@ -59,12 +59,22 @@ TEST_F(Temperature, MinusFortyIsTheSameOnBothCommonScales)
     EXPECT_EQ(Fmt.DoubleToStr(F), QStringLiteral("-40.0000"));
 }
 
-TEST_F(Temperature, KelvinIsNotSnapped)
+TEST_F(Temperature, AbsoluteZeroOnEveryScaleIsZeroKelvin)
 {
-    // 0 °Ra is absolute zero; on the way through Fahrenheit and Celsius a tiny residue is left.
-    const double K = T.Convert(0, ettRankine, ettKelvin);
-    EXPECT_NE(K, 0.0);
-    EXPECT_LT(std::fabs(K), 1e-13);
+    // On the way through the 273.15 offset a tiny residue is left; absolute zero still reads 0 K.
+    const struct {
+        double V;
+        TQelTemperature From;
+    } Cases[] = {{-273.15, ettCelsius},  {-459.67, ettFahrenheit}, {-218.52, ettReaumur}, {0, ettRankine},
+                 {-135.90375, ettRomer}, {559.725, ettDelisle},    {-90.1395, ettNewton}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.From);
+        EXPECT_EQ(T.Convert(C.V, C.From, ettKelvin), 0.0);
+        EXPECT_NEAR(T.Convert(C.V, C.From, ettCelsius), -273.15, 1e-12);
+    }
+    // Tiny values typed in kelvin stay as they are, and so does a kelvin result just above zero.
+    EXPECT_EQ(T.Convert(1e-20, ettKelvin, ettKelvin), 1e-20);
+    EXPECT_NEAR(T.Convert(-273.14, ettCelsius, ettKelvin), 0.01, 1e-12);
 }
 
 TEST_F(Temperature, OutOfRangeIndicesAndEvents)

@@ -1,0 +1,21 @@
+# The main window's header is the top of the app layer: only the main window itself and main.cpp
+# include it. Modules and preference windows reach the main window through the host interface in
+# shell/Module.Host.h. Run as: cmake -DAPP_DIR=<the app folder> -P MainHeaderCheck.cmake
+file(GLOB_RECURSE Sources "${APP_DIR}/*.cpp" "${APP_DIR}/*.h")
+set(Offenders "")
+foreach(Source IN LISTS Sources)
+  file(RELATIVE_PATH Rel "${APP_DIR}" "${Source}")
+  if(Rel MATCHES "^shell/Main\\.(h|cpp)$" OR Rel STREQUAL "main.cpp")
+    continue()
+  endif()
+  file(STRINGS "${Source}" Includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*/)?Main\\.h[\">]")
+  if(Includes)
+    list(APPEND Offenders "${Rel}")
+  endif()
+endforeach()
+if(Offenders)
+  list(JOIN Offenders "\n  " Listed)
+  message(FATAL_ERROR "These files include shell/Main.h; use shell/Module.Host.h instead:\n  ${Listed}")
+endif()
+list(LENGTH Sources Count)
+message(STATUS "${Count} app files checked: only the main window and main.cpp include shell/Main.h")
