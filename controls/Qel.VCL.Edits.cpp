@@ -38,6 +38,10 @@ TQelBaseEdit::TQelBaseEdit(QWidget* Parent) : QLineEdit(Parent)
     // the value is used, and never overwritten by a redisplay before that.
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!FShowing && !FNull) FPending = true;
+        // A text longer than the field would show its end (the caret's side) and hide the
+        // leading digits, so a reader saw a smaller number: unless the user is editing, the
+        // field shows its start (the whole text is in the tool tip).
+        if (!hasFocus()) setCursorPosition(0);
     });
     UpdateColor();
 }
@@ -287,6 +291,7 @@ void TQelBaseEdit::focusOutEvent(QFocusEvent* Event)
         if (text().compare(FEnterText, Qt::CaseInsensitive) != 0) setModified(true);
     }
     QLineEdit::focusOutEvent(Event);
+    if (Event->reason() != Qt::PopupFocusReason) setCursorPosition(0);
     UpdateColor();
 }
 

@@ -38,6 +38,10 @@ public:
     // shows Value, leaves the null state, reads the value and shows it as the edit formats it.
     void SetText(const QString& Value);
 
+    // Selects the whole text with the caret at its start, so a text longer than the field shows
+    // its leading digits (typing still replaces it all).
+    void SelectAllFromStart() { setSelection(int(text().size()), -int(text().size())); }
+
     bool Null() const { return FNull; }
     // Null shows the formatter's null text (the library's without a formatter).
     void SetNull(bool Value);

@@ -76,7 +76,7 @@ TSplashForm::TSplashForm(const QString& SettingsFolder, const QString& ProgramFo
 
 void TSplashForm::UpdatePreferences()
 {
-    setFont(DisplayFont());
+    SetWindowFont(this, DisplayFont());
     QFont Header = DisplayFont(8);
     Header.setBold(true);
     FHeaderLbl->setFont(Header);

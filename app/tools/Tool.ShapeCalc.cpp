@@ -218,7 +218,7 @@ void TShapeCalcForm::FocusFirstControl()
 {
     UpdateDecimals();
     FEdits.first()->setFocus(Qt::OtherFocusReason);
-    FEdits.first()->selectAll();
+    FEdits.first()->SelectAllFromStart();
 }
 
 bool TShapeCalcForm::ModuleKeyDown(QKeyEvent* Event)
