@@ -38,10 +38,13 @@ TQelBaseEdit::TQelBaseEdit(QWidget* Parent) : QLineEdit(Parent)
     // the value is used, and never overwritten by a redisplay before that.
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!FShowing && !FNull) FPending = true;
-        // A text longer than the field would show its end (the caret's side) and hide the
-        // leading digits, so a reader saw a smaller number: unless the user is editing, the
-        // field shows its start (the whole text is in the tool tip).
-        if (!hasFocus()) setCursorPosition(0);
+    });
+    // A text set by the program puts the caret at its end, and a text longer than the field then
+    // shows its end and hides the leading digits, so a reader saw a smaller number. Unless the
+    // user is in the field, the caret stays at the start, so the start shows (the whole text is
+    // in the tool tip). Setting the same text again moves the caret without a text change.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int New) {
+        if (New != 0 && !hasFocus() && !FUserInput) setCursorPosition(0);
     });
     UpdateColor();
 }
@@ -332,7 +335,25 @@ void TQelBaseEdit::changeEvent(QEvent* Event)
 
 bool TQelBaseEdit::event(QEvent* Event)
 {
+    // Keys, the mouse and input methods place the caret where the user means it.
+    bool Input = false;
+    switch (Event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::InputMethod:
+        case QEvent::ShortcutOverride:
+            Input = true;
+            break;
+        default:
+            break;
+    }
+    const bool OldInput = FUserInput;
+    FUserInput = FUserInput || Input;
     const bool Result = QLineEdit::event(Event);
+    FUserInput = OldInput;
     if (Event->type() == QEvent::ApplicationPaletteChange) UpdateColor();
     return Result;
 }

@@ -135,6 +135,7 @@ private:
     bool FPending = false;  // text changed since the last read
     bool FShowing = false;  // the edit is showing a text of its own
     bool FApplyingColor = false;
+    bool FUserInput = false;  // handling a key, the mouse or an input method
 };
 
 class TQelEdit : public TQelBaseEdit {

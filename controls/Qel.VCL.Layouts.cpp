@@ -105,9 +105,9 @@ void TQelElidedLabel::SetFullText(const QString& Text)
 
 QSize TQelElidedLabel::minimumSizeHint() const
 {
-    // Room for a few characters and the ellipsis.
+    // It may give way down to the ellipsis alone (the tool tip still has the whole text).
     const QFontMetrics M(font());
-    return {std::min(M.horizontalAdvance(FFullText), M.horizontalAdvance(QStringLiteral("MMM…"))),
+    return {std::min(M.horizontalAdvance(FFullText), M.horizontalAdvance(QStringLiteral("…"))),
             QLabel::minimumSizeHint().height()};
 }
 

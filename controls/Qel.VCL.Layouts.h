@@ -37,7 +37,6 @@ private:
 // A label that, given less width than its text needs, shows the text's start with an ellipsis and
 // the whole text in its tool tip. Its own tool tip, if any, stays in front.
 class TQelElidedLabel : public QLabel {
-    Q_OBJECT
 public:
     explicit TQelElidedLabel(QWidget* Parent = nullptr);
 

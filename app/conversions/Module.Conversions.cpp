@@ -1089,7 +1089,7 @@ void TConversionsForm::ArrangeHeader()
                          2 * Frame + 4 + 4);
     }
     for (QLineEdit* Search : {FFromSearch, FToSearch})
-        if (Search) Search->setMinimumWidth(Search->fontMetrics().horizontalAdvance(QStringLiteral("Search")) + 40);
+        if (Search) Search->setMinimumWidth(Search->fontMetrics().horizontalAdvance(QStringLiteral("Search")) + 24);
 
     const QMargins H = FHeaderGrid->contentsMargins();
     const int Room = width() - H.left() - H.right();

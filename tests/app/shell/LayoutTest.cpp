@@ -103,6 +103,8 @@ int TextWidth(const QFontMetrics& M, const QString& Text)
 void CheckWindow(QWidget* Window, const QString& What)
 {
     SCOPED_TRACE(What.toStdString());
+    // Painted once as it is now, as a screen would: a line edit places its text when it paints.
+    Window->grab();
     const QList<QWidget*> All = Controls(Window);
     ASSERT_FALSE(All.isEmpty());
     for (int I = 0; I < All.size(); ++I) {
@@ -129,7 +131,7 @@ void CheckWindow(QWidget* Window, const QString& What)
         }
         if (auto* L = qobject_cast<QLabel*>(W); L && !L->text().isEmpty() && !L->wordWrap() && L->textFormat() != Qt::RichText &&
                                                    !Qt::mightBeRichText(L->text())) {
-            if (auto* Elided = qobject_cast<TQelElidedLabel*>(L); Elided && Elided->Elided()) {
+            if (auto* Elided = dynamic_cast<TQelElidedLabel*>(L); Elided && Elided->Elided()) {
                 EXPECT_EQ(L->toolTip(), Elided->FullText()) << Name(L).toStdString();
                 continue;
             }
@@ -150,14 +152,16 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
+        FOldStyle = AppliedTMSStyle();
         Start();
         Settle();
     }
     void TearDown() override
     {
-        ApplyTMSStyle(tsOffice2010Blue);
         AppFixture::TearDown();
+        ApplyTMSStyle(FOldStyle);
     }
+    TTMSStyle FOldStyle = tsOffice2010Blue;
     void Use(const TLayoutCase& C)
     {
         TPreferences& P = Preferences();
@@ -276,8 +280,10 @@ TEST_F(WindowGeometryTest, StoredPlaceOpensReachableAndFitted)
         EXPECT_GE(Form.width(), Form.minimumWidth());
         EXPECT_GE(Form.height(), Form.minimumHeight());
         // Where the screen has room for the smallest window, the whole window is on it.
-        if (A.width() >= Form.minimumWidth() && A.height() >= Form.minimumHeight() + 40)
-            EXPECT_TRUE(A.contains(Frame)) << Frame.x() << "," << Frame.y() << " " << Frame.width() << "x"
+        const QSize FrameExtra = Frame.size() - Form.size();
+        if (A.width() >= Form.minimumWidth() + FrameExtra.width() &&
+            A.height() >= Form.minimumHeight() + FrameExtra.height() + 30)
+            EXPECT_TRUE(A.contains(Frame)) << "screen " << A.width() << "x" << A.height() << "; window " << Frame.x() << "," << Frame.y() << " " << Frame.width() << "x"
                                            << Frame.height();
     }
 }
@@ -285,17 +291,21 @@ TEST_F(WindowGeometryTest, StoredPlaceOpensReachableAndFitted)
 TEST_F(WindowGeometryTest, ClosingMinimisedKeepsTheStoredPlace)
 {
     const QRect A = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect Place(A.left() + 10, A.top() + 10, 800, 500);
-    StorePlace(Place);
+    StorePlace(QRect(A.left() + 10, A.top() + 10, 800, 500));
+    QPoint First;
     for (int Run = 0; Run < 3; ++Run) {
         SCOPED_TRACE(Run);
         TMainForm& Form = Reopen();
+        // The place the window opens at is what closing must store, whatever the state.
+        const QPoint Opened = Form.pos();
+        if (Run == 0) First = Opened;
+        EXPECT_EQ(Opened, First);
         Form.showMinimized();
         Settle();
         Stop();
         const QString Text = ReadSettings();
-        EXPECT_TRUE(Text.contains(QStringLiteral("Window Left=%1").arg(Place.left()))) << Text.toStdString();
-        EXPECT_TRUE(Text.contains(QStringLiteral("Window Top=%1").arg(Place.top()))) << Text.toStdString();
+        EXPECT_TRUE(Text.contains(QStringLiteral("Window Left=%1\n").arg(Opened.x()))) << Text.toStdString();
+        EXPECT_TRUE(Text.contains(QStringLiteral("Window Top=%1\n").arg(Opened.y()))) << Text.toStdString();
         EXPECT_TRUE(Text.contains(QStringLiteral("Window State=1"))) << Text.toStdString();
     }
 }
