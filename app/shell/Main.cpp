@@ -343,7 +343,7 @@ void TMainForm::FormDestroy()
         if (P.WindowState == 0)
             R = QRect(pos(), size());
         else
-            R.moveTopLeft(R.topLeft() - FNormalFrameOffset);
+            R.moveTopLeft(R.topLeft() - (geometry().topLeft() != pos() ? geometry().topLeft() - pos() : FNormalFrameOffset));
         if (R.width() > 0 && R.height() > 0) {
             P.WindowLeft = R.left();
             P.WindowTop = R.top();

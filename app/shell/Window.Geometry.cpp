@@ -9,8 +9,8 @@
 
 namespace {
 
-// A title bar's height where the frame is not known yet.
-constexpr int UsualTitleBar = 30;
+// A usual frame (title bar and borders) where the window's own is not known yet.
+const QMargins UsualFrame(4, 30, 4, 4);
 
 QScreen* ScreenCovering(const QRect& Frame)
 {
@@ -53,7 +53,7 @@ QMargins FrameMargins(const QWidget* Window)
     if (Outer != Inner)
         return {Inner.left() - Outer.left(), Inner.top() - Outer.top(), Outer.right() - Inner.right(),
                 Outer.bottom() - Inner.bottom()};
-    return {0, UsualTitleBar, 0, 0};
+    return UsualFrame;
 }
 
 void CentreOver(QWidget* Dialog, const QWidget* Owner)
