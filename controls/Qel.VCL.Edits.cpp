@@ -39,6 +39,13 @@ TQelBaseEdit::TQelBaseEdit(QWidget* Parent) : QLineEdit(Parent)
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!FShowing && !FNull) FPending = true;
     });
+    // A text set by the program puts the caret at its end, and a text longer than the field then
+    // shows its end and hides the leading digits, so a reader saw a smaller number. Unless the
+    // user is in the field, the caret stays at the start, so the start shows (the whole text is
+    // in the tool tip). Setting the same text again moves the caret without a text change.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int New) {
+        if (New != 0 && !hasFocus() && !FUserInput) setCursorPosition(0);
+    });
     UpdateColor();
 }
 
@@ -287,6 +294,7 @@ void TQelBaseEdit::focusOutEvent(QFocusEvent* Event)
         if (text().compare(FEnterText, Qt::CaseInsensitive) != 0) setModified(true);
     }
     QLineEdit::focusOutEvent(Event);
+    if (Event->reason() != Qt::PopupFocusReason) setCursorPosition(0);
     UpdateColor();
 }
 
@@ -327,7 +335,25 @@ void TQelBaseEdit::changeEvent(QEvent* Event)
 
 bool TQelBaseEdit::event(QEvent* Event)
 {
+    // Keys, the mouse and input methods place the caret where the user means it.
+    bool Input = false;
+    switch (Event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::InputMethod:
+        case QEvent::ShortcutOverride:
+            Input = true;
+            break;
+        default:
+            break;
+    }
+    const bool OldInput = FUserInput;
+    FUserInput = FUserInput || Input;
     const bool Result = QLineEdit::event(Event);
+    FUserInput = OldInput;
     if (Event->type() == QEvent::ApplicationPaletteChange) UpdateColor();
     return Result;
 }

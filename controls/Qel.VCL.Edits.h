@@ -38,6 +38,10 @@ public:
     // shows Value, leaves the null state, reads the value and shows it as the edit formats it.
     void SetText(const QString& Value);
 
+    // Selects the whole text with the caret at its start, so a text longer than the field shows
+    // its leading digits (typing still replaces it all).
+    void SelectAllFromStart() { setSelection(int(text().size()), -int(text().size())); }
+
     bool Null() const { return FNull; }
     // Null shows the formatter's null text (the library's without a formatter).
     void SetNull(bool Value);
@@ -131,6 +135,7 @@ private:
     bool FPending = false;  // text changed since the last read
     bool FShowing = false;  // the edit is showing a text of its own
     bool FApplyingColor = false;
+    bool FUserInput = false;  // handling a key, the mouse or an input method
 };
 
 class TQelEdit : public TQelBaseEdit {

@@ -3,11 +3,16 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHelpEvent>
+#include <QLineEdit>
+#include <QStyleOptionFrame>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QTextDocumentFragment>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +34,28 @@ public:
         return QProxyStyle::styleHint(Hint, Option, Widget, Return);
     }
 };
+
+// A line edit too narrow for its text shows only a part of it: the hint then ends with the whole
+// text, so a value is never read short.
+QString WithWholeText(const QWidget* W, const QString& Hint)
+{
+    const auto* E = qobject_cast<const QLineEdit*>(W);
+    if (!E || E->text().isEmpty() || E->echoMode() != QLineEdit::Normal) return Hint;
+    QStyleOptionFrame Option;
+    Option.initFrom(E);
+    Option.rect = E->rect();
+    Option.lineWidth = E->hasFrame() ? E->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Option, E) : 0;
+    const QMargins M = E->textMargins();
+    // Two pixels of air on each side inside the contents, as the line edit draws its text.
+    const int Room = E->style()->subElementRect(QStyle::SE_LineEditContents, &Option, E).width() - M.left() -
+                     M.right() - 4;
+    if (E->fontMetrics().horizontalAdvance(E->text()) <= Room) return Hint;
+    const QString Whole = QStringLiteral("<b>") + E->text().toHtmlEscaped() + QStringLiteral("</b>");
+    if (Hint.isEmpty()) return Whole;
+    if (Hint.endsWith(QLatin1String("</qt>"), Qt::CaseInsensitive))
+        return Hint.chopped(5) + QStringLiteral("<br>") + Whole + QStringLiteral("</qt>");
+    return Hint + QStringLiteral("<br>") + Whole;
+}
 
 // The delay Qt waits before the next tool tip while one has recently been shown.
 constexpr int QtFastWakeUp = 20;
@@ -53,7 +80,7 @@ public:
             QToolTip::hideText();
             return true;
         }
-        const QString Hint = W->toolTip();
+        const QString Hint = WithWholeText(W, W->toolTip());
         if (Hint.isEmpty()) return false;  // views and others that find their own tips
         FWidget = W;
         FPos = static_cast<QHelpEvent*>(Event)->globalPos();
@@ -96,6 +123,14 @@ QPointer<THintFilter> Filter;
 QString HintToRichText(const QString& Hint)
 {
     if (Hint.startsWith(QLatin1String("<qt>"), Qt::CaseInsensitive)) return Hint;
+    // A rich-text tool tip is word-wrapped into a narrow column, which breaks even a short hint
+    // after two words. Lines short enough to read at a glance keep their line (only "<br>" breaks
+    // them); longer ones still wrap.
+    constexpr int LongestUnwrapped = 80;
+    const QStringList Lines = QTextDocumentFragment::fromHtml(Hint).toPlainText().split(QLatin1Char('\n'));
+    const bool Short = std::all_of(Lines.begin(), Lines.end(),
+                                   [](const QString& L) { return L.size() <= LongestUnwrapped; });
+    if (Short) return QStringLiteral("<qt><p style=\"white-space:nowrap\">") + Hint + QStringLiteral("</p></qt>");
     return QStringLiteral("<qt>") + Hint + QStringLiteral("</qt>");
 }
 

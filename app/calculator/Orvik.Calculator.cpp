@@ -7,6 +7,7 @@
 #include "shell/General.Preferences.h"
 #include "shell/Module.Base.h"
 #include "shell/Orvik.HelpViewer.h"
+#include "shell/Window.Geometry.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -275,8 +276,7 @@ std::span<const TCalcKey> CalcKeyTable() { return CalcKeys; }
 // --- The window ---------------------------------------------------------------------------------
 
 TCalculatorForm::TCalculatorForm(TGeneralDM& DM, QWidget* Parent)
-    : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QDialog(Parent, ToolWindowFlags | Qt::WindowMinimizeButtonHint),
       FDM(DM),
       FCalculator(*DM.QelCalculator())
 {
@@ -404,8 +404,7 @@ void TCalculatorForm::FormCreate()
     Hint(FDPSpin, QStringLiteral("Decimal Places"));
 
     const QFont Font = DisplayFont();
-    setFont(Font);
-    FCalcPanel->setFont(Font);
+    SetWindowFont(this, Font);
     // The value is what the user reads most: a size larger.
     FValueDisplay->setFont(DisplayFont(4));
     RedrawCalc();

@@ -8,8 +8,10 @@
 #include "shell/Grid.Look.h"
 #include "shell/Module.Base.h"
 #include "shell/Orvik.MsgDlg.h"
+#include "shell/Window.Geometry.h"
 
 #include "Qel.VCL.Colors.h"
+#include "Qel.VCL.Layouts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,6 +25,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPrintPreviewDialog>
+#include <QResizeEvent>
+#include <QToolBar>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -48,13 +52,13 @@ TLogPanel::TLogPanel(TGeneralDM& DM, std::function<QString(bool UseAbbrev)> Conv
 
     FToolBar = new QWidget(this);
     FToolBar->setObjectName(QStringLiteral("LogToolBar"));
-    auto* Bar = new QHBoxLayout(FToolBar);
+    // Where the width runs out the buttons wrap onto a second row rather than lose letters.
+    auto* Bar = new TQelFlowLayout(FToolBar, 6);
     Bar->setContentsMargins(0, 2, 0, 2);
-    Bar->setSpacing(6);
     FLogLbl = new QLabel(QStringLiteral("Log:"), FToolBar);
     FLogLbl->setObjectName(QStringLiteral("LogLbl"));
+    FLogLbl->setContentsMargins(0, 0, 6, 0);
     Bar->addWidget(FLogLbl);
-    Bar->addSpacing(12);
 
     FLogBtn = BarButton(FToolBar, QStringLiteral("LogBtn"), QStringLiteral("Log"),
                         QStringLiteral("<b>Transfer</b> the current conversion to the log below.<br>ShortCut: [F2] "
@@ -91,7 +95,6 @@ TLogPanel::TLogPanel(TGeneralDM& DM, std::function<QString(bool UseAbbrev)> Conv
     for (QToolButton* B :
          {FLogBtn, FClearLogBtn, FCopyLogBtn, FSaveLogBtn, FPrintLogBtn, FCommentsLogBtn, FHideLogBtn, FDelLogLine})
         Bar->addWidget(B);
-    Bar->addStretch(1);
     Layout->addWidget(FToolBar);
 
     FLogLB = new QListWidget(this);
@@ -235,6 +238,13 @@ void TLogPanel::PrintLog()
     Preview.setObjectName(QStringLiteral("LogPrintPreview"));
     Preview.setWindowTitle(QStringLiteral("Print Log"));
     connect(&Preview, &QPrintPreviewDialog::paintRequested, this, &TLogPanel::PaintPreview);
+    // Wide enough for the whole tool bar (its Print button is the last), a page high, and on the
+    // screen.
+    QSize Size = Preview.sizeHint().expandedTo(QSize(800, 600));
+    if (const auto* Bar = Preview.findChild<QToolBar*>()) Size.setWidth(std::max(Size.width(), Bar->sizeHint().width() + 24));
+    const QMargins Frame = FrameMargins(&Preview);
+    Preview.resize(FitOnScreen(QRect(QPoint(0, 0), Size), Frame).size());
+    CentreOver(&Preview, this);
     Preview.exec();
 }
 
@@ -260,12 +270,33 @@ void TLogPanel::UpdateHideLog()
     FHideLogBtn->setToolTip(Hidden ? QStringLiteral("<b>Show</b> the Log.<br>ShortCut: [F8]")
                                    : QStringLiteral("<b>Hide</b> the Log.<br>ShortCut: [F8]"));
     FLogLB->setVisible(!Hidden);
-    if (Hidden) {
-        setFixedHeight(FToolBar->sizeHint().height() + layout()->contentsMargins().bottom());
-    } else {
-        setFixedHeight(ShownHeight);
-    }
+    UpdateHeight();
     emit HeightChanged();
+}
+
+void TLogPanel::UpdateHeight()
+{
+    const QMargins M = layout()->contentsMargins();
+    const int Bar = FToolBar->layout()->heightForWidth(std::max(1, width() - M.left() - M.right()));
+    if (Preferences().HideLog) {
+        setFixedHeight(Bar + M.bottom());
+        return;
+    }
+    // The designed height with one tool-bar row; on a small window the list gives up to a third of
+    // its height, but keeps three lines.
+    const int OneRow = FToolBar->sizeHint().height();
+    int Height = ShownHeight + std::max(0, Bar - OneRow);
+    if (const QWidget* Owner = parentWidget()) {
+        const int Lines = 3 * FLogLB->fontMetrics().height() + 2 * FLogLB->frameWidth() + 4;
+        Height = std::min(Height, std::max(Owner->height() * 3 / 10, Bar + layout()->spacing() + Lines + M.bottom()));
+    }
+    if (Height != height() || minimumHeight() != maximumHeight()) setFixedHeight(Height);
+}
+
+void TLogPanel::resizeEvent(QResizeEvent* Event)
+{
+    QWidget::resizeEvent(Event);
+    UpdateHeight();
 }
 
 void TLogPanel::ColorList(bool Focused)
@@ -276,12 +307,12 @@ void TLogPanel::ColorList(bool Focused)
 
 void TLogPanel::UpdatePreferences()
 {
-    setFont(DisplayFont());
+    SetWindowFont(this, DisplayFont());
     QFont Label = DisplayFont(2);
     Label.setBold(true);
     FLogLbl->setFont(Label);
     ColorList(FLogLB->hasFocus());
-    if (!Preferences().HideLog) setFixedHeight(ShownHeight);
+    UpdateHeight();
 }
 
 bool TLogPanel::eventFilter(QObject* Watched, QEvent* Event)

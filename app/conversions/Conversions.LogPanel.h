@@ -39,6 +39,9 @@ public:
     // show button stays.
     void UpdateHideLog();
     void UpdatePreferences();
+    // The panel's height: its tool bar (one row, or more where it wraps) and, while shown, the
+    // list, which gives way on a small window (called again when the window's height changes).
+    void UpdateHeight();
 
     QStringList Lines() const;
     QListWidget* LogLB() const { return FLogLB; }
@@ -55,6 +58,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
 
 private:
     void PaintPreview(QPrinter* Printer);

@@ -3,6 +3,7 @@
 #include "Module.Conversions.h"
 #include "shell/Module.Base.h"
 #include "shell/Orvik.HelpViewer.h"
+#include "shell/Window.Geometry.h"
 
 #include "Qel.Formatters.h"
 
@@ -67,11 +68,11 @@ QStringList CommentLines(const TPaperComments& C, const QDateTime& Now)
     return Lines;
 }
 
-TCommentForm::TCommentForm(QWidget* Parent) : QDialog(Parent, Qt::Tool)
+TCommentForm::TCommentForm(QWidget* Parent) : QDialog(Parent, ToolWindowFlags)
 {
     setObjectName(QStringLiteral("CommentForm"));
     setWindowTitle(QStringLiteral("Add Comment"));
-    setFont(DisplayFont());
+    SetWindowFont(this, DisplayFont());
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(12, 6, 12, 12);
     Layout->setSpacing(6);
@@ -187,11 +188,7 @@ bool ExecuteCommentForm(QWidget* Parent, const QString& AuthorDefault, QStringLi
     TCommentForm Form(Parent);
     TPaperComments& C = PaperComments(AuthorDefault);
     Form.LoadFrom(C);
-    if (Parent) {
-        QRect R(QPoint(0, 0), Form.sizeHint());
-        R.moveCenter(Parent->window()->frameGeometry().center());
-        Form.move(R.topLeft());
-    }
+    CentreOver(&Form, Parent);
     Form.TitleCB()->setFocus();
     if (Form.exec() != QDialog::Accepted) return false;
     Form.StoreTo(C);

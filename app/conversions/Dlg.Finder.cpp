@@ -2,6 +2,7 @@
 
 #include "shell/General.DM.h"
 #include "shell/Module.Base.h"
+#include "shell/Window.Geometry.h"
 
 #include "Qel.Conversion.Query.h"
 #include "Qel.Conversion.Resolver.h"
@@ -20,11 +21,11 @@ constexpr int MostHits = 200;
 
 }  // namespace
 
-TFinderForm::TFinderForm(TGeneralDM& DM, QWidget* Parent) : QDialog(Parent), FDM(DM)
+TFinderForm::TFinderForm(TGeneralDM& DM, QWidget* Parent) : QDialog(Parent, ToolWindowFlags), FDM(DM)
 {
     setObjectName(QStringLiteral("FinderForm"));
     setWindowTitle(QStringLiteral("Find a Unit"));
-    setFont(DisplayFont());
+    SetWindowFont(this, DisplayFont());
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(12, 12, 12, 12);
     Layout->setSpacing(6);
@@ -155,11 +156,7 @@ bool TFinderForm::eventFilter(QObject* Watched, QEvent* Event)
 TFinderChoice ExecuteFinder(TGeneralDM& DM, QWidget* Parent, const QString& Text)
 {
     TFinderForm Form(DM, Parent);
-    if (Parent) {
-        QRect R(QPoint(0, 0), Form.size());
-        R.moveCenter(Parent->window()->frameGeometry().center());
-        Form.move(R.topLeft());
-    }
+    CentreOver(&Form, Parent);
     Form.FindEdit()->setText(Text);
     Form.FindEdit()->setFocus();
     if (Form.exec() != QDialog::Accepted) return {};

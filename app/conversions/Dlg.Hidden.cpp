@@ -4,6 +4,7 @@
 #include "shell/Module.Base.h"
 #include "shell/Orvik.HelpViewer.h"
 #include "shell/Orvik.MsgDlg.h"
+#include "shell/Window.Geometry.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -16,12 +17,12 @@
 const QString THiddenForm::SIUnitRefusal = QStringLiteral("Cannot Hide the SI Unit");
 
 THiddenForm::THiddenForm(TGeneralDM& DM, TQelMeasurement Measurement, QWidget* Parent)
-    : QDialog(Parent, Qt::Tool), FDM(DM), FMeasurement(Measurement)
+    : QDialog(Parent, ToolWindowFlags), FDM(DM), FMeasurement(Measurement)
 {
     setObjectName(QStringLiteral("HiddenForm"));
     FConversion = DM.Converter()->ConversionClass(Measurement);
     setWindowTitle(QStringLiteral("Hidden Units for ") + DM.Converter()->GetMeasurementName(Measurement));
-    setFont(DisplayFont());
+    SetWindowFont(this, DisplayFont());
     resize(526, 472);
 
     auto* Layout = new QVBoxLayout(this);

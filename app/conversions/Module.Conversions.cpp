@@ -9,19 +9,23 @@
 #include "shell/Orvik.HelpViewer.h"
 
 #include "Qel.VCL.Edits.h"
+#include "Qel.VCL.Layouts.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -216,9 +220,10 @@ QWidget* TConversionsForm::CreateToolBar()
 {
     auto* Bar = new QWidget(this);
     Bar->setObjectName(QStringLiteral("ToolBar"));
-    auto* L = new QHBoxLayout(Bar);
+    // Where the width runs out the buttons wrap onto a second row rather than lose letters.
+    auto* L = new TQelFlowLayout(Bar, 6);
     L->setContentsMargins(6, 2, 6, 2);
-    L->setSpacing(6);
+    L->SetLastAtRight(true);
 
     FClearBtn = BarButton(Bar, QStringLiteral("ClearBtn"), QStringLiteral("Clear"),
                           QStringLiteral("<b>Clears</b> all fields.<br>ShortCut: [Alt-L]"));
@@ -260,7 +265,6 @@ QWidget* TConversionsForm::CreateToolBar()
 
     for (QToolButton* B : {FClearBtn, FCopyBtn, FHelpBtn, FToggleHideBtn, FEditHideBtn, FShowAbbrevBtn, FShowFactorBtn})
         L->addWidget(B);
-    L->addStretch(1);
     L->addWidget(FNoUnitsLbl);
     return Bar;
 }
@@ -269,9 +273,19 @@ QWidget* TConversionsForm::CreateHeader()
 {
     auto* Header = new QWidget(this);
     Header->setObjectName(QStringLiteral("HeaderPanel"));
-    auto* L = new QHBoxLayout(Header);
-    L->setContentsMargins(6, 6, 6, 6);
+    FHeaderGrid = new QGridLayout(Header);
+    FHeaderGrid->setContentsMargins(6, 6, 6, 6);
+    FHeaderGrid->setHorizontalSpacing(18);
+    FHeaderGrid->setVerticalSpacing(6);
+    // The two value fields, then the decimals, swap and scale: one row where they fit, else two.
+    FValuesBox = new QWidget(Header);
+    auto* L = new QHBoxLayout(FValuesBox);
+    L->setContentsMargins(0, 0, 0, 0);
     L->setSpacing(18);
+    FOptionsBox = new QWidget(Header);
+    auto* O = new QHBoxLayout(FOptionsBox);
+    O->setContentsMargins(0, 0, 0, 0);
+    O->setSpacing(18);
 
     FFromValueEd = new TQelEdit(Header);
     FFromValueEd->setObjectName(QStringLiteral("FromValue"));
@@ -281,7 +295,6 @@ QWidget* TConversionsForm::CreateHeader()
     FFromValueEd->setAlignment(Qt::AlignRight);
     FFromValueEd->setToolTip(
         QStringLiteral("Value to convert from.<br>May contain Expressions though normally not with Mixed Units."));
-    FFromValueEd->setMinimumWidth(160);
     FFromValueEd->installEventFilter(this);
     connect(FFromValueEd, &QLineEdit::textChanged, this, &TConversionsForm::FromValueChange);
     auto* FromValueLbl = new QLabel(QStringLiteral("&From:"), Header);
@@ -297,7 +310,7 @@ QWidget* TConversionsForm::CreateHeader()
     FromRow->setSpacing(2);
     FromRow->addWidget(Labelled(FromBox, FromValueLbl, FFromValueEd));
     FromRow->addWidget(FCalcBtn, 0, Qt::AlignBottom);
-    L->addWidget(FromBox, 3);
+    L->addWidget(FromBox, 1);
 
     FToValueEd = new TQelEdit(Header);
     FToValueEd->setObjectName(QStringLiteral("ToValue"));
@@ -306,16 +319,14 @@ QWidget* TConversionsForm::CreateHeader()
     FToValueEd->SetReadOnly(true);
     FToValueEd->setAlignment(Qt::AlignRight);
     FToValueEd->setToolTip(QStringLiteral("Resultant Value."));
-    FToValueEd->setMinimumWidth(160);
     auto* ToValueLbl = new QLabel(QStringLiteral("To:"), Header);
     ToValueLbl->setBuddy(FToValueEd);
     FFactorLbl = new QLabel(Header);
     FFactorLbl->setObjectName(QStringLiteral("FactorLbl"));
+    // The factor line has a row of its own across the header, so it shows whole.
     FFactorLbl->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     FFactorLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* ToBox = Labelled(Header, ToValueLbl, FToValueEd);
-    static_cast<QVBoxLayout*>(ToBox->layout())->addWidget(FFactorLbl);
-    L->addWidget(ToBox, 3);
+    L->addWidget(Labelled(FValuesBox, ToValueLbl, FToValueEd), 1);
 
     FDecimalPlacesSE = new TQelSpinEdit(Header);
     FDecimalPlacesSE->setObjectName(QStringLiteral("DecimalPlacesSE"));
@@ -323,13 +334,12 @@ QWidget* TConversionsForm::CreateHeader()
     FDecimalPlacesSE->SetMinValue(0);
     FDecimalPlacesSE->SetMaxValue(15);
     FDecimalPlacesSE->setToolTip(QStringLiteral("Decimal Places to be shown."));
-    FDecimalPlacesSE->setFixedWidth(64);
     FDecimalPlacesSE->OnUpClick = [this](TQelBaseEdit*) { DecimalsChanged(); };
     FDecimalPlacesSE->OnDownClick = [this](TQelBaseEdit*) { DecimalsChanged(); };
     FDecimalPlacesSE->installEventFilter(this);
     auto* DecimalsLbl = new QLabel(QStringLiteral("&Decimals"), Header);
     DecimalsLbl->setBuddy(FDecimalPlacesSE);
-    L->addWidget(Labelled(Header, DecimalsLbl, FDecimalPlacesSE), 0);
+    O->addWidget(Labelled(FOptionsBox, DecimalsLbl, FDecimalPlacesSE), 0);
 
     FSwapBtn = SquareButton(Header, QStringLiteral("SwapBtn"), gSwap,
                             QStringLiteral("Swap Units and/or Values.<br>ShortCut: [Ctrl-F3]<br>ShortCut: [Shift-F3]   "
@@ -344,7 +354,7 @@ QWidget* TConversionsForm::CreateHeader()
     FSwapBtn->setPopupMode(QToolButton::MenuButtonPopup);
     FSwapBtn->setIconSize(QSize(22, 22));
     connect(FSwapBtn, &QToolButton::clicked, this, &TConversionsForm::SwapUnitsAndValues);
-    L->addWidget(FSwapBtn, 0, Qt::AlignBottom);
+    O->addWidget(FSwapBtn, 0, Qt::AlignBottom);
 
     auto MakeScale = [&](const QString& Name, const QString& Hint) {
         auto* S = new TQelSpinEdit(Header);
@@ -355,7 +365,6 @@ QWidget* TConversionsForm::CreateHeader()
         S->SetMaxValue(100);
         S->SetAsInteger(1);
         S->setToolTip(Hint);
-        S->setFixedWidth(60);
         connect(S, &QLineEdit::textChanged, this, [this] {
             if (!FUpdating) DoConvert();
         });
@@ -389,14 +398,14 @@ QWidget* TConversionsForm::CreateHeader()
     SR->setSpacing(2);
     SR->addWidget(ScaleBox);
     SR->addWidget(FResetScaleBtn, 0, Qt::AlignBottom);
-    L->addWidget(ScaleAndReset, 0);
-    L->addStretch(1);
+    O->addWidget(ScaleAndReset, 0);
+    ArrangeHeader();
 
     FBoldLabels = {FromValueLbl, ToValueLbl, FScaleColon};
     return Header;
 }
 
-QWidget* TConversionsForm::CreateSide(TSide& Side, QLabel*& Label, const QString& SIHint, const QString& HideHint,
+QWidget* TConversionsForm::CreateSide(TSide& Side, TQelElidedLabel*& Label, const QString& SIHint, const QString& HideHint,
                                       const QString& FindHint)
 {
     const QString Prefix = Side.IsFrom ? QStringLiteral("From") : QStringLiteral("To");
@@ -408,7 +417,7 @@ QWidget* TConversionsForm::CreateSide(TSide& Side, QLabel*& Label, const QString
     auto* Head = new QHBoxLayout;
     Head->setContentsMargins(0, 0, 0, 0);
     Head->setSpacing(2);
-    Label = new QLabel(Box);
+    Label = new TQelElidedLabel(Box);
     Label->setObjectName(Prefix + QStringLiteral("Lbl"));
     Side.SIBtn = SquareButton(Box, Prefix + QStringLiteral("SIBtn"), gSI, SIHint, QStringLiteral("Go To SI Unit"));
     Side.HideBtn =
@@ -479,8 +488,8 @@ void TConversionsForm::LoadUnits(TQelMeasurement Measurement)
     FMeasurement = Measurement;
     TQelUnitConversion* C = FDM.Converter();
     FMeasurementName = C->GetMeasurementName(Measurement);
-    FFromLbl->setText(QStringLiteral("From ") + FMeasurementName + QStringLiteral(":"));
-    FToLbl->setText(QStringLiteral("To ") + FMeasurementName + QStringLiteral(":"));
+    FFromLbl->SetFullText(QStringLiteral("From ") + FMeasurementName + QStringLiteral(":"));
+    FToLbl->SetFullText(QStringLiteral("To ") + FMeasurementName + QStringLiteral(":"));
 
     FUnitList = C->GetUnitList(Measurement, ShowHidden);
     FSIUnit = FUnitList.isEmpty() ? QString() : FUnitList.first().Text;
@@ -592,7 +601,7 @@ void TConversionsForm::UpdateFromValue()
     if (!std::isfinite(FFromValue)) return;
     FFromValueEd->setText(ValueToStr(FFromValue));
     // A value put in while the user is in the field is selected, so typing replaces it.
-    if (FFromValueEd->hasFocus()) FFromValueEd->selectAll();
+    if (FFromValueEd->hasFocus()) FFromValueEd->SelectAllFromStart();
 }
 
 void TConversionsForm::GetFromValue()
@@ -919,7 +928,8 @@ void TConversionsForm::UpdateFactor()
                             .arg(FDM.DefFormatter()->FloatSettings().LeadingZeroes());
     if (Key == FFactorKey) return;
     FFactorKey = Key;
-    FFactorLbl->setText(FactorText());
+    FFactorText = FactorText();
+    ShowFactorText();
     // The tool tip gives the factor with every digit a double holds.
     const int From = FFromGrid->SelectedUnit();
     const int To = FToGrid->SelectedUnit();
@@ -933,6 +943,18 @@ void TConversionsForm::UpdateFactor()
         }
     }
     FFactorLbl->setToolTip(Tip);
+}
+
+void TConversionsForm::ShowFactorText()
+{
+    // One row where it fits; else its two halves (there and back) on two rows.
+    // The line spans the header, inside its margins.
+    const QMargins H = FHeaderGrid->contentsMargins();
+    const int Room = width() - H.left() - H.right();
+    const bool Fits = FFactorLbl->fontMetrics().horizontalAdvance(FFactorText) <= Room;
+    QString Text = FFactorText;
+    if (!Fits) Text.replace(QRegularExpression(QStringLiteral(" {3,}")), QStringLiteral("\n"));
+    if (FFactorLbl->text() != Text) FFactorLbl->setText(Text);
 }
 
 void TConversionsForm::EditHideBtnClick()
@@ -1035,7 +1057,7 @@ void TConversionsForm::SearchToGrid() { Search(FTo); }
 void TConversionsForm::UpdatePreferences()
 {
     const QFont Font = DisplayFont();
-    setFont(Font);
+    SetWindowFont(this, Font);
     ApplyGridLook(FFromGrid, FDM.DefUICtrl());
     ApplyGridLook(FToGrid, FDM.DefUICtrl());
     QFont Count = DisplayFont(1);
@@ -1050,8 +1072,54 @@ void TConversionsForm::UpdatePreferences()
     UpdateLayout();
 }
 
+void TConversionsForm::ArrangeHeader()
+{
+    if (!FHeaderGrid) return;
+    // The value fields never show less than a grouped ten-digit number with four decimals.
+    const QFontMetrics M(FFromValueEd->font());
+    const int ValueWidth = M.horizontalAdvance(QStringLiteral("-0,000,000,000.0000")) + 12;
+    FFromValueEd->setMinimumWidth(ValueWidth);
+    FToValueEd->setMinimumWidth(ValueWidth);
+    // The spin edits: their largest number (three digits) clear of the arrows, in the frame and
+    // the line edit's own two pixels of air on either side.
+    for (TQelSpinEdit* S : {FDecimalPlacesSE, FScale1, FScale2}) {
+        const QMargins T = S->textMargins();
+        const int Frame = S->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, S);
+        S->setFixedWidth(T.left() + T.right() + S->fontMetrics().horizontalAdvance(QStringLiteral("000")) +
+                         2 * Frame + 4 + 4);
+    }
+    for (QLineEdit* Search : {FFromSearch, FToSearch})
+        if (Search) Search->setMinimumWidth(Search->fontMetrics().horizontalAdvance(QStringLiteral("Search")) + 24);
+
+    const QMargins H = FHeaderGrid->contentsMargins();
+    const int Room = width() - H.left() - H.right();
+    const int OneRow = FValuesBox->minimumSizeHint().width() + FHeaderGrid->horizontalSpacing() +
+                       FOptionsBox->minimumSizeHint().width();
+    const int Rows = Room >= OneRow ? 1 : 2;
+    if (Rows != FHeaderRows) {
+        FHeaderRows = Rows;
+        for (QWidget* W : {FValuesBox, FOptionsBox, static_cast<QWidget*>(FFactorLbl)}) FHeaderGrid->removeWidget(W);
+        if (Rows == 1) {
+            // At the designed size the fields take six parts of the spare width, the end one.
+            FHeaderGrid->addWidget(FValuesBox, 0, 0);
+            FHeaderGrid->addWidget(FOptionsBox, 0, 1, Qt::AlignLeft | Qt::AlignBottom);
+            FHeaderGrid->addWidget(FFactorLbl, 1, 0, 1, 3);
+            FHeaderGrid->setColumnStretch(0, 6);
+            FHeaderGrid->setColumnStretch(2, 1);
+        } else {
+            FHeaderGrid->addWidget(FValuesBox, 0, 0, 1, 3);
+            FHeaderGrid->addWidget(FOptionsBox, 1, 0, 1, 3, Qt::AlignLeft);
+            FHeaderGrid->addWidget(FFactorLbl, 2, 0, 1, 3);
+            FHeaderGrid->setColumnStretch(0, 1);
+            FHeaderGrid->setColumnStretch(2, 0);
+        }
+    }
+    if (FFactorLbl) ShowFactorText();
+}
+
 void TConversionsForm::UpdateLayout()
 {
+    ArrangeHeader();
     if (!FFromGrid) return;
     // The name column takes three quarters of the room inside the frame and scroll bar, the
     // abbreviations the rest; without abbreviations the names take it all.
@@ -1067,12 +1135,13 @@ void TConversionsForm::resizeEvent(QResizeEvent* Event)
 {
     TConversionsModule::resizeEvent(Event);
     UpdateLayout();
+    if (FLogPanel) FLogPanel->UpdateHeight();
 }
 
 void TConversionsForm::FocusFirstControl()
 {
     FFromValueEd->setFocus();
-    FFromValueEd->selectAll();
+    FFromValueEd->SelectAllFromStart();
 }
 
 // --- Keys and events ----------------------------------------------------------------------------
@@ -1157,7 +1226,7 @@ bool TConversionsForm::eventFilter(QObject* Watched, QEvent* Event)
         // Coming back to the field by the keyboard or with the window selects the value, so
         // typing replaces it; a click places the caret as usual.
         if (Type == QEvent::FocusIn && static_cast<QFocusEvent*>(Event)->reason() != Qt::MouseFocusReason)
-            FFromValueEd->selectAll();
+            FFromValueEd->SelectAllFromStart();
         if (Type == QEvent::MouseButtonDblClick) {
             CalcBtnClick();
             return true;

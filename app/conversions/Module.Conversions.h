@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QGridLayout;
 class QLabel;
 class QMenu;
 class QAction;
@@ -20,6 +21,7 @@ class TGeneralDM;
 class TQelEdit;
 class TQelSpinEdit;
 class TLogPanel;
+class TQelElidedLabel;
 
 // The run-time switch "show hidden units": shared by every conversions window of the process,
 // off at start, never stored.
@@ -119,8 +121,8 @@ public:
     QLineEdit* FromSearch() const { return FFromSearch; }
     QLineEdit* ToSearch() const { return FToSearch; }
     QLabel* NoUnitsLbl() const { return FNoUnitsLbl; }
-    QLabel* FromLbl() const { return FFromLbl; }
-    QLabel* ToLbl() const { return FToLbl; }
+    TQelElidedLabel* FromLbl() const { return FFromLbl; }
+    TQelElidedLabel* ToLbl() const { return FToLbl; }
     QToolButton* Button(const QString& Name) const;
     QMenu* SwapMenu() const { return FSwapMenu; }
     QMenu* CopyMenu() const { return FCopyMenu; }
@@ -158,7 +160,7 @@ private:
     void CreateKeys();
     QWidget* CreateToolBar();
     QWidget* CreateHeader();
-    QWidget* CreateSide(TSide& Side, QLabel*& Label, const QString& SIHint, const QString& HideHint,
+    QWidget* CreateSide(TSide& Side, TQelElidedLabel*& Label, const QString& SIHint, const QString& HideHint,
                         const QString& FindHint);
     void LoadGrid(TUnitGrid* Grid);
     void Search(TSide& Side);
@@ -204,8 +206,8 @@ private:
     TUnitGrid* FToGrid = nullptr;
     QLineEdit* FFromSearch = nullptr;
     QLineEdit* FToSearch = nullptr;
-    QLabel* FFromLbl = nullptr;
-    QLabel* FToLbl = nullptr;
+    TQelElidedLabel* FFromLbl = nullptr;
+    TQelElidedLabel* FToLbl = nullptr;
     QLabel* FNoUnitsLbl = nullptr;
     QLabel* FScaleColon = nullptr;
     QList<QLabel*> FBoldLabels;
@@ -222,6 +224,15 @@ private:
     QToolButton* FShowFactorBtn = nullptr;
     QLabel* FFactorLbl = nullptr;
     QString FFactorKey;  // what the factor line was last made for
+    QString FFactorText;  // the factor line on one row (the label may show it on two)
+    // The header: the value fields and the options (decimals, swap, scale) side by side where
+    // the width allows, else the options on a row of their own; the factor line under them.
+    QGridLayout* FHeaderGrid = nullptr;
+    QWidget* FValuesBox = nullptr;
+    QWidget* FOptionsBox = nullptr;
+    int FHeaderRows = 0;
+    void ArrangeHeader();
+    void ShowFactorText();
     TLogPanel* FLogPanel = nullptr;
     QMenu* FSwapMenu = nullptr;
     QMenu* FCopyMenu = nullptr;

@@ -110,11 +110,8 @@ TPrefFrameForm::TPrefFrameForm(TGeneralDM& DM, TModuleHost* Main, const QString&
 
 void TPrefFrameForm::UpdatePreferences()
 {
-    // Every widget of the window takes the font itself: under an application style sheet Qt
-    // passes a changed font on to direct children only, so the fields would keep the old size.
     const QFont Font = DisplayFont();
-    setFont(Font);
-    for (QWidget* W : findChildren<QWidget*>()) W->setFont(Font);
+    SetWindowFont(this, Font);
     QFont Header = DisplayFont(6);
     Header.setBold(true);
     FHeaderLbl->setFont(Header);

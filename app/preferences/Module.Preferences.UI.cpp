@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 const QStringList StyleCaptions = {
@@ -285,8 +287,15 @@ void TPrefUIForm::UpdateLayout()
 {
     // Three columns while they fit beside each other; else the third goes under the second.
     // Measured afresh: a new font changed every field's size.
-    for (QLayout* L : {static_cast<QLayout*>(FLeft), static_cast<QLayout*>(FMiddle), static_cast<QLayout*>(FRight)})
+    // Every nested layout too: each caches its size, and a stale one (from a larger font) would
+    // keep the columns stacked after the font is made small again.
+    const std::function<void(QLayout*)> Invalidate = [&Invalidate](QLayout* L) {
         L->invalidate();
+        for (int I = 0; I < L->count(); ++I)
+            if (QLayout* Child = L->itemAt(I)->layout()) Invalidate(Child);
+    };
+    for (QLayout* L : {static_cast<QLayout*>(FLeft), static_cast<QLayout*>(FMiddle), static_cast<QLayout*>(FRight)})
+        Invalidate(L);
     const QMargins M = FColumns->contentsMargins();
     const int Wide = M.left() + M.right() + 2 * FColumns->horizontalSpacing() + FLeft->sizeHint().width() +
                      FMiddle->sizeHint().width() + FRight->sizeHint().width();

@@ -16,6 +16,7 @@
 #include "Orvik.HelpViewer.h"
 #include "Orvik.NavBar.h"
 #include "Qel.VCL.Hints.h"
+#include "Window.Geometry.h"
 #include "conversions/Conversions.UnitHelp.h"
 #include "conversions/Dlg.Finder.h"
 #include "conversions/Module.Conversions.h"
@@ -122,16 +123,6 @@ QRect Centred(QRect R)
                                            std::max(0, (A.height() - R.height()) / 2)));
     }
     return R;
-}
-
-// A stored window whose title area is on no screen is brought back onto the primary one.
-QRect OnScreen(const QRect& R)
-{
-    for (QScreen* S : QGuiApplication::screens()) {
-        const QRect Title = S->availableGeometry().intersected(QRect(R.topLeft(), QSize(R.width(), 40)));
-        if (Title.width() >= 60 && Title.height() >= 20) return R;
-    }
-    return Centred(R);
 }
 
 }  // namespace
@@ -317,21 +308,50 @@ void TMainForm::RestoreGeometry()
 {
     const TPreferences& P = Preferences();
     // Without a stored size the window keeps its designed size, centred.
-    const QRect R = P.WindowWidth > 0 && P.WindowHeight > 0
-                        ? OnScreen(QRect(P.WindowLeft, P.WindowTop, std::max(P.WindowWidth, minimumWidth()),
-                                         std::max(P.WindowHeight, minimumHeight())))
-                        : Centred(QRect(0, 0, DesignedWidth, DesignedHeight));
-    move(R.topLeft());
+    // Left and Top are the frame's corner (what move() takes), width and height the inside.
+    // Either way the window is fitted to the screen with its title bar in reach.
+    const QMargins Frame = FrameMargins(this);
+    const QRect Stored = P.WindowWidth > 0 && P.WindowHeight > 0
+                             ? QRect(P.WindowLeft + Frame.left(), P.WindowTop + Frame.top(),
+                                     std::max(P.WindowWidth, minimumWidth()), std::max(P.WindowHeight, minimumHeight()))
+                             : Centred(QRect(0, 0, DesignedWidth, DesignedHeight));
+    const QRect R = FitOnScreen(Stored, Frame, minimumSize());
+    move(R.topLeft() - QPoint(Frame.left(), Frame.top()));
     resize(R.size());
     // A window minimised at exit opens normally; a maximised one keeps its normal size beneath.
     if (P.WindowState == 2) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TMainForm::RecordFrameOffset()
+{
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    FNormalFrameOffset = geometry().topLeft() - pos();
+}
+
+void TMainForm::moveEvent(QMoveEvent* Event)
+{
+    QWidget::moveEvent(Event);
+    RecordFrameOffset();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* Event)
+{
+    QWidget::resizeEvent(Event);
+    RecordFrameOffset();
 }
 
 void TMainForm::RecordState()
 {
     TPreferences& P = Preferences();
     P.WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-    const QRect R = P.WindowState == 0 ? QRect(pos(), size()) : normalGeometry();
+    // Minimised or maximised, the normal place is the inner rectangle: step back by the frame
+    // the window had when it was last normal, so the stored corner is the frame's, as when
+    // normal (without this the window crept down a title bar each time).
+    QRect R = normalGeometry();
+    if (P.WindowState == 0)
+        R = QRect(pos(), size());
+    else
+        R.moveTopLeft(R.topLeft() - (geometry().topLeft() != pos() ? geometry().topLeft() - pos() : FNormalFrameOffset));
     if (R.width() > 0 && R.height() > 0) {
         P.WindowLeft = R.left();
         P.WindowTop = R.top();

@@ -99,6 +99,8 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void setVisible(bool Visible) override;
     void closeEvent(QCloseEvent* Event) override;
+    void moveEvent(QMoveEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
 
 private:
     void FormDestroy();
@@ -140,6 +142,9 @@ private:
     QListWidget* FSetupPL = nullptr;
     QListWidget* FInfoPL = nullptr;
     QWidget* FFormPanel = nullptr;
+    // From the frame's corner to the inside, as last seen while the window was normal.
+    QPoint FNormalFrameOffset;
+    void RecordFrameOffset();
 };
 
 // The program's whole life: the application object, the data module, the main window, the

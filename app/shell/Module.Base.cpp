@@ -4,6 +4,7 @@
 #include "Orvik.HelpViewer.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QToolButton>
 
@@ -14,6 +15,13 @@ QFont DisplayFont(int SizeDelta)
     if (!P.FontName.isEmpty()) F.setFamily(P.FontName);
     if (P.FontSize > 0) F.setPointSize(std::max(1, P.FontSize + SizeDelta));
     return F;
+}
+
+void SetWindowFont(QWidget* Window, const QFont& Font)
+{
+    Window->setFont(Font);
+    for (QWidget* W : Window->findChildren<QWidget*>())
+        if (!W->isWindow() || qobject_cast<QMenu*>(W)) W->setFont(Font);
 }
 
 QToolButton* BarButton(QWidget* Parent, const QString& Name, const QString& Caption, const QString& Hint)

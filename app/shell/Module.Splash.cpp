@@ -39,6 +39,8 @@ TSplashForm::TSplashForm(const QString& SettingsFolder, const QString& ProgramFo
     Picture->setPixmap(AppLogo(64));
     FHeaderLbl = new QLabel(QStringLiteral("Mesurio Pro - Unit Conversion Software"), this);
     FHeaderLbl->setObjectName(QStringLiteral("HeaderLbl"));
+    // At a large font on a small window the title takes a second line rather than lose its end.
+    FHeaderLbl->setWordWrap(true);
     Header->addWidget(Picture);
     Header->addWidget(FHeaderLbl, 1);
     Layout->addLayout(Header);
@@ -76,7 +78,7 @@ TSplashForm::TSplashForm(const QString& SettingsFolder, const QString& ProgramFo
 
 void TSplashForm::UpdatePreferences()
 {
-    setFont(DisplayFont());
+    SetWindowFont(this, DisplayFont());
     QFont Header = DisplayFont(8);
     Header.setBold(true);
     FHeaderLbl->setFont(Header);

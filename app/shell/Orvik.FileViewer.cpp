@@ -102,7 +102,7 @@ void TFileViewerForm::WordWrapCBClick()
 
 void TFileViewerForm::UpdatePreferences()
 {
-    setFont(DisplayFont());
+    SetWindowFont(this, DisplayFont());
     QPalette Palette = FViewer->palette();
     const TColor Color = GeneralDM() ? GeneralDM()->DefUICtrl()->ColorSettings().ReadOnlyColor()
                                      : Preferences().ReadOnlyColor;

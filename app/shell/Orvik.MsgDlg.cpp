@@ -2,6 +2,7 @@
 
 #include "General.AppInfo.h"
 #include "Module.Base.h"
+#include "Window.Geometry.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -22,11 +23,11 @@ int ShowBox(TMsgKind Kind, const QString& Header, const QString& Text, QWidget* 
 }  // namespace
 
 TMsgForm::TMsgForm(TMsgKind Kind, const QString& Header, const QString& Text, QWidget* Parent)
-    : QDialog(Parent, Qt::Tool)
+    : QDialog(Parent, ToolWindowFlags)
 {
     setObjectName(QStringLiteral("MsgForm"));
     setWindowTitle(AppTitle + (Kind == mkWarning ? QStringLiteral("- Warning") : QStringLiteral("- Information")));
-    setFont(DisplayFont(0));
+    SetWindowFont(this, DisplayFont(0));
     resize(453, 185);
 
     auto* Layout = new QVBoxLayout(this);

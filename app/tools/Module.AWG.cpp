@@ -169,6 +169,13 @@ void TAWGForm::FormResize()
     // Columns 1 to 5 share what column 0, the grid lines, the scroll bar and the border leave,
     // up to 150 each.
     const int ScrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // Column 0 is as wide as its longest gauge label needs in the grid's font (never narrower
+    // than designed), so a large font does not cut "1000 MCM".
+    const QFontMetrics Metrics(FAWGGrid->font());
+    int First = 0;
+    for (int N = -9; N <= 0; ++N) First = std::max(First, Metrics.horizontalAdvance(GaugeLabel(N)));
+    const int Air = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, FAWGGrid) + 12;
+    FAWGGrid->setColumnWidth(0, std::max(Column0Width, First + Air));
     int W = (width() - FAWGGrid->columnWidth(0) - ColumnCount * GridLineWidth - ScrollBar - 2 * SystemBorderWidth) / 5;
     W = std::clamp(W, 0, MaxColumnWidth);
     for (int C = 1; C < ColumnCount; ++C) FAWGGrid->setColumnWidth(C, W);

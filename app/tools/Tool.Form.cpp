@@ -115,7 +115,7 @@ bool TToolForm::ModuleKeyDown(QKeyEvent* Event)
 
 void TToolForm::ApplyDisplayFonts()
 {
-    setFont(DisplayFont());
+    SetWindowFont(this, DisplayFont());
     QFont Header = DisplayFont(8);
     Header.setBold(true);
     FHeaderLbl->setFont(Header);

@@ -190,6 +190,8 @@ void TShapeCalcForm::UpdateLayout()
     const int Bottom = Top - 6;
 
     const QRect DiaBtn = FCalcBtns[1]->geometry();
+    // Its label above it is measured in the present font first: it was sized for the old one.
+    FDecimalPlacesSE->EditLabel()->adjustSize();
     FDecimalPlacesSE->resize(FDecimalPlacesSE->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 40, H);
     FDecimalPlacesSE->move(DiaBtn.right() + 1 + 12, FEdits[1]->y());
     FDecimalPlacesSE->SetLabelPosition(elpAbove);
@@ -218,7 +220,7 @@ void TShapeCalcForm::FocusFirstControl()
 {
     UpdateDecimals();
     FEdits.first()->setFocus(Qt::OtherFocusReason);
-    FEdits.first()->selectAll();
+    FEdits.first()->SelectAllFromStart();
 }
 
 bool TShapeCalcForm::ModuleKeyDown(QKeyEvent* Event)

@@ -147,7 +147,7 @@ TEST_F(LookTest, ToolTipsAreRichTextInTheHintLook)
     AskForToolTip(Button);
     QLabel* Tip = ToolTipLabel();
     ASSERT_NE(Tip, nullptr);
-    EXPECT_EQ(Tip->text(), "<qt>Convert<br><b>F5</b></qt>");
+    EXPECT_EQ(Tip->text(), "<qt><p style=\"white-space:nowrap\">Convert<br><b>F5</b></p></qt>");
     EXPECT_TRUE(Qt::mightBeRichText(Tip->text()));
     EXPECT_EQ(Tip->palette().color(QPalette::ToolTipBase), ColorToQColor(0x00E0FF));
     EXPECT_EQ(Tip->palette().color(QPalette::ToolTipText), ColorToQColor(0x800000));
@@ -195,8 +195,8 @@ TEST_F(LookTest, TheNextToolTipWaitsTheShortPauseAndATipGoesAfterTheHidePause)
     AskForToolTip(First);
     ASSERT_NE(ToolTipLabel(), nullptr);
     AskForToolTip(Second);  // follows a shown tip: only after the short pause
-    EXPECT_EQ(ToolTipLabel()->text(), "<qt>First</qt>");
-    EXPECT_TRUE(QTest::qWaitFor([] { return ToolTipLabel() && ToolTipLabel()->text() == "<qt>Second</qt>"; }, 3000));
+    EXPECT_EQ(ToolTipLabel()->text(), "<qt><p style=\"white-space:nowrap\">First</p></qt>");
+    EXPECT_TRUE(QTest::qWaitFor([] { return ToolTipLabel() && ToolTipLabel()->text() == "<qt><p style=\"white-space:nowrap\">Second</p></qt>"; }, 3000));
     EXPECT_TRUE(QTest::qWaitFor([] { return ToolTipLabel() == nullptr; }, 5000));
 }
 

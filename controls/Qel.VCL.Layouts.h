@@ -1,0 +1,58 @@
+#pragma once
+// Layout pieces for windows that must stay whole at every width and font: a row of controls that
+// wraps onto further rows when it runs out of width, and a label that gives way by eliding.
+
+#include <QLabel>
+#include <QLayout>
+
+// Controls placed left to right at their preferred sizes, wrapping onto a further row where the
+// width runs out (a control is never squeezed below its preferred width, so no caption is cut).
+// The last control can be kept at the right end of its row.
+class TQelFlowLayout : public QLayout {
+public:
+    explicit TQelFlowLayout(QWidget* Parent = nullptr, int Spacing = 6);
+    ~TQelFlowLayout() override;
+
+    void SetLastAtRight(bool Value) { FLastAtRight = Value; }
+
+    void addItem(QLayoutItem* Item) override { FItems.append(Item); }
+    int count() const override { return int(FItems.size()); }
+    QLayoutItem* itemAt(int Index) const override { return FItems.value(Index); }
+    QLayoutItem* takeAt(int Index) override;
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int Width) const override { return Arrange(QRect(0, 0, Width, 0), false); }
+    QSize minimumSize() const override;
+    QSize sizeHint() const override;
+    void setGeometry(const QRect& Rect) override;
+
+private:
+    // Places the items in Rect (or only measures); returns the height used.
+    int Arrange(const QRect& Rect, bool Place) const;
+
+    QList<QLayoutItem*> FItems;
+    bool FLastAtRight = false;
+};
+
+// A label that, given less width than its text needs, shows the text's start with an ellipsis and
+// the whole text in its tool tip. Its own tool tip, if any, stays in front.
+class TQelElidedLabel : public QLabel {
+public:
+    explicit TQelElidedLabel(QWidget* Parent = nullptr);
+
+    void SetFullText(const QString& Text);
+    const QString& FullText() const { return FFullText; }
+    bool Elided() const { return text() != FFullText; }
+
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+
+private:
+    void Elide();
+
+    QString FFullText;
+};

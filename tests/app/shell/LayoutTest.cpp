@@ -1,0 +1,313 @@
+// Every window whole at every size, font and style: no two controls of a row on top of each
+// other, every value field showing its first character, every tool-bar caption and label whole
+// (or elided with the whole text in its tool tip). Then the main window's stored geometry: always
+// reachable, and unchanged by closing while minimised.
+
+#include "AppFixture.h"
+#include "calculator/Orvik.Calculator.h"
+#include "conversions/Dlg.Comments.h"
+#include "conversions/Dlg.Finder.h"
+#include "conversions/Dlg.Hidden.h"
+#include "conversions/Module.Conversions.h"
+#include "shell/Orvik.MsgDlg.h"
+#include "tools/Tool.ShapeCalc.h"
+
+#include "Qel.VCL.Edits.h"
+#include "Qel.VCL.Layouts.h"
+#include "Qel.VCL.Styles.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+void Settle()
+{
+    for (int I = 0; I < 3; ++I) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+}
+
+QString Name(const QWidget* W)
+{
+    QString N = W->objectName();
+    if (N.isEmpty()) N = QString::fromLatin1(W->metaObject()->className());
+    if (const auto* L = qobject_cast<const QLabel*>(W)) N += QStringLiteral(" \"") + L->text() + QLatin1Char('"');
+    if (const auto* B = qobject_cast<const QAbstractButton*>(W)) N += QStringLiteral(" \"") + B->text() + QLatin1Char('"');
+    return N;
+}
+
+// The part of W that shows, in Window's coordinates (empty when nothing of it shows).
+QRect ShownRect(const QWidget* W, const QWidget* Window)
+{
+    if (!W->isVisibleTo(Window)) return {};
+    const QRect Shown = W->visibleRegion().boundingRect();
+    if (Shown.isEmpty()) return {};
+    return Shown.translated(W->mapTo(Window, QPoint(0, 0)));
+}
+
+// The controls a user reads or uses, leaving out the inner parts of composite ones (a view's
+// cells, a line edit's clear button, a spin edit's arrows).
+QList<QWidget*> Controls(QWidget* Window)
+{
+    QList<QWidget*> Found;
+    for (QWidget* W : Window->findChildren<QWidget*>()) {
+        if (W->isWindow()) continue;
+        bool Inner = false;
+        for (QWidget* P = W->parentWidget(); P && P != Window; P = P->parentWidget())
+            if (qobject_cast<QAbstractItemView*>(P) || qobject_cast<QLineEdit*>(P) || qobject_cast<QComboBox*>(P) ||
+                qobject_cast<QAbstractButton*>(P))
+                Inner = true;
+        if (Inner) continue;
+        const auto* L = qobject_cast<QLabel*>(W);
+        if ((L && (!L->text().isEmpty() || L->pixmap().cacheKey() != 0)) || qobject_cast<QLineEdit*>(W) ||
+            qobject_cast<QAbstractButton*>(W) || qobject_cast<QComboBox*>(W) || qobject_cast<QAbstractItemView*>(W))
+            if (!ShownRect(W, Window).isEmpty()) Found << W;
+    }
+    return Found;
+}
+
+bool Related(const QWidget* A, const QWidget* B) { return A->isAncestorOf(B) || B->isAncestorOf(A); }
+
+// Where a line edit draws its text.
+QRect TextRect(const QLineEdit* E)
+{
+    QStyleOptionFrame Option;
+    Option.initFrom(E);
+    Option.rect = E->rect();
+    Option.lineWidth = E->hasFrame() ? E->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Option, E) : 0;
+    return E->style()->subElementRect(QStyle::SE_LineEditContents, &Option, E).marginsRemoved(E->textMargins());
+}
+
+int TextWidth(const QFontMetrics& M, const QString& Text)
+{
+    int W = 0;
+    for (const QString& Line : Text.split(QLatin1Char('\n')))
+        W = std::max(W, M.horizontalAdvance(QString(Line).remove(QLatin1Char('&'))));
+    return W;
+}
+
+void CheckWindow(QWidget* Window, const QString& What)
+{
+    SCOPED_TRACE(What.toStdString());
+    // Painted once as it is now, as a screen would: a line edit places its text when it paints.
+    Window->grab();
+    const QList<QWidget*> All = Controls(Window);
+    ASSERT_FALSE(All.isEmpty());
+    for (int I = 0; I < All.size(); ++I) {
+        const QRect A = ShownRect(All[I], Window);
+        for (int J = I + 1; J < All.size(); ++J) {
+            if (Related(All[I], All[J])) continue;
+            const QRect Common = A.intersected(ShownRect(All[J], Window));
+            // A shared border pixel is no overlap.
+            EXPECT_FALSE(Common.width() > 1 && Common.height() > 1)
+                << Name(All[I]).toStdString() << " overlaps " << Name(All[J]).toStdString() << " at "
+                << Common.x() << "," << Common.y() << " " << Common.width() << "x" << Common.height();
+        }
+    }
+    for (QWidget* W : All) {
+        if (auto* E = qobject_cast<QLineEdit*>(W); E && !E->text().isEmpty()) {
+            // The character at the left end of the text area is the first one.
+            const QRect T = TextRect(E);
+            EXPECT_EQ(E->cursorPositionAt(QPoint(T.left() + 2, T.center().y())), 0)
+                << Name(E).toStdString() << " hides the start of " << E->text().toStdString();
+        }
+        if (auto* B = qobject_cast<QToolButton*>(W); B && !B->text().isEmpty() && B->toolButtonStyle() != Qt::ToolButtonIconOnly) {
+            EXPECT_GE(B->width(), B->sizeHint().width()) << Name(B).toStdString() << " is cut";
+            EXPECT_EQ(B->visibleRegion().boundingRect(), B->rect()) << Name(B).toStdString() << " is cut";
+        }
+        if (auto* L = qobject_cast<QLabel*>(W); L && !L->text().isEmpty() && !L->wordWrap() && L->textFormat() != Qt::RichText &&
+                                                   !Qt::mightBeRichText(L->text())) {
+            if (auto* Elided = dynamic_cast<TQelElidedLabel*>(L); Elided && Elided->Elided()) {
+                EXPECT_EQ(L->toolTip(), Elided->FullText()) << Name(L).toStdString();
+                continue;
+            }
+            const QRect C = L->contentsRect().marginsRemoved(QMargins(L->margin(), 0, L->margin(), 0));
+            EXPECT_LE(TextWidth(L->fontMetrics(), L->text()), C.width()) << Name(L).toStdString() << " is cut";
+        }
+    }
+}
+
+struct TLayoutCase {
+    QSize Size;
+    int FontSize;
+    TTMSStyle Style;
+};
+
+class LayoutTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        FOldStyle = AppliedTMSStyle();
+        Start();
+        Settle();
+    }
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        ApplyTMSStyle(FOldStyle);
+    }
+    TTMSStyle FOldStyle = tsOffice2010Blue;
+    void Use(const TLayoutCase& C)
+    {
+        TPreferences& P = Preferences();
+        P.FontSize = C.FontSize;
+        P.WindowStyle = int(C.Style);
+        DM->UpdateStyle();
+        Form->UpdatePreferences();
+        Form->resize(C.Size);
+        Settle();
+    }
+};
+
+TEST_F(LayoutTest, EveryWindowWholeAtEverySizeFontAndStyle)
+{
+    const QSize Sizes[] = {{800, 500}, {1076, 574}, {1366, 768}};
+    const int Fonts[] = {9, 14};
+    const TTMSStyle Styles[] = {tsOffice2010Blue, tsWindowsXP, tsOffice2007Obsidian};
+    const int Modules[] = {mnAbout, mnPrefUI, mnPrefHints, mnPrefPrinting, mnPrefUpdates, mnWhatsNew,
+                           mnAWG,   mnMetricPrefixes, mnCircleCalc, mnSphereCalc, mnConversions};
+
+    // Long values: the most decimals, a nine-digit value, a sphere of radius 100.
+    DM->DefFormatter()->FloatSettings().SetDecimalPlaces(15);
+    auto* Conversions = static_cast<TConversionsForm*>(Form->DisplayForm(mnConversions));
+    Conversions->UpdateDecimals();
+    Conversions->SetFromText(QStringLiteral("987654321.123"));
+    auto* Sphere = static_cast<TShapeCalcForm*>(Form->DisplayForm(mnSphereCalc));
+    TQelLabeledCalcEdit* Radius = Sphere->Field(QStringLiteral("Radius"));
+    Radius->setText(QStringLiteral("100"));
+    if (Radius->OnExit) Radius->OnExit(Radius);
+
+    for (const TLayoutCase& C : [&] {
+             QList<TLayoutCase> Cases;
+             for (TTMSStyle S : Styles)
+                 for (int F : Fonts)
+                     for (QSize Z : Sizes) Cases.append({Z, F, S});
+             return Cases;
+         }()) {
+        const QString Case = QStringLiteral("%1x%2, font %3, style %4")
+                                 .arg(C.Size.width())
+                                 .arg(C.Size.height())
+                                 .arg(C.FontSize)
+                                 .arg(int(C.Style));
+        Use(C);
+        for (int M : Modules) {
+            TModuleForm* Module = Form->DisplayForm(M);
+            ASSERT_NE(Module, nullptr);
+            Settle();
+            CheckWindow(Module, Case + QStringLiteral(", module %1").arg(M));
+        }
+        if (C.Size != Sizes[0]) continue;
+        // The dialogs keep their own size: once per font and style.
+        std::unique_ptr<QWidget> Dialogs[] = {
+            std::make_unique<THiddenForm>(*DM, ectDistance, Form.get()),
+            std::make_unique<TCommentForm>(Form.get()),
+            std::make_unique<TFinderForm>(*DM, Form.get()),
+            std::make_unique<TCalculatorForm>(*DM, Form.get()),
+            std::make_unique<TMsgForm>(mkWarning, QStringLiteral("Warning"),
+                                       QStringLiteral("The log could not be saved."), Form.get()),
+        };
+        for (auto& D : Dialogs) {
+            D->show();
+            Settle();
+            CheckWindow(D.get(), Case + QStringLiteral(", ") + D->objectName());
+            EXPECT_TRUE(D->windowFlags().testFlag(Qt::Tool)) << D->objectName().toStdString();
+            EXPECT_FALSE(D->windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) << D->objectName().toStdString();
+            D->hide();
+        }
+    }
+}
+
+class WindowGeometryTest : public AppFixture {
+protected:
+    // Ends the program and puts R in its settings file as the window's stored place (normal).
+    void StorePlace(const QRect& R)
+    {
+        if (!Form) Start();
+        Stop();
+        QString Text = ReadSettings();
+        const std::pair<const char*, int> Keys[] = {
+            {"Window Left", R.left()}, {"Window Top", R.top()}, {"Window Width", R.width()},
+            {"Window Height", R.height()}, {"Window State", 0}};
+        for (const auto& [Key, Value] : Keys)
+            Text.replace(QRegularExpression(QStringLiteral("%1=-?\\d+").arg(QLatin1String(Key))),
+                         QStringLiteral("%1=%2").arg(QLatin1String(Key)).arg(Value));
+        WriteSettings(Text.toUtf8());
+    }
+    // Starts the program again on the settings file.
+    TMainForm& Reopen()
+    {
+        ResetPreferences();
+        DM = std::make_unique<TGeneralDM>(Dir.path());
+        TMainForm& F = Start();
+        Settle();
+        return F;
+    }
+};
+
+TEST_F(WindowGeometryTest, StoredPlaceOpensReachableAndFitted)
+{
+    const QRect A = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* Name;
+        QRect Stored;
+    } Cases[] = {
+        {"far off the screen", QRect(A.right() + 5000, A.bottom() + 5000, 900, 600)},
+        {"left of and above the screen", QRect(A.left() - 3000, A.top() - 3000, 900, 600)},
+        {"mostly off the bottom right corner", QRect(A.right() - 66, A.bottom() - 68, 900, 600)},
+        {"larger than the screen", QRect(A.left(), A.top(), 3000, 2000)},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        StorePlace(C.Stored);
+        TMainForm& Form = Reopen();
+        const QRect Frame = Form.frameGeometry();
+        EXPECT_TRUE(A.contains(Frame.topLeft())) << Frame.x() << "," << Frame.y();
+        EXPECT_GE(Form.width(), Form.minimumWidth());
+        EXPECT_GE(Form.height(), Form.minimumHeight());
+        // Where the screen has room for the smallest window, the whole window is on it.
+        const QSize FrameExtra = Frame.size() - Form.size();
+        if (A.width() >= Form.minimumWidth() + FrameExtra.width() &&
+            A.height() >= Form.minimumHeight() + FrameExtra.height() + 30)
+            EXPECT_TRUE(A.contains(Frame)) << "screen " << A.width() << "x" << A.height() << "; window " << Frame.x() << "," << Frame.y() << " " << Frame.width() << "x"
+                                           << Frame.height();
+    }
+}
+
+TEST_F(WindowGeometryTest, ClosingMinimisedKeepsTheStoredPlace)
+{
+    const QRect A = QGuiApplication::primaryScreen()->availableGeometry();
+    StorePlace(QRect(A.left() + 10, A.top() + 10, 800, 500));
+    QPoint First;
+    for (int Run = 0; Run < 3; ++Run) {
+        SCOPED_TRACE(Run);
+        TMainForm& Form = Reopen();
+        // The place the window opens at is what closing must store, whatever the state.
+        const QPoint Opened = Form.pos();
+        if (Run == 0) First = Opened;
+        EXPECT_EQ(Opened, First);
+        Form.showMinimized();
+        Settle();
+        Stop();
+        const QString Text = ReadSettings();
+        EXPECT_TRUE(Text.contains(QStringLiteral("Window Left=%1\n").arg(Opened.x()))) << Text.toStdString();
+        EXPECT_TRUE(Text.contains(QStringLiteral("Window Top=%1\n").arg(Opened.y()))) << Text.toStdString();
+        EXPECT_TRUE(Text.contains(QStringLiteral("Window State=1"))) << Text.toStdString();
+    }
+}
+
+}  // namespace
