@@ -1,5 +1,6 @@
 #include "Qel.VCL.Edits.h"
 
+#include "Qel.VCL.Accessible.h"
 #include "Qel.Formatters.Numeric.h"
 
 #include <QApplication>
@@ -38,6 +39,8 @@ TQelBaseEdit::TQelBaseEdit(QWidget* Parent) : QLineEdit(Parent)
     // the value is used, and never overwritten by a redisplay before that.
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!FShowing && !FNull) FPending = true;
+        // A read-only edit shows a result the program puts there: a screen reader hears it change.
+        if (isReadOnly()) AnnounceValueChange(this);
     });
     UpdateColor();
 }

@@ -15,6 +15,9 @@ packages=(
   # linter, both shells the completions are tested in, the .deb tools, and the icon renderer of
   # scripts/make-icons.sh
   desktop-file-utils appstream mandoc man-db zsh bash-completion dpkg-dev file librsvg2-bin
+  # The screen-reader check: the program under a private X server on a private accessibility bus,
+  # its tree read as a screen reader reads it
+  xvfb dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

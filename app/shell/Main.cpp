@@ -148,6 +148,7 @@ TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Parent), FDM(DM)
 
     FMeasurementsLB = new QListWidget(this);
     FMeasurementsLB->setObjectName(QStringLiteral("MeasurementsLB"));
+    FMeasurementsLB->setAccessibleName(QStringLiteral("Measurements"));
     FMeasurementsLB->setFrameShape(QFrame::NoFrame);
     FMeasurementsLB->setMouseTracking(true);
     FMeasurementsLB->viewport()->installEventFilter(this);
@@ -163,6 +164,7 @@ TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Parent), FDM(DM)
     PanelLayout->setSpacing(2);
     FFindField = new QLineEdit(MeasurementsPanel);
     FFindField->setObjectName(QStringLiteral("FindField"));
+    FFindField->setAccessibleName(QStringLiteral("Find a unit"));
     FFindField->setPlaceholderText(QStringLiteral("Find a unit (Ctrl+F)"));
     FFindField->setToolTip(QStringLiteral("Find any unit of any measurement, or type a conversion (5 ft to m).<br>"
                                           "ShortCut: [Ctrl-F]"));
@@ -173,6 +175,8 @@ TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Parent), FDM(DM)
     });
     PanelLayout->addWidget(FFindField);
     PanelLayout->addWidget(FMeasurementsLB, 1);
+    // The field sits above the list: Tab reaches it first.
+    setTabOrder(FFindField, FMeasurementsLB);
     FMainNB->AddPanel(QStringLiteral("Measurements"), MeasurementsPanel);
     FMainNB->AddPanel(QStringLiteral("Tools"), FToolsPL);
     FMainNB->AddPanel(QStringLiteral("Setup"), FSetupPL);
@@ -193,6 +197,10 @@ TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Parent), FDM(DM)
             ItemClick(List, List->row(Item));
         });
     }
+
+    FToolsPL->setAccessibleName(QStringLiteral("Tools"));
+    FSetupPL->setAccessibleName(QStringLiteral("Setup"));
+    FInfoPL->setAccessibleName(QStringLiteral("Info"));
 
     // Key preview: the window sees every key of its controls first.
     qApp->installEventFilter(this);
@@ -410,6 +418,13 @@ void TMainForm::SelectItem(QListWidget* List, int Row)
 
 void TMainForm::ActivatePanel(int Panel) { FMainNB->SetActivePanel(Panel); }
 
+void TMainForm::FocusPanelList(QListWidget* List)
+{
+    // A collapsed bar hides its lists: the bar opens, so the user sees what has the focus.
+    FMainNB->SetCollapsed(false);
+    List->setFocus();
+}
+
 void TMainForm::MainNBPanelActivate(int Panel)
 {
     switch (Panel) {
@@ -457,7 +472,7 @@ QString TMainForm::WhatsNewFileName() const
 void TMainForm::OpenHelp(int Topic, int InfoItem)
 {
     ActivatePanel(npInfo);
-    FInfoPL->setFocus();
+    FocusPanelList(FInfoPL);
     SelectItem(FInfoPL, InfoItem);
     ShowHelpTopic(Topic, this);
 }
@@ -618,7 +633,7 @@ bool TMainForm::FormKeyDown(QKeyEvent* Event)
             ActivatePanel(npInfo);
             ShowWhatsNew();
         }
-        FInfoPL->setFocus();
+        FocusPanelList(FInfoPL);
         return true;
     }
     if (Mods == Qt::ControlModifier && Key == Qt::Key_F) {
@@ -632,29 +647,29 @@ bool TMainForm::FormKeyDown(QKeyEvent* Event)
             ActivatePanel(npInfo);
             DisplayForm(mnAbout);
         }
-        FInfoPL->setFocus();
+        FocusPanelList(FInfoPL);
         return true;
     }
     if (Mods == Qt::AltModifier) {
         switch (Key) {
             case Qt::Key_I:
                 ActivatePanel(npInfo);
-                FInfoPL->setFocus();
+                FocusPanelList(FInfoPL);
                 return true;
             case Qt::Key_M:
                 if (!IsShown(mnConversions)) {
                     ActivatePanel(npMeasurements);
                     DisplayForm(mnConversions);
                 }
-                FMeasurementsLB->setFocus();
+                FocusPanelList(FMeasurementsLB);
                 return true;
             case Qt::Key_O:
                 ActivatePanel(npTools);
-                FToolsPL->setFocus();
+                FocusPanelList(FToolsPL);
                 return true;
             case Qt::Key_S:
                 ActivatePanel(npSetup);
-                FSetupPL->setFocus();
+                FocusPanelList(FSetupPL);
                 return true;
             case Qt::Key_U:
                 OpenHelp(htUnits, InfoItemUnits);

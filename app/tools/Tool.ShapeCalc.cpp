@@ -56,6 +56,8 @@ TShapeCalcForm::TShapeCalcForm(TGeneralDM& DM, const QString& Title, int Topic, 
     auto* Scroll = new QScrollArea(this);
     Scroll->setFrameShape(QFrame::NoFrame);
     Scroll->setWidgetResizable(false);
+    // Not a Tab stop of its own: it shows no focus, and its fields scroll into view when focused.
+    Scroll->setFocusPolicy(Qt::NoFocus);
     FClient = new QWidget(Scroll);
     FClient->setObjectName(QStringLiteral("ClientPanel"));
     Scroll->setWidget(FClient);
