@@ -669,6 +669,7 @@ QToolButton* MakeSpinButton(QWidget* Parent, Qt::ArrowType Arrow)
 {
     auto* B = new QToolButton(Parent);
     B->setArrowType(Arrow);
+    B->setAccessibleName(Arrow == Qt::UpArrow ? QStringLiteral("Increase") : QStringLiteral("Decrease"));
     B->setAutoRepeat(true);
     B->setAutoRepeatDelay(TQelSpinEdit::RepeatInterval);
     B->setAutoRepeatInterval(TQelSpinEdit::RepeatInterval);

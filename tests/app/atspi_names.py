@@ -85,7 +85,10 @@ def walk(obj, faults, names, depth=0):
     name = obj.name or ""
     description = obj.description or ""
     names.add(name)
-    where = f"{obj.getRoleName()} '{name}'"
+    parent = obj.parent
+    where = f"{obj.getRoleName()} '{name}' in {parent.getRoleName() if parent else '-'} '{parent.name if parent else ''}'"
+    if not name and obj.description:
+        where += f" (described '{obj.description}')"
     reachable = states.contains(pyatspi.STATE_FOCUSABLE) or actions_of(obj) > 0
     if reachable and role not in (pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_LIST_ITEM) and \
             states.contains(pyatspi.STATE_ENABLED):

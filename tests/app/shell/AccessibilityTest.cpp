@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QTest>
@@ -80,7 +81,7 @@ QList<QWidget*> TabCycle(QWidget* Window)
     for (int I = 0; I < 120; ++I) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* Now = QApplication::focusWidget();
-        if (!Now || Now == First || !Window->isAncestorOf(Now)) break;
+        if (!Now || Now == First || Now == Stops.last() || !Window->isAncestorOf(Now)) break;
         Stops << Now;
     }
     return Stops;
@@ -270,7 +271,7 @@ TEST_F(AccessibilityTest, TabFollowsTheVisualOrder)
         Window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Window));
         if (!QApplication::focusWidget() || !Window->isAncestorOf(QApplication::focusWidget()))
-            Window->focusNextChild();
+            QTest::keyClick(Window, Qt::Key_Tab);
         const QList<QWidget*> Stops = TabCycle(Window);
         const QStringList Faults = OrderFaults(Window, Stops);
         EXPECT_TRUE(Faults.isEmpty()) << Faults.join(QLatin1Char('\n')).toStdString();
