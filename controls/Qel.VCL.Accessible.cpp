@@ -28,17 +28,20 @@ public:
     bool eventFilter(QObject* Object, QEvent* Event) override
     {
         const QEvent::Type T = Event->type();
-        if (T != QEvent::ToolTipChange && T != QEvent::Polish) return false;
-        auto* W = qobject_cast<QWidget*>(Object);
-        if (!W) return false;
+        if (T == QEvent::ToolTipChange || T == QEvent::Polish)
+            if (auto* W = qobject_cast<QWidget*>(Object)) Describe(W);
+        return false;
+    }
+
+    static void Describe(QWidget* W)
+    {
         const QString Own = W->accessibleDescription();
         const QVariant Given = W->property(HintDescription);
-        if (!Own.isEmpty() && (!Given.isValid() || Given.toString() != Own)) return false;
+        if (!Own.isEmpty() && (!Given.isValid() || Given.toString() != Own)) return;
         const QString Plain = HintToPlainText(W->toolTip());
-        if (Plain == Own) return false;
+        if (Plain == Own) return;
         W->setAccessibleDescription(Plain);
         W->setProperty(HintDescription, Plain);
-        return false;
     }
 };
 
@@ -119,6 +122,8 @@ void InstallQelAccessibility()
     if (!App || Filter) return;
     Filter = new TDescriptionFilter(App);
     App->installEventFilter(Filter);
+    // The widgets made before now keep their hints: they are described at once.
+    for (QWidget* W : QApplication::allWidgets()) TDescriptionFilter::Describe(W);
     QAccessible::installFactory(QelAccessible);
 }
 

@@ -17,22 +17,22 @@ QColor C(const char* Hex) { return QColor(QLatin1String(Hex)); }
 // lightness gives way where the contrast falls short.
 const TTMSStyleColors Styles[TMSStyleCount] = {
     // Factory: soft blue panels, light buttons, a golden hover.
-    {C("#dce7f5"), C("#1e395b"), C("#f3f7fc"), C("#d5e3f3"), C("#1e395b"), C("#a0b8d8"), C("#fde69a"), C("#3776c3"),
+    {C("#dce7f5"), C("#1e395b"), C("#f3f7fc"), C("#d5e3f3"), C("#1e395b"), C("#a0b8d8"), C("#fde69a"), C("#3066a9"),
      C("#ffffff"), C("#ffffff"), C("#eef4fb")},
     // Blue: saturated blue panels and gradients.
-    {C("#c3daf9"), C("#15428b"), C("#e3efff"), C("#9ebff6"), C("#15428b"), C("#6593cf"), C("#ffd38c"), C("#316ac5"),
+    {C("#c3daf9"), C("#15428b"), C("#e3efff"), C("#9ebff6"), C("#15428b"), C("#6593cf"), C("#ffd38c"), C("#2d63b9"),
      C("#ffffff"), C("#ffffff"), C("#e8f1fe")},
     // Light Blue: pale glassy blue.
-    {C("#eef3fa"), C("#1f2f4a"), C("#fafcff"), C("#e3eefb"), C("#1f2f4a"), C("#8db2e3"), C("#d8ecfd"), C("#0071e3"),
+    {C("#eef3fa"), C("#1f2f4a"), C("#fafcff"), C("#e3eefb"), C("#1f2f4a"), C("#8db2e3"), C("#d8ecfd"), C("#0063c7"),
      C("#ffffff"), C("#ffffff"), C("#f4f8fd")},
     // Medium Blue: between the two.
-    {C("#d6e5f5"), C("#1e3050"), C("#eaf2fb"), C("#bcd3ee"), C("#1e3050"), C("#7da2ce"), C("#cce4f7"), C("#2f74d3"),
+    {C("#d6e5f5"), C("#1e3050"), C("#eaf2fb"), C("#bcd3ee"), C("#1e3050"), C("#7da2ce"), C("#cce4f7"), C("#2764ba"),
      C("#ffffff"), C("#ffffff"), C("#edf3fa")},
     // Silver: cool greys with a violet touch.
-    {C("#e4e4ec"), C("#3b3b4f"), C("#f7f7fa"), C("#c8c8d8"), C("#3b3b4f"), C("#9c9cb4"), C("#ffe29a"), C("#727295"),
+    {C("#e4e4ec"), C("#3b3b4f"), C("#f7f7fa"), C("#c8c8d8"), C("#3b3b4f"), C("#9c9cb4"), C("#ffe29a"), C("#616181"),
      C("#ffffff"), C("#ffffff"), C("#f1f1f5")},
     // Olive: green-khaki panels.
-    {C("#e3e8c9"), C("#3f4a1e"), C("#f4f7de"), C("#cdd7a6"), C("#3f4a1e"), C("#a0ae73"), C("#ffdf8f"), C("#6a7a3c"),
+    {C("#e3e8c9"), C("#3f4a1e"), C("#f4f7de"), C("#cdd7a6"), C("#3f4a1e"), C("#a0ae73"), C("#ffdf8f"), C("#5d6a35"),
      C("#ffffff"), C("#ffffff"), C("#f5f7e8")},
     // Luna: clear blue with an orange accent.
     {C("#bfdbff"), C("#15428b"), C("#e4efff"), C("#aecdf6"), C("#15428b"), C("#7ea6d9"), C("#ffd77a"), C("#fb9c3e"),
@@ -41,13 +41,13 @@ const TTMSStyleColors Styles[TMSStyleCount] = {
     {C("#535a64"), C("#f2f2f2"), C("#4b5056"), C("#3b3f44"), C("#ffffff"), C("#2f3338"), C("#976d0c"), C("#e3a43c"),
      C("#000000"), C("#ffffff"), C("#eceff2")},
     // Black: near-black frames, light content.
-    {C("#2f2f2f"), C("#eeeeee"), C("#4c4c4c"), C("#3e3e3e"), C("#f4f4f4"), C("#151515"), C("#866a22"), C("#3c76bc"),
+    {C("#2f2f2f"), C("#eeeeee"), C("#383838"), C("#2e2e2e"), C("#f4f4f4"), C("#151515"), C("#866a22"), C("#3466a3"),
      C("#ffffff"), C("#ffffff"), C("#f0f0f0")},
     // White: flat white with a crisp blue selection.
-    {C("#ffffff"), C("#1a1a1a"), C("#f3f3f3"), C("#f3f3f3"), C("#1a1a1a"), C("#ababab"), C("#e5f1fb"), C("#0075d2"),
+    {C("#ffffff"), C("#1a1a1a"), C("#f3f3f3"), C("#f3f3f3"), C("#1a1a1a"), C("#ababab"), C("#e5f1fb"), C("#0066b9"),
      C("#ffffff"), C("#ffffff"), C("#f7f7f7")},
     // Plain: the warm grey of a classic desktop, no decoration.
-    {C("#ece9d8"), C("#000000"), C("#ece9d8"), C("#ece9d8"), C("#000000"), C("#7f9db9"), C("#ece9d8"), C("#316ac5"),
+    {C("#ece9d8"), C("#000000"), C("#ece9d8"), C("#ece9d8"), C("#000000"), C("#7f9db9"), C("#ece9d8"), C("#2d63b9"),
      C("#ffffff"), C("#ffffff"), C("#f7f6ef")},
 };
 

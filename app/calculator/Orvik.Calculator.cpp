@@ -304,6 +304,7 @@ TCalculatorForm::TCalculatorForm(TGeneralDM& DM, QWidget* Parent)
     FormLayout->setSizeConstraint(QLayout::SetFixedSize);
     FCalcPanel = new QFrame(this);
     FCalcPanel->setObjectName(QStringLiteral("CalcPanel"));
+    FCalcPanel->setAccessibleName(QStringLiteral("Calculator keys"));
     // The panel holds the focus for every key; nothing else in the window can take it.
     FCalcPanel->setFocusPolicy(Qt::StrongFocus);
     FormLayout->addWidget(FCalcPanel);

@@ -23,7 +23,9 @@ EXPECTED = [
     "From units", "To units", "Search From units", "Search To units", "Scale from", "Scale to",
     "Log",
 ]
-MARKUP = re.compile(r"<\s*/?\s*[A-Za-z][^<>]*>|&[a-z]+;")
+# HTML a hint is written in; "<Alt-H>" in a plain text is no tag.
+MARKUP = re.compile(r"</?\s*(b|i|u|br|p|qt|html|body|span|font|a|div|ul|ol|li|em|strong|sub|sup|tt|code|pre|h\d)\b[^<>]*>"
+                    r"|&(lt|gt|amp|nbsp|quot|#\d+);", re.IGNORECASE)
 # Containers whose items speak for themselves (each cell is a D-Bus round trip: not walked).
 ITEM_CONTAINERS = {pyatspi.ROLE_TABLE, pyatspi.ROLE_LIST, pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_TREE,
                    pyatspi.ROLE_LIST_BOX}
