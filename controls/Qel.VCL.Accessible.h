@@ -2,8 +2,9 @@
 // What assistive technology (a screen reader over AT-SPI) reads of the program's widgets, where
 // Qt's own answer is not what a listener needs: a widget's description is its hint as plain text
 // (Qt would pass the hint's HTML on), a combo box is named by its label (Qt would name it by its
-// value), a top-level window of our own is a frame (Qt would call it a filler), and a table view exposes only what it
-// shows (no hidden header, no hidden column), numbered as its own focus and selection events number its cells.
+// value), a top-level window of our own is a frame (Qt would call it a filler), and a grid exposes
+// only what it shows (no hidden header, no hidden column), numbered as its own focus and selection
+// events number its cells.
 
 #include <QString>
 

@@ -89,7 +89,8 @@ TShapeCalcForm::TShapeCalcForm(TGeneralDM& DM, const QString& Title, int Topic, 
         auto* Btn = new QToolButton(FClient);
         Btn->setObjectName(QString::fromUtf16(Def.Name) + QStringLiteral("CalcBtn"));
         Btn->setToolTip(QStringLiteral("Popup Calculator"));
-        Btn->setAccessibleName(QStringLiteral("Calculator for ") + QString::fromUtf16(Def.Caption).remove(QLatin1Char('&')));
+        Btn->setAccessibleName(QStringLiteral("Calculator for ") +
+                               QString::fromUtf16(Def.Caption).remove(QLatin1Char('&')));
         Btn->setIcon(CalculatorGlyph(palette()));
         // Reached from the keyboard with Ctrl+F2 in its field, so Tab goes from field to field.
         Btn->setFocusPolicy(Qt::NoFocus);

@@ -30,8 +30,9 @@ namespace {
 
 // HTML a hint is written in; "<Alt-H>" in a plain text is no tag.
 const QRegularExpression Markup(
-    QStringLiteral("</?\\s*(b|i|u|br|p|qt|html|body|span|font|a|div|ul|ol|li|em|strong|sub|sup|tt|code|pre|h\\d)\\b[^<>]*>|"
-                   "&(lt|gt|amp|nbsp|quot|#\\d+);"),
+    QStringLiteral(
+        "</?\\s*(b|i|u|br|p|qt|html|body|span|font|a|div|ul|ol|li|em|strong|sub|sup|tt|code|pre|h\\d)\\b[^<>]*>|"
+        "&(lt|gt|amp|nbsp|quot|#\\d+);"),
     QRegularExpression::CaseInsensitiveOption);
 
 QString RoleName(QAccessible::Role R) { return QString::number(int(R), 16); }
@@ -53,8 +54,7 @@ void Walk(QAccessibleInterface* I, const QString& Path, QStringList& Faults, int
     QAccessibleActionInterface* Actions = I->actionInterface();
     const bool Actionable = S.focusable || (Actions && !Actions->actionNames().isEmpty());
     if (Actionable && !Cell && !S.disabled) {
-        if (Name.trimmed().isEmpty())
-            Faults << Here + QStringLiteral(": no name");
+        if (Name.trimmed().isEmpty()) Faults << Here + QStringLiteral(": no name");
         // (An item view's value is its name: only what holds a value of its own is checked.)
         else if ((I->textInterface() || I->valueInterface() || Role == QAccessible::ComboBox) && !Value.isEmpty() &&
                  Name == Value)
