@@ -1,5 +1,6 @@
 #include "Qel.VCL.Edits.h"
 
+#include "Qel.VCL.Accessible.h"
 #include "Qel.Formatters.Numeric.h"
 
 #include <QApplication>
@@ -38,6 +39,8 @@ TQelBaseEdit::TQelBaseEdit(QWidget* Parent) : QLineEdit(Parent)
     // the value is used, and never overwritten by a redisplay before that.
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!FShowing && !FNull) FPending = true;
+        // A read-only edit shows a result the program puts there: a screen reader hears it change.
+        if (isReadOnly()) AnnounceValueChange(this);
     });
     // A text set by the program puts the caret at its end, and a text longer than the field then
     // shows its end and hides the leading digits, so a reader saw a smaller number. Unless the
@@ -692,6 +695,7 @@ QToolButton* MakeSpinButton(QWidget* Parent, Qt::ArrowType Arrow)
 {
     auto* B = new QToolButton(Parent);
     B->setArrowType(Arrow);
+    B->setAccessibleName(Arrow == Qt::UpArrow ? QStringLiteral("Increase") : QStringLiteral("Decrease"));
     B->setAutoRepeat(true);
     B->setAutoRepeatDelay(TQelSpinEdit::RepeatInterval);
     B->setAutoRepeatInterval(TQelSpinEdit::RepeatInterval);

@@ -1,5 +1,7 @@
 #include "Qel.VCL.Hints.h"
 
+#include "Qel.VCL.Accessible.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHelpEvent>
@@ -8,6 +10,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionFocusRect>
 #include <QTimer>
 #include <QTextDocumentFragment>
 #include <QToolTip>
@@ -32,6 +35,21 @@ public:
         if (Hint == SH_ToolTip_WakeUpDelay) return Look.Pause;
         if (Hint == SH_ToolTip_FallAsleepDelay) return Look.HidePause;
         return QProxyStyle::styleHint(Hint, Option, Widget, Return);
+    }
+
+    void drawPrimitive(PrimitiveElement Element, const QStyleOption* Option, QPainter* Painter,
+                       const QWidget* Widget) const override
+    {
+        // The focus shows however it came (a shortcut key, a click, Tab): the base style draws it
+        // only after Tab, so a list focused by its shortcut or a clicked check box showed none.
+        if (const auto* Focus = qstyleoption_cast<const QStyleOptionFocusRect*>(Option);
+            Focus && Element == PE_FrameFocusRect) {
+            QStyleOptionFocusRect Shown = *Focus;
+            Shown.state |= State_KeyboardFocusChange;
+            QProxyStyle::drawPrimitive(Element, &Shown, Painter, Widget);
+            return;
+        }
+        QProxyStyle::drawPrimitive(Element, Option, Painter, Widget);
     }
 };
 
@@ -137,6 +155,8 @@ QString HintToRichText(const QString& Hint)
 void InstallQelStyle()
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    // The hints are also what a screen reader reads as each widget's description.
+    InstallQelAccessibility();
     // Under a visual style's style sheet QApplication::style() is the sheet's own style wrapped
     // around ours, so it is remembered rather than recognised: installing it again would re-polish
     // every widget and drop the fonts and colours the preferences gave them.

@@ -4,44 +4,50 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 QColor C(const char* Hex) { return QColor(QLatin1String(Hex)); }
 
-// One row a style, in the enumeration's order.
+// One row a style, in the enumeration's order. Every text and its background are at least 4.5:1
+// apart and every icon and control part 3:1 (WCAG 2.1 AA), also on the button faces the common
+// widget style draws from the button colour (a few percent lighter): a style keeps its hues, its
+// lightness gives way where the contrast falls short.
 const TTMSStyleColors Styles[TMSStyleCount] = {
     // Factory: soft blue panels, light buttons, a golden hover.
-    {C("#dce7f5"), C("#1e395b"), C("#f3f7fc"), C("#d5e3f3"), C("#1e395b"), C("#a0b8d8"), C("#fde69a"), C("#3d7bc8"),
+    {C("#dce7f5"), C("#1e395b"), C("#f3f7fc"), C("#d5e3f3"), C("#1e395b"), C("#a0b8d8"), C("#fde69a"), C("#3066a9"),
      C("#ffffff"), C("#ffffff"), C("#eef4fb")},
     // Blue: saturated blue panels and gradients.
-    {C("#c3daf9"), C("#15428b"), C("#e3efff"), C("#9ebff6"), C("#15428b"), C("#6593cf"), C("#ffd38c"), C("#316ac5"),
+    {C("#c3daf9"), C("#15428b"), C("#e3efff"), C("#9ebff6"), C("#15428b"), C("#6593cf"), C("#ffd38c"), C("#2d63b9"),
      C("#ffffff"), C("#ffffff"), C("#e8f1fe")},
     // Light Blue: pale glassy blue.
-    {C("#eef3fa"), C("#1f2f4a"), C("#fafcff"), C("#e3eefb"), C("#1f2f4a"), C("#8db2e3"), C("#d8ecfd"), C("#3399ff"),
+    {C("#eef3fa"), C("#1f2f4a"), C("#fafcff"), C("#e3eefb"), C("#1f2f4a"), C("#8db2e3"), C("#d8ecfd"), C("#0063c7"),
      C("#ffffff"), C("#ffffff"), C("#f4f8fd")},
     // Medium Blue: between the two.
-    {C("#d6e5f5"), C("#1e3050"), C("#eaf2fb"), C("#bcd3ee"), C("#1e3050"), C("#7da2ce"), C("#cce4f7"), C("#3a7bd5"),
+    {C("#d6e5f5"), C("#1e3050"), C("#eaf2fb"), C("#bcd3ee"), C("#1e3050"), C("#7da2ce"), C("#cce4f7"), C("#2764ba"),
      C("#ffffff"), C("#ffffff"), C("#edf3fa")},
     // Silver: cool greys with a violet touch.
-    {C("#e4e4ec"), C("#3b3b4f"), C("#f7f7fa"), C("#c8c8d8"), C("#3b3b4f"), C("#9c9cb4"), C("#ffe29a"), C("#7b7b9c"),
+    {C("#e4e4ec"), C("#3b3b4f"), C("#f7f7fa"), C("#c8c8d8"), C("#3b3b4f"), C("#9c9cb4"), C("#ffe29a"), C("#616181"),
      C("#ffffff"), C("#ffffff"), C("#f1f1f5")},
     // Olive: green-khaki panels.
-    {C("#e3e8c9"), C("#3f4a1e"), C("#f4f7de"), C("#cdd7a6"), C("#3f4a1e"), C("#a0ae73"), C("#ffdf8f"), C("#7a8d45"),
+    {C("#e3e8c9"), C("#3f4a1e"), C("#f4f7de"), C("#cdd7a6"), C("#3f4a1e"), C("#a0ae73"), C("#ffdf8f"), C("#5d6a35"),
      C("#ffffff"), C("#ffffff"), C("#f5f7e8")},
     // Luna: clear blue with an orange accent.
     {C("#bfdbff"), C("#15428b"), C("#e4efff"), C("#aecdf6"), C("#15428b"), C("#7ea6d9"), C("#ffd77a"), C("#fb9c3e"),
      C("#000000"), C("#ffffff"), C("#eaf3ff")},
     // Obsidian: dark slate frames around light content.
-    {C("#535a64"), C("#f2f2f2"), C("#7b828c"), C("#5d636c"), C("#ffffff"), C("#2f3338"), C("#f2c55c"), C("#e3a43c"),
+    {C("#535a64"), C("#f2f2f2"), C("#4b5056"), C("#3b3f44"), C("#ffffff"), C("#2f3338"), C("#976d0c"), C("#e3a43c"),
      C("#000000"), C("#ffffff"), C("#eceff2")},
     // Black: near-black frames, light content.
-    {C("#2f2f2f"), C("#eeeeee"), C("#5b5b5b"), C("#3e3e3e"), C("#f4f4f4"), C("#151515"), C("#d6b45c"), C("#6f9bd1"),
+    {C("#2f2f2f"), C("#eeeeee"), C("#383838"), C("#2e2e2e"), C("#f4f4f4"), C("#151515"), C("#866a22"), C("#3466a3"),
      C("#ffffff"), C("#ffffff"), C("#f0f0f0")},
     // White: flat white with a crisp blue selection.
-    {C("#ffffff"), C("#1a1a1a"), C("#f3f3f3"), C("#f3f3f3"), C("#1a1a1a"), C("#ababab"), C("#e5f1fb"), C("#0078d7"),
+    {C("#ffffff"), C("#1a1a1a"), C("#f3f3f3"), C("#f3f3f3"), C("#1a1a1a"), C("#ababab"), C("#e5f1fb"), C("#0066b9"),
      C("#ffffff"), C("#ffffff"), C("#f7f7f7")},
     // Plain: the warm grey of a classic desktop, no decoration.
-    {C("#ece9d8"), C("#000000"), C("#ece9d8"), C("#ece9d8"), C("#000000"), C("#7f9db9"), C("#ece9d8"), C("#316ac5"),
+    {C("#ece9d8"), C("#000000"), C("#ece9d8"), C("#ece9d8"), C("#000000"), C("#7f9db9"), C("#ece9d8"), C("#2d63b9"),
      C("#ffffff"), C("#ffffff"), C("#f7f6ef")},
 };
 
@@ -61,7 +67,31 @@ QColor DisabledText(const TTMSStyleColors& S)
     return S.Button.lightness() < 150 ? S.Button.lighter(165) : QColor(0x8c, 0x8c, 0x8c);
 }
 
+// The selection colour darkened (or lightened) until it reads as text on the content areas.
+QColor LinkColor(const TTMSStyleColors& S)
+{
+    QColor Link = S.Highlight.toHsl();
+    const bool Darken = S.Base.lightness() > 128;
+    while (ContrastRatio(Link, S.Base) < 4.6 && Link.lightness() > 0 && Link.lightness() < 255)
+        Link.setHsl(Link.hslHue(), Link.hslSaturation(), std::clamp(Link.lightness() + (Darken ? -4 : 4), 0, 255));
+    return Link.toRgb();
+}
+
 }  // namespace
+
+double RelativeLuminance(const QColor& Color)
+{
+    auto Channel = [](double C) { return C <= 0.03928 ? C / 12.92 : std::pow((C + 0.055) / 1.055, 2.4); };
+    const QColor C = Color.toRgb();
+    return 0.2126 * Channel(C.redF()) + 0.7152 * Channel(C.greenF()) + 0.0722 * Channel(C.blueF());
+}
+
+double ContrastRatio(const QColor& A, const QColor& B)
+{
+    const double LA = RelativeLuminance(A);
+    const double LB = RelativeLuminance(B);
+    return (std::max(LA, LB) + 0.05) / (std::min(LA, LB) + 0.05);
+}
 
 const TTMSStyleColors& TMSStyleColors(TTMSStyle Style) { return Styles[Index(Style)]; }
 
@@ -77,8 +107,8 @@ QPalette TMSStylePalette(TTMSStyle Style)
     P.setColor(QPalette::Text, QColor(Qt::black));
     P.setColor(QPalette::Highlight, S.Highlight);
     P.setColor(QPalette::HighlightedText, S.HighlightedText);
-    P.setColor(QPalette::PlaceholderText, QColor(0x80, 0x80, 0x80));
-    P.setColor(QPalette::Link, S.Highlight);
+    P.setColor(QPalette::PlaceholderText, QColor(0x6e, 0x6e, 0x6e));  // 5:1 on the white content areas
+    P.setColor(QPalette::Link, LinkColor(S));
     // The tool tips take their colours from the hint look; these are its system colours.
     P.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
     P.setColor(QPalette::ToolTipText, QColor(Qt::black));

@@ -38,6 +38,11 @@ struct TTMSStyleColors {
 };
 
 const TTMSStyleColors& TMSStyleColors(TTMSStyle Style);
+
+// The relative luminance of a colour and the contrast ratio of two (1 to 21), as WCAG 2.1 defines
+// them: text needs 4.5:1 against its background, icons and control parts 3:1.
+double RelativeLuminance(const QColor& Color);
+double ContrastRatio(const QColor& A, const QColor& B);
 QPalette TMSStylePalette(TTMSStyle Style);
 QString TMSStyleSheet(TTMSStyle Style);
 

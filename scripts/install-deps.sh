@@ -18,6 +18,9 @@ packages=(
   desktop-file-utils appstream mandoc man-db zsh bash-completion dpkg-dev file librsvg2-bin
   lintian  # the .deb check: Debian policy, as a distribution reviewer runs it
   dbus-daemon  # the desktop search service's tests start a private session bus
+  # The screen-reader check: the program under a private X server on a private accessibility bus,
+  # its tree read as a screen reader reads it
+  xvfb dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -98,6 +98,22 @@ const TCalcButtonRow CalcButtons[CalcButtonCount] = {
     {"EqualsBtn", u"=", u"", 7, 4, 2, &E::DoEquals, -1, piNone},
 };
 
+// What a screen reader says for each button, in the order of TCalcAction: the captions are
+// symbols ("\u221Ax", "MR") and four buttons show only a picture.
+// One line a row of keys.
+// clang-format off
+const char16_t* const CalcButtonSpokenNames[CalcButtonCount] = {
+    u"Copy value", u"Paste value", u"Cancel", u"Transfer result",
+    u"Sine", u"Cosine", u"Tangent", u"Percent", u"Angle unit", u"Inverse",
+    u"Power", u"Square", u"Square root", u"Reciprocal", u"Logarithm", u"Natural logarithm",
+    u"7", u"8", u"9", u"Multiply", u"All clear", u"Memory clear",
+    u"4", u"5", u"6", u"Divide", u"Clear", u"Memory add",
+    u"1", u"2", u"3", u"Add", u"Pi", u"Memory subtract",
+    u"0", u"Decimal point", u"Change sign", u"Subtract", u"e", u"Memory recall",
+    u"Left bracket", u"Right bracket", u"Exponent", u"Backspace", u"Equals",
+};
+// clang-format on
+
 constexpr Qt::KeyboardModifiers NoMod = Qt::NoModifier;
 
 TCalcKey KeyDown(int Key, Qt::KeyboardModifiers Mods, TCalcAction Action, bool Keypad = false)
@@ -288,6 +304,7 @@ TCalculatorForm::TCalculatorForm(TGeneralDM& DM, QWidget* Parent)
     FormLayout->setSizeConstraint(QLayout::SetFixedSize);
     FCalcPanel = new QFrame(this);
     FCalcPanel->setObjectName(QStringLiteral("CalcPanel"));
+    FCalcPanel->setAccessibleName(QStringLiteral("Calculator keys"));
     // The panel holds the focus for every key; nothing else in the window can take it.
     FCalcPanel->setFocusPolicy(Qt::StrongFocus);
     FormLayout->addWidget(FCalcPanel);
@@ -301,22 +318,24 @@ TCalculatorForm::TCalculatorForm(TGeneralDM& DM, QWidget* Parent)
     Grid->setRowMinimumHeight(6, 2);
     Grid->setRowMinimumHeight(12, 5);
 
-    auto MakeDisplay = [&](const char* Name) {
+    auto MakeDisplay = [&](const char* Name, const char* Spoken) {
         auto* D = new TQelEdit(FCalcPanel);
         D->setObjectName(QLatin1String(Name));
+        D->setAccessibleName(QString::fromLatin1(Spoken));
         D->SetReadOnly(true);
         D->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         D->setFocusPolicy(Qt::NoFocus);
         D->SetUICtrl(FDM.DefUICtrl());
         return D;
     };
-    FValueDisplay = MakeDisplay("ValueDisplay");
-    FMemoryDisplay = MakeDisplay("MemoryDisplay");
+    FValueDisplay = MakeDisplay("ValueDisplay", "Value");
+    FMemoryDisplay = MakeDisplay("MemoryDisplay", "Memory");
     Grid->addWidget(FValueDisplay, DisplayRow, 0, 1, 6);
     Grid->addWidget(FMemoryDisplay, MemoryRow, 0, 1, 6);
 
     FDPSpin = new TQelSpinEdit(FCalcPanel);
     FDPSpin->setObjectName(QStringLiteral("DPSpin"));
+    FDPSpin->setAccessibleName(QStringLiteral("Decimal places"));
     FDPSpin->SetEditorEnabled(false);
     FDPSpin->setAlignment(Qt::AlignCenter);
     FDPSpin->setFocusPolicy(Qt::NoFocus);
@@ -332,6 +351,7 @@ TCalculatorForm::TCalculatorForm(TGeneralDM& DM, QWidget* Parent)
         const TCalcButtonRow& Row = CalcButtons[I];
         auto* B = new QPushButton(QString::fromUtf16(Row.Caption), FCalcPanel);
         B->setObjectName(QLatin1String(Row.Name));
+        B->setAccessibleName(QString::fromUtf16(CalcButtonSpokenNames[I]));
         // Buttons never take the focus, and none is a default button: Enter is "=".
         B->setFocusPolicy(Qt::NoFocus);
         B->setAutoDefault(false);

@@ -99,6 +99,7 @@ TLogPanel::TLogPanel(TGeneralDM& DM, std::function<QString(bool UseAbbrev)> Conv
 
     FLogLB = new QListWidget(this);
     FLogLB->setObjectName(QStringLiteral("LogLB"));
+    FLogLB->setAccessibleName(QStringLiteral("Log"));
     FLogLB->setSelectionMode(QAbstractItemView::SingleSelection);
     FLogLB->installEventFilter(this);
     Layout->addWidget(FLogLB, 1);

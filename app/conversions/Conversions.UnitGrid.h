@@ -73,6 +73,11 @@ public:
 signals:
     void SelectionChanged();
 
+protected:
+    // The focus and selection as assistive technology numbers the grid's cells.
+    void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;
+    void selectionChanged(const QItemSelection& Selected, const QItemSelection& Deselected) override;
+
 private:
     TUnitGridModel* FModel;
 };

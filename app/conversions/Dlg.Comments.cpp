@@ -102,11 +102,13 @@ TCommentForm::TCommentForm(QWidget* Parent) : QDialog(Parent, ToolWindowFlags)
     FTitleCB->setToolTip(QStringLiteral("Include Title or Comment in the Log."));
     FTitle = new QLineEdit(this);
     FTitle->setObjectName(QStringLiteral("Title"));
+    FTitle->setAccessibleName(QStringLiteral("Title"));
     FTitle->setToolTip(QStringLiteral("Add a Title or a Comment to the Line.<br>Can be left blank to add a blank line."));
     FAuthorCB = new QCheckBox(QStringLiteral("Include Author?"), this);
     FAuthorCB->setToolTip(QStringLiteral("Include Author in the Comment being posted to the Log."));
     FAuthor = new QLineEdit(this);
     FAuthor->setObjectName(QStringLiteral("Author"));
+    FAuthor->setAccessibleName(QStringLiteral("Author"));
     FAuthor->setToolTip(QStringLiteral("The Current Author (can be edited)."));
     auto* Group = new QGroupBox(QStringLiteral("Time Stamp"), this);
     Group->setToolTip(QStringLiteral("Type of Time Stamp, if any, to include in the Log."));

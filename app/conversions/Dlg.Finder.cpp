@@ -31,6 +31,7 @@ TFinderForm::TFinderForm(TGeneralDM& DM, QWidget* Parent) : QDialog(Parent, Tool
     Layout->setSpacing(6);
     FFindEdit = new QLineEdit(this);
     FFindEdit->setObjectName(QStringLiteral("FindEdit"));
+    FFindEdit->setAccessibleName(QStringLiteral("Find a unit"));
     FFindEdit->setPlaceholderText(QStringLiteral("A unit (psi, knot, gal) or a conversion (5 ft to m)"));
     FFindEdit->setToolTip(QStringLiteral("Type a unit's name or abbreviation, or a whole conversion.<br>"
                                          "Enter: use as the From unit; Shift+Enter: as the To unit; Esc: close."));
@@ -48,6 +49,7 @@ TFinderForm::TFinderForm(TGeneralDM& DM, QWidget* Parent) : QDialog(Parent, Tool
     FResultLbl->setFont(Bold);
     FHitsLB = new QListWidget(this);
     FHitsLB->setObjectName(QStringLiteral("HitsLB"));
+    FHitsLB->setAccessibleName(QStringLiteral("Matching units"));
     FHitsLB->setSelectionMode(QAbstractItemView::SingleSelection);
     // The field keeps the keyboard; the arrows move the list.
     FHitsLB->setFocusPolicy(Qt::NoFocus);

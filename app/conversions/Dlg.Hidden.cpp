@@ -52,6 +52,7 @@ THiddenForm::THiddenForm(TGeneralDM& DM, TQelMeasurement Measurement, QWidget* P
 
     FLB = new QListWidget(this);
     FLB->setObjectName(QStringLiteral("LB"));
+    FLB->setAccessibleName(QStringLiteral("Hidden units"));
     FLB->setSelectionMode(QAbstractItemView::SingleSelection);
     FLB->setUniformItemSizes(true);
     connect(FLB, &QListWidget::itemChanged, this, &THiddenForm::ItemChanged);

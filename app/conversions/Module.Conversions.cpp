@@ -372,6 +372,9 @@ QWidget* TConversionsForm::CreateHeader()
     };
     FScale1 = MakeScale(QStringLiteral("Scale1"), QStringLiteral("Scale Conversion From"));
     FScale2 = MakeScale(QStringLiteral("Scale2"), QStringLiteral("Scale Conversion To"));
+    // The label names the pair; each field says which side of the ratio it is.
+    FScale1->setAccessibleName(QStringLiteral("Scale from"));
+    FScale2->setAccessibleName(QStringLiteral("Scale to"));
     FScaleColon = new QLabel(QStringLiteral(":"), Header);
     auto* ScaleBox = new QWidget(Header);
     auto* ScaleRow = new QHBoxLayout;
@@ -426,6 +429,7 @@ QWidget* TConversionsForm::CreateSide(TSide& Side, TQelElidedLabel*& Label, cons
     Side.Search->setObjectName(Prefix + QStringLiteral("Search"));
     Side.Search->setToolTip(QStringLiteral("Search for this Text in the Grid Below"));
     Side.Search->setPlaceholderText(QStringLiteral("Search"));
+    Side.Search->setAccessibleName(QStringLiteral("Search ") + Prefix + QStringLiteral(" units"));
     Side.Search->setClearButtonEnabled(true);
     Side.Search->installEventFilter(this);
     Side.SearchBtn = SquareButton(Box, Prefix + QStringLiteral("SearchBtn"), gFind, FindHint, QStringLiteral("Find Next"));
@@ -448,6 +452,7 @@ QWidget* TConversionsForm::CreateSide(TSide& Side, TQelElidedLabel*& Label, cons
 
     Side.Grid = new TUnitGrid(Box);
     Side.Grid->setObjectName(Prefix + QStringLiteral("Grid"));
+    Side.Grid->setAccessibleName(Prefix + QStringLiteral(" units"));
     Side.Grid->installEventFilter(this);
     Side.Grid->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* GoSI = new QAction(QStringLiteral("Go To SI Unit"), Side.Grid);

@@ -102,6 +102,8 @@ TPrefFrameForm::TPrefFrameForm(TGeneralDM& DM, TModuleHost* Main, const QString&
     auto* Scroll = new QScrollArea(this);
     Scroll->setFrameShape(QFrame::NoFrame);
     Scroll->setWidgetResizable(true);
+    // Not a Tab stop of its own: it shows no focus, and its fields scroll into view when focused.
+    Scroll->setFocusPolicy(Qt::NoFocus);
     FMainPanel = new QWidget(Scroll);
     FMainPanel->setObjectName(QStringLiteral("MainPanel"));
     Scroll->setWidget(FMainPanel);

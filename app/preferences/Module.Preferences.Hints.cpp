@@ -73,6 +73,7 @@ TPrefHintsForm::TPrefHintsForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Paren
     FontRow->setSpacing(6);
     FontRow->addWidget(FHintFCB, 1);
     FontRow->addWidget(FHintFontSizeSE);
+    FHintFontSizeSE->setAccessibleName(QStringLiteral("Tool Tip font size"));
     Look->addLayout(FontRow, 2, 1);
     Look->setColumnMinimumWidth(1, 280);
     Look->setColumnStretch(2, 1);
@@ -112,8 +113,10 @@ void TPrefHintsForm::UpdateLanguage()
     FHintFontLbl->setText(LocalSpelling(QStringLiteral("Tool Tip Font Colour")));
     FHintCCB->setToolTip(LocalSpelling(QStringLiteral("Background Colour of Tool Tips (Hints).")));
     FHintFontCCB->setToolTip(LocalSpelling(QStringLiteral("Font Colour of Tool Tips (Hints).")));
-    for (TColorBox* Box : {FHintCCB, FHintFontCCB})
+    for (auto [Box, Label] : {std::pair{FHintCCB, FHintLbl}, std::pair{FHintFontCCB, FHintFontLbl}}) {
         Box->DialogButton()->setToolTip(LocalSpelling(QStringLiteral("Choose Colour from Dialog")));
+        Box->DialogButton()->setAccessibleName(QStringLiteral("Choose ") + Label->text());
+    }
 }
 
 void TPrefHintsForm::UpdateChanges()

@@ -49,6 +49,7 @@ TPrefPrintingForm::TPrefPrintingForm(TGeneralDM& DM, TModuleHost* Main, QWidget*
     FontRow->setSpacing(6);
     FontRow->addWidget(FPrinterFCB, 1);
     FontRow->addWidget(FPrinterFontSizeSE);
+    FPrinterFontSizeSE->setAccessibleName(QStringLiteral("Printer font size"));
     Grid->addLayout(FontRow, 0, 1);
     int Row = 1;
     for (auto [Caption, Edit] :

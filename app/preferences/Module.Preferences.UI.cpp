@@ -161,6 +161,7 @@ TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent)
     FontRow->addWidget(FieldLabel(QStringLiteral("Default Font"), FDefaultFCB, Panel), 0, 0, 1, 2);
     FontRow->addWidget(FDefaultFCB, 1, 0);
     FontRow->addWidget(FDefSizeSE, 1, 1);
+    FDefSizeSE->setAccessibleName(QStringLiteral("Default font size"));
     FontRow->setColumnStretch(0, 1);
     Middle->addLayout(FontRow);
     Middle->addWidget(FThousandsRG);
@@ -334,8 +335,11 @@ void TPrefUIForm::UpdateLanguage(bool DoGlobal)
     FHotCCB->setToolTip(
         LocalSpelling(QStringLiteral("Colour of Editable Control when the <b>Mouse Passes</b> over it, and it is not "
                                      "Read Only nor has the Focus.")));
-    for (TColorBox* Box : {FROCCB, FFocusCCB, FHotCCB})
+    for (auto [Box, Label] :
+         {std::pair{FROCCB, FROLbl}, std::pair{FFocusCCB, FFocusLbl}, std::pair{FHotCCB, FHotLbl}}) {
         Box->DialogButton()->setToolTip(LocalSpelling(QStringLiteral("Choose Colour from Dialog")));
+        Box->DialogButton()->setAccessibleName(QStringLiteral("Choose ") + Label->text());
+    }
     if (DoGlobal && FMain) FMain->UpdateLanguage();
 }
 

@@ -147,6 +147,7 @@ TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Parent), FDM(DM)
 
     FMeasurementsLB = new QListWidget(this);
     FMeasurementsLB->setObjectName(QStringLiteral("MeasurementsLB"));
+    FMeasurementsLB->setAccessibleName(QStringLiteral("Measurements"));
     FMeasurementsLB->setFrameShape(QFrame::NoFrame);
     FMeasurementsLB->setMouseTracking(true);
     FMeasurementsLB->viewport()->installEventFilter(this);
@@ -162,6 +163,7 @@ TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Parent), FDM(DM)
     PanelLayout->setSpacing(2);
     FFindField = new QLineEdit(MeasurementsPanel);
     FFindField->setObjectName(QStringLiteral("FindField"));
+    FFindField->setAccessibleName(QStringLiteral("Find a unit"));
     FFindField->setPlaceholderText(QStringLiteral("Find a unit (Ctrl+F)"));
     FFindField->setToolTip(QStringLiteral("Find any unit of any measurement, or type a conversion (5 ft to m).<br>"
                                           "ShortCut: [Ctrl-F]"));
@@ -172,6 +174,8 @@ TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Parent), FDM(DM)
     });
     PanelLayout->addWidget(FFindField);
     PanelLayout->addWidget(FMeasurementsLB, 1);
+    // The field sits above the list: Tab reaches it first.
+    setTabOrder(FFindField, FMeasurementsLB);
     FMainNB->AddPanel(QStringLiteral("Measurements"), MeasurementsPanel);
     FMainNB->AddPanel(QStringLiteral("Tools"), FToolsPL);
     FMainNB->AddPanel(QStringLiteral("Setup"), FSetupPL);
@@ -192,6 +196,10 @@ TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Parent), FDM(DM)
             ItemClick(List, List->row(Item));
         });
     }
+
+    FToolsPL->setAccessibleName(QStringLiteral("Tools"));
+    FSetupPL->setAccessibleName(QStringLiteral("Setup"));
+    FInfoPL->setAccessibleName(QStringLiteral("Info"));
 
     // Key preview: the window sees every key of its controls first.
     qApp->installEventFilter(this);
@@ -459,6 +467,13 @@ void TMainForm::SelectItem(QListWidget* List, int Row)
 
 void TMainForm::ActivatePanel(int Panel) { FMainNB->SetActivePanel(Panel); }
 
+void TMainForm::FocusPanelList(QListWidget* List)
+{
+    // A collapsed bar hides its lists: the bar opens, so the user sees what has the focus.
+    FMainNB->SetCollapsed(false);
+    List->setFocus();
+}
+
 void TMainForm::MainNBPanelActivate(int Panel)
 {
     switch (Panel) {
@@ -523,7 +538,7 @@ QString TMainForm::WhatsNewFileName() const
 void TMainForm::OpenHelp(int Topic, int InfoItem)
 {
     ActivatePanel(npInfo);
-    FInfoPL->setFocus();
+    FocusPanelList(FInfoPL);
     SelectItem(FInfoPL, InfoItem);
     ShowHelpTopic(Topic, this);
 }
@@ -707,7 +722,7 @@ bool TMainForm::FormKeyDown(QKeyEvent* Event)
             ShowWhatsNew();
             FModuleBeforeWhatsNew = Before;
         }
-        FInfoPL->setFocus();
+        FocusPanelList(FInfoPL);
         return true;
     }
     if (Mods == Qt::ControlModifier && Key == Qt::Key_F) {
@@ -721,31 +736,31 @@ bool TMainForm::FormKeyDown(QKeyEvent* Event)
             ActivatePanel(npInfo);
             DisplayForm(mnAbout);
         }
-        FInfoPL->setFocus();
+        FocusPanelList(FInfoPL);
         return true;
     }
     if (Mods == Qt::AltModifier) {
         switch (Key) {
             case Qt::Key_I:
                 ActivatePanel(npInfo);
-                FInfoPL->setFocus();
+                FocusPanelList(FInfoPL);
                 return true;
             case Qt::Key_M:
                 if (!IsShown(mnConversions)) {
                     ActivatePanel(npMeasurements);
                     DisplayForm(mnConversions);
                 }
-                FMeasurementsLB->setFocus();
+                FocusPanelList(FMeasurementsLB);
                 return true;
             case Qt::Key_O:
                 ActivatePanel(npTools);
                 // The highlighted item is the tool shown, wherever the arrows left the list.
                 SelectItem(FToolsPL, ToolsRow(FShownModule));
-                FToolsPL->setFocus();
+                FocusPanelList(FToolsPL);
                 return true;
             case Qt::Key_S:
                 ActivatePanel(npSetup);
-                FSetupPL->setFocus();
+                FocusPanelList(FSetupPL);
                 return true;
             case Qt::Key_U:
                 OpenHelp(htUnits, InfoItemUnits);

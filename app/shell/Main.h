@@ -109,6 +109,8 @@ private:
     TConversionsModule* Conversions() const;
     bool IsShown(int I) const;
     void ActivatePanel(int Panel);
+    // Gives the focus to a list of the navigation bar, opening the bar when it is collapsed.
+    void FocusPanelList(QListWidget* List);
     void MainNBPanelActivate(int Panel);
     void MeasurementsLBClick();
     void MeasurementsLBEnter();

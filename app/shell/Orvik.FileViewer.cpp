@@ -57,6 +57,7 @@ TFileViewerForm::TFileViewerForm(QWidget* Parent) : TModuleForm(Parent)
 
     FViewer = new QPlainTextEdit(this);
     FViewer->setObjectName(QStringLiteral("Viewer"));
+    FViewer->setAccessibleName(tr("File contents"));
     FViewer->setReadOnly(true);
     FViewer->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Layout->addWidget(FViewer, 1);

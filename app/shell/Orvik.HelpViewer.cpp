@@ -60,6 +60,7 @@ THelpForm::THelpForm(QWidget* Parent) : QWidget(Parent, Qt::Window)
     auto* Bar = new QToolBar(this);
     Layout->addWidget(Bar);
     FBrowser = new THelpBrowser(this);
+    FBrowser->setAccessibleName(QStringLiteral("Help page"));
     FBrowser->setOpenExternalLinks(true);
     Layout->addWidget(FBrowser, 1);
 

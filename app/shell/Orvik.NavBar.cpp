@@ -90,8 +90,10 @@ TNavBar::TNavBar(QWidget* Parent) : QWidget(Parent)
     HeaderLayout->setContentsMargins(6, 2, 2, 2);
     FCaptionLbl = new QLabel(Header);
     FCollapseBtn = new QToolButton(Header);
+    FCollapseBtn->setObjectName(QStringLiteral("NavBarCollapseBtn"));
     FCollapseBtn->setAutoRaise(true);
-    FCollapseBtn->setFocusPolicy(Qt::NoFocus);
+    // The one way to open a collapsed bar from the keyboard besides the panel shortcuts.
+    FCollapseBtn->setFocusPolicy(Qt::TabFocus);
     connect(FCollapseBtn, &QToolButton::clicked, this, [this] { SetCollapsed(!FCollapsed); });
     HeaderLayout->addWidget(FCaptionLbl, 1);
     HeaderLayout->addWidget(FCollapseBtn);
@@ -237,6 +239,7 @@ void TNavBar::UpdateButtons()
     FCaptionLbl->setVisible(!FCollapsed);
     FCollapseBtn->setArrowType(FCollapsed ? Qt::RightArrow : Qt::LeftArrow);
     FCollapseBtn->setToolTip(FCollapsed ? tr("Show the navigation bar") : tr("Collapse the navigation bar"));
+    FCollapseBtn->setAccessibleName(FCollapsed ? tr("Show navigation bar") : tr("Collapse navigation bar"));
     FModulesLbl->setVisible(FCollapsed);
     FStack->setVisible(!FCollapsed);
     FGrip->setVisible(!FCollapsed);

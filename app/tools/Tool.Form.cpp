@@ -125,6 +125,7 @@ QTableView* TToolForm::AddGrid(const QString& Name)
 {
     auto* Grid = new QTableView(this);
     Grid->setObjectName(Name);
+    Grid->setAccessibleName(FHeaderLbl->text());  // the tool's title names its table
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

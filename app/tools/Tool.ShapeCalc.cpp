@@ -56,6 +56,8 @@ TShapeCalcForm::TShapeCalcForm(TGeneralDM& DM, const QString& Title, int Topic, 
     auto* Scroll = new QScrollArea(this);
     Scroll->setFrameShape(QFrame::NoFrame);
     Scroll->setWidgetResizable(false);
+    // Not a Tab stop of its own: it shows no focus, and its fields scroll into view when focused.
+    Scroll->setFocusPolicy(Qt::NoFocus);
     FClient = new QWidget(Scroll);
     FClient->setObjectName(QStringLiteral("ClientPanel"));
     Scroll->setWidget(FClient);
@@ -87,6 +89,8 @@ TShapeCalcForm::TShapeCalcForm(TGeneralDM& DM, const QString& Title, int Topic, 
         auto* Btn = new QToolButton(FClient);
         Btn->setObjectName(QString::fromUtf16(Def.Name) + QStringLiteral("CalcBtn"));
         Btn->setToolTip(QStringLiteral("Popup Calculator"));
+        Btn->setAccessibleName(QStringLiteral("Calculator for ") +
+                               QString::fromUtf16(Def.Caption).remove(QLatin1Char('&')));
         Btn->setIcon(CalculatorGlyph(palette()));
         // Reached from the keyboard with Ctrl+F2 in its field, so Tab goes from field to field.
         Btn->setFocusPolicy(Qt::NoFocus);

@@ -1,0 +1,36 @@
+#pragma once
+// What assistive technology (a screen reader over AT-SPI) reads of the program's widgets, where
+// Qt's own answer is not what a listener needs: a widget's description is its hint as plain text
+// (Qt would pass the hint's HTML on), a combo box is named by its label (Qt would name it by its
+// value), a top-level window of our own is a frame (Qt would call it a filler), and a grid exposes
+// only what it shows (no hidden header, no hidden column), numbered as its own focus and selection
+// events number its cells.
+
+#include <QString>
+
+class QAccessibleInterface;
+class QModelIndex;
+class QTableView;
+class QWidget;
+
+// A hint's HTML fragment as the text it reads ("<b>Clears</b> all.<br>ShortCut: [Alt-L]" is
+// "Clears all.\nShortCut: [Alt-L]").
+QString HintToPlainText(const QString& Hint);
+
+// Installs the above for the whole application, once; later calls do nothing. Without a
+// QApplication it does nothing.
+void InstallQelAccessibility();
+
+// Tells assistive technology that W's value changed (a read-only result field that the program
+// fills, which Qt announces only when the user types).
+void AnnounceValueChange(QWidget* W);
+
+// The accessible table of a grid: a table view whose headers are hidden. It exposes one cell per
+// row and shown column (hidden columns and the hidden headers are left out), cells numbered row
+// by row. Qt's table view numbers the cells of its focus and selection events with its headers
+// and hidden columns, so a view with this table sends those events itself (GridAccessibleChild).
+QAccessibleInterface* CreateAccessibleGrid(QTableView* View);
+// The number of Index's cell among the grid's accessible children; -1 for a hidden column.
+int GridAccessibleChild(const QTableView* View, const QModelIndex& Index);
+// Sends the focus event for the grid's current cell.
+void AnnounceGridFocus(QTableView* View, const QModelIndex& Current);

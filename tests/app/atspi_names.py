@@ -1,0 +1,162 @@
+#!/usr/bin/python3
+"""What a screen reader hears: starts the desktop program under a private X server on the private
+session bus this script runs in (dbus-run-session), reads its accessibility tree over AT-SPI as
+Orca would, and checks the names, descriptions and roles of what the user can reach.
+
+    dbus-run-session -- /usr/bin/python3 atspi_names.py PATH/TO/mesurio-pro
+
+Exit status 0 when every check passes, 1 with the faults listed otherwise.
+"""
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+# Names the main window's conversions module must offer a listener.
+EXPECTED = [
+    "Find a unit", "Measurements", "Collapse navigation bar", "Calculator", "Swap",
+    "From units", "To units", "Search From units", "Search To units", "Scale from", "Scale to",
+    "Log",
+]
+# HTML a hint is written in; "<Alt-H>" in a plain text is no tag.
+MARKUP = re.compile(r"</?\s*(b|i|u|br|p|qt|html|body|span|font|a|div|ul|ol|li|em|strong|sub|sup|tt|code|pre|h\d)\b[^<>]*>"
+                    r"|&(lt|gt|amp|nbsp|quot|#\d+);", re.IGNORECASE)
+# Containers whose items speak for themselves (each cell is a D-Bus round trip: not walked).
+ITEM_CONTAINERS = {pyatspi.ROLE_TABLE, pyatspi.ROLE_LIST, pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_TREE,
+                   pyatspi.ROLE_LIST_BOX}
+WAIT = float(os.environ.get("ATSPI_WAIT", "90"))  # seconds; a busy machine and a sanitizer build are slow
+
+
+def start_xvfb():
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1366x768x24", "-nolisten", "tcp"],
+                            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    display = b""
+    deadline = time.time() + WAIT
+    while not display.endswith(b"\n") and time.time() < deadline:
+        chunk = os.read(read, 16)
+        if not chunk:
+            break
+        display += chunk
+    os.close(read)
+    if not display.strip():
+        xvfb.kill()
+        sys.exit("atspi_names: Xvfb did not start")
+    return xvfb, ":" + display.decode().strip()
+
+
+def actions_of(obj):
+    try:
+        return obj.queryAction().nActions
+    except NotImplementedError:
+        return 0
+
+
+def text_of(obj):
+    try:
+        t = obj.queryText()
+        return t.getText(0, t.characterCount)
+    except NotImplementedError:
+        return ""
+
+
+def find_app(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        try:
+            if app is not None and app.get_process_id() == pid:
+                return app
+        except Exception:  # an application going away while listed
+            continue
+    return None
+
+
+def walk(obj, faults, names, depth=0):
+    if obj is None or depth > 40:
+        return
+    states = obj.getState()
+    if not states.contains(pyatspi.STATE_SHOWING):
+        return
+    role = obj.getRole()
+    name = obj.name or ""
+    description = obj.description or ""
+    names.add(name)
+    parent = obj.parent
+    where = f"{obj.getRoleName()} '{name}' in {parent.getRoleName() if parent else '-'} '{parent.name if parent else ''}'"
+    if not name and obj.description:
+        where += f" (described '{obj.description}')"
+    reachable = states.contains(pyatspi.STATE_FOCUSABLE) or actions_of(obj) > 0
+    if reachable and role not in (pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_LIST_ITEM) and \
+            states.contains(pyatspi.STATE_ENABLED):
+        if not name.strip():
+            faults.append(f"{where}: no name")
+        elif role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_SPIN_BUTTON) and name == text_of(obj) != "":
+            faults.append(f"{where}: named by its value")
+    if MARKUP.search(name):
+        faults.append(f"{where}: markup in the name")
+    if MARKUP.search(description):
+        faults.append(f"{where}: markup in the description '{description}'")
+    if role in ITEM_CONTAINERS:
+        return
+    for i in range(obj.childCount):
+        walk(obj.getChildAtIndex(i), faults, names, depth + 1)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    program = sys.argv[1]
+    xvfb, display = start_xvfb()
+    home = tempfile.mkdtemp(prefix="mesurio-atspi-")
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               QT_ACCESSIBILITY="1", HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+               XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"))
+    env.pop("WAYLAND_DISPLAY", None)
+    app_proc = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    faults = []
+    try:
+        deadline = time.time() + WAIT
+        frame = None
+        names = set()
+        while time.time() < deadline:
+            if app_proc.poll() is not None:
+                sys.exit("atspi_names: the program ended: " + app_proc.stderr.read().decode(errors="replace")[-2000:])
+            app = find_app(app_proc.pid)
+            frames = [app.getChildAtIndex(i) for i in range(app.childCount)] if app else []
+            frame = next((f for f in frames if f is not None and f.getState().contains(pyatspi.STATE_SHOWING)
+                          and f.getRole() == pyatspi.ROLE_FRAME), None)
+            if frame is not None:
+                faults.clear()
+                names = set()
+                walk(frame, faults, names)
+                if all(n in names for n in EXPECTED):
+                    break
+            time.sleep(0.5)
+        if frame is None:
+            roles = [f.getRoleName() for f in frames if f is not None]
+            faults.append(f"no showing frame in the program's tree (top-level roles: {roles})")
+        else:
+            faults += [f"nothing named '{n}'" for n in EXPECTED if n not in names]
+    finally:
+        app_proc.send_signal(signal.SIGTERM)
+        try:
+            app_proc.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            app_proc.kill()
+        xvfb.terminate()
+        xvfb.wait()
+    if faults:
+        print("What a screen reader would miss:\n  " + "\n  ".join(faults))
+        return 1
+    print(f"atspi_names: {len(names)} names read, all present and plain")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

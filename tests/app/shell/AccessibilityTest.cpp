@@ -1,0 +1,303 @@
+// What assistive technology and keyboard users get from every window: the accessible tree (names,
+// descriptions, roles) walked through Qt's accessibility interfaces, the Tab order against the
+// order the controls stand in, and the navigation bar's keys while it is collapsed.
+
+#include "AppFixture.h"
+#include "calculator/Orvik.Calculator.h"
+#include "conversions/Conversions.UnitGrid.h"
+#include "conversions/Dlg.Comments.h"
+#include "conversions/Dlg.Finder.h"
+#include "conversions/Dlg.Hidden.h"
+#include "conversions/Module.Conversions.h"
+#include "shell/Orvik.HelpViewer.h"
+#include "shell/Orvik.MsgDlg.h"
+#include "shell/Orvik.NavBar.h"
+#include "Qel.VCL.Accessible.h"
+#include "Qel.VCL.Hints.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+// HTML a hint is written in; "<Alt-H>" in a plain text is no tag.
+const QRegularExpression Markup(
+    QStringLiteral(
+        "</?\\s*(b|i|u|br|p|qt|html|body|span|font|a|div|ul|ol|li|em|strong|sub|sup|tt|code|pre|h\\d)\\b[^<>]*>|"
+        "&(lt|gt|amp|nbsp|quot|#\\d+);"),
+    QRegularExpression::CaseInsensitiveOption);
+
+QString RoleName(QAccessible::Role R) { return QString::number(int(R), 16); }
+
+// Walks an accessible object and its shown descendants, collecting what a listener would miss.
+void Walk(QAccessibleInterface* I, const QString& Path, QStringList& Faults, int Depth = 0)
+{
+    if (!I || !I->isValid() || Depth > 40) return;
+    const QAccessible::State S = I->state();
+    if (S.invisible) return;
+    const QAccessible::Role Role = I->role();
+    const QString Name = I->text(QAccessible::Name);
+    const QString Value = I->text(QAccessible::Value);
+    const QString Description = I->text(QAccessible::Description);
+    const QString Here = Path + QStringLiteral(" > ") + (I->object() ? I->object()->objectName() : QString()) +
+                         QStringLiteral("(role 0x") + RoleName(Role) + QStringLiteral(") \"") + Name +
+                         QStringLiteral("\"");
+    const bool Cell = Role == QAccessible::Cell || Role == QAccessible::ListItem;
+    QAccessibleActionInterface* Actions = I->actionInterface();
+    const bool Actionable = S.focusable || (Actions && !Actions->actionNames().isEmpty());
+    if (Actionable && !Cell && !S.disabled) {
+        if (Name.trimmed().isEmpty()) Faults << Here + QStringLiteral(": no name");
+        // (An item view's value is its name: only what holds a value of its own is checked.)
+        else if ((I->textInterface() || I->valueInterface() || Role == QAccessible::ComboBox) && !Value.isEmpty() &&
+                 Name == Value)
+            Faults << Here + QStringLiteral(": named by its value");
+    }
+    if (Role == QAccessible::ListItem && Name.trimmed().isEmpty()) Faults << Here + QStringLiteral(": empty item");
+    if (Markup.match(Name).hasMatch()) Faults << Here + QStringLiteral(": markup in the name");
+    if (Markup.match(Description).hasMatch())
+        Faults << Here + QStringLiteral(": markup in the description \"") + Description + QStringLiteral("\"");
+    if ((Role == QAccessible::RowHeader || Role == QAccessible::ColumnHeader) && Name.isEmpty())
+        Faults << Here + QStringLiteral(": empty header");
+    if (Role == QAccessible::Cell && (I->rect().width() <= 0 || I->rect().height() <= 0))
+        Faults << Here + QStringLiteral(": a cell of no size (a hidden column)");
+    for (int C = 0; C < I->childCount(); ++C) Walk(I->child(C), Here, Faults, Depth + 1);
+}
+
+QStringList FaultsOf(QWidget* W)
+{
+    QStringList Faults;
+    Walk(QAccessible::queryAccessibleInterface(W), W->objectName(), Faults);
+    return Faults;
+}
+
+// The controls Tab visits from the focused one, in order, until it comes back.
+QList<QWidget*> TabCycle(QWidget* Window)
+{
+    QList<QWidget*> Stops;
+    QWidget* First = QApplication::focusWidget();
+    if (!First) return Stops;
+    Stops << First;
+    for (int I = 0; I < 120; ++I) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* Now = QApplication::focusWidget();
+        if (!Now || Now == First || Now == Stops.last() || !Window->isAncestorOf(Now)) break;
+        Stops << Now;
+    }
+    return Stops;
+}
+
+QString Describe(const QWidget* W)
+{
+    const QString Name = W->accessibleName().isEmpty() ? W->objectName() : W->accessibleName();
+    return QString::fromLatin1(W->metaObject()->className()) + QLatin1Char(' ') + Name;
+}
+
+// Tab stops out of visual order: a step back up within the same column, or back left within the
+// same row (columns side by side are read one after the other). Tab goes round in a cycle that
+// may start anywhere: one step back, where the cycle closes, is the way round.
+QStringList OrderFaults(QWidget* Window, const QList<QWidget*>& Stops)
+{
+    QStringList Faults;
+    QStringList Backwards;
+    auto RectOf = [Window](const QWidget* W) { return QRect(W->mapTo(Window, QPoint(0, 0)), W->size()); };
+    constexpr int Slack = 2;
+    for (int I = 0; I < Stops.size(); ++I) {
+        const QWidget* W = Stops[I];
+        const QRect R = RectOf(W);
+        if (!W->isVisible() || W->visibleRegion().isEmpty() || !Window->rect().intersects(R))
+            Faults << Describe(W) + QStringLiteral(": a Tab stop the user cannot see");
+        const QWidget* Before = Stops[(I + Stops.size() - 1) % Stops.size()];
+        const QRect A = RectOf(Before);
+        const bool SameColumn = A.left() < R.right() - Slack && R.left() < A.right() - Slack;
+        const bool SameRow = A.top() < R.bottom() - Slack && R.top() < A.bottom() - Slack;
+        if ((SameColumn && R.bottom() <= A.top() + Slack) || (SameRow && R.right() <= A.left() + Slack))
+            Backwards << Describe(Before) + QStringLiteral(" then ") + Describe(W) + QStringLiteral(": backwards");
+    }
+    if (Backwards.size() > 1) Faults += Backwards;
+    return Faults;
+}
+
+class AccessibilityTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        InstallQelStyle();  // as the program does first thing
+    }
+    void TearDown() override
+    {
+        delete HelpForm();
+        AppFixture::TearDown();
+    }
+
+    // A window of the table: shown, active, with its first control focused.
+    struct TWindow {
+        const char* Name;
+        std::function<QWidget*(AccessibilityTest&)> Open;
+    };
+
+    QWidget* MainWith(int Module)
+    {
+        TMainForm& F = Form ? *Form : Start();
+        if (!QTest::qWaitForWindowExposed(&F)) return nullptr;
+        F.DisplayForm(Module);
+        return &F;
+    }
+
+    template <typename T, typename... Args>
+    QWidget* Own(Args&&... A)
+    {
+        Dialog = std::make_unique<T>(std::forward<Args>(A)...);
+        Dialog->show();
+        return Dialog.get();
+    }
+
+    static const std::vector<TWindow>& Windows()
+    {
+        static const std::vector<TWindow> List = {
+            {"conversions", [](AccessibilityTest& T) { return T.MainWith(mnConversions); }},
+            {"wire gauges", [](AccessibilityTest& T) { return T.MainWith(mnAWG); }},
+            {"metric prefixes", [](AccessibilityTest& T) { return T.MainWith(mnMetricPrefixes); }},
+            {"circle", [](AccessibilityTest& T) { return T.MainWith(mnCircleCalc); }},
+            {"sphere", [](AccessibilityTest& T) { return T.MainWith(mnSphereCalc); }},
+            {"interface preferences", [](AccessibilityTest& T) { return T.MainWith(mnPrefUI); }},
+            {"tool tip preferences", [](AccessibilityTest& T) { return T.MainWith(mnPrefHints); }},
+            {"printing preferences", [](AccessibilityTest& T) { return T.MainWith(mnPrefPrinting); }},
+            {"update preferences", [](AccessibilityTest& T) { return T.MainWith(mnPrefUpdates); }},
+            {"about", [](AccessibilityTest& T) { return T.MainWith(mnAbout); }},
+            {"what's new", [](AccessibilityTest& T) { return T.MainWith(mnWhatsNew); }},
+            {"calculator", [](AccessibilityTest& T) { return T.Own<TCalculatorForm>(*T.DM); }},
+            {"comments", [](AccessibilityTest& T) { return T.Own<TCommentForm>(); }},
+            {"hidden units", [](AccessibilityTest& T) { return T.Own<THiddenForm>(*T.DM, ectDistance); }},
+            {"finder", [](AccessibilityTest& T) { return T.Own<TFinderForm>(*T.DM); }},
+            {"message",
+             [](AccessibilityTest& T) {
+                 return T.Own<TMsgForm>(mkWarning, QStringLiteral("Warning"), QStringLiteral("Cannot <b>hide</b> it."));
+             }},
+            {"help", [](AccessibilityTest& T) { return T.Own<THelpForm>(); }},
+        };
+        return List;
+    }
+
+    std::unique_ptr<QWidget> Dialog;
+};
+
+TEST_F(AccessibilityTest, EveryControlHasAPlainNameAndRole)
+{
+    for (const TWindow& W : Windows()) {
+        SCOPED_TRACE(W.Name);
+        QWidget* Window = W.Open(*this);
+        ASSERT_NE(Window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
+        const QStringList Faults = FaultsOf(Window);
+        EXPECT_TRUE(Faults.isEmpty()) << Faults.join(QLatin1Char('\n')).toStdString();
+        QAccessibleInterface* Top = QAccessible::queryAccessibleInterface(Window);
+        // A dialog is a dialog; the main window and the help window are frames.
+        EXPECT_EQ(Top->role(), qobject_cast<QDialog*>(Window) ? QAccessible::Dialog : QAccessible::Window);
+        Dialog.reset();
+    }
+}
+
+TEST_F(AccessibilityTest, UnitGridsExposeTheirShownCellsOnly)
+{
+    MainWith(mnConversions);
+    auto* Grid = Form->findChild<TUnitGrid*>(QStringLiteral("FromGrid"));
+    ASSERT_NE(Grid, nullptr);
+    QAccessibleInterface* Table = QAccessible::queryAccessibleInterface(Grid);
+    ASSERT_EQ(Table->role(), QAccessible::Table);
+    EXPECT_EQ(Table->text(QAccessible::Name), "From units");
+    QAccessibleTableInterface* T = Table->tableInterface();
+    ASSERT_NE(T, nullptr);
+    const int Rows = Grid->model()->rowCount();
+    EXPECT_EQ(T->rowCount(), Rows);
+    EXPECT_EQ(T->columnCount(), 2);  // name and abbreviation; the unit number stays hidden
+    EXPECT_EQ(Table->childCount(), Rows * 2);
+    // Cells row by row, each knowing its place, its text and whether it is selected.
+    Grid->SelectRow(1);
+    QAccessibleInterface* Name = T->cellAt(1, 0);
+    ASSERT_NE(Name, nullptr);
+    EXPECT_EQ(Name->text(QAccessible::Name), Grid->Model()->Row(1).Name);
+    EXPECT_EQ(T->cellAt(1, 1)->text(QAccessible::Name), Grid->Model()->Row(1).Abbrev);
+    EXPECT_EQ(Table->indexOfChild(Name), 2);
+    EXPECT_EQ(Table->child(2), Name);
+    EXPECT_TRUE(Name->state().selected);
+    EXPECT_EQ(T->selectedRows(), QList<int>({1}));
+    EXPECT_EQ(Name->tableCellInterface()->rowIndex(), 1);
+    EXPECT_EQ(Name->tableCellInterface()->table(), Table);
+    // The grid's focus event names the current cell by the same numbering (Qt's own would count
+    // the hidden headers and the hidden column).
+    Grid->setFocus();
+    EXPECT_EQ(GridAccessibleChild(Grid, Grid->currentIndex()), 2);
+    EXPECT_EQ(Table->focusChild(), Name);
+    Grid->setColumnHidden(ugcAbbrev, true);
+    EXPECT_EQ(T->columnCount(), 1);
+    EXPECT_EQ(GridAccessibleChild(Grid, Grid->currentIndex()), 1);
+    EXPECT_EQ(Table->child(1), Name);
+}
+
+TEST_F(AccessibilityTest, HiddenUnitItemsAreCheckable)
+{
+    THiddenForm F(*DM, ectDistance);
+    F.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&F));
+    QAccessibleInterface* List = QAccessible::queryAccessibleInterface(F.LB());
+    ASSERT_GT(List->childCount(), 2);
+    int Checked = 0;
+    for (int I = 0; I < List->childCount(); ++I) {
+        const QAccessible::State S = List->child(I)->state();
+        EXPECT_TRUE(S.checkable) << I;
+        Checked += S.checked;
+    }
+    EXPECT_LT(Checked, List->childCount());
+}
+
+TEST_F(AccessibilityTest, TabFollowsTheVisualOrder)
+{
+    for (const TWindow& W : Windows()) {
+        SCOPED_TRACE(W.Name);
+        QWidget* Window = W.Open(*this);
+        ASSERT_NE(Window, nullptr);
+        Window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window));
+        if (!QApplication::focusWidget() || !Window->isAncestorOf(QApplication::focusWidget()))
+            QTest::keyClick(Window, Qt::Key_Tab);
+        const QList<QWidget*> Stops = TabCycle(Window);
+        const QStringList Faults = OrderFaults(Window, Stops);
+        EXPECT_TRUE(Faults.isEmpty()) << Faults.join(QLatin1Char('\n')).toStdString();
+        Dialog.reset();
+    }
+}
+
+TEST_F(AccessibilityTest, CollapsedBarOpensForThePanelKeys)
+{
+    TMainForm& F = Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&F));
+    struct Case {
+        Qt::Key Key;
+        QListWidget* List;
+    };
+    for (const Case& C : {Case{Qt::Key_M, F.MeasurementsLB()}, Case{Qt::Key_O, F.ToolsPL()},
+                          Case{Qt::Key_S, F.SetupPL()}, Case{Qt::Key_I, F.InfoPL()}}) {
+        SCOPED_TRACE(C.List->objectName().toStdString());
+        F.MainNB()->SetCollapsed(true);
+        QTest::keyClick(F.focusWidget() ? F.focusWidget() : &F, C.Key, Qt::AltModifier);
+        EXPECT_FALSE(F.MainNB()->Collapsed());
+        EXPECT_TRUE(C.List->isVisible());
+        EXPECT_TRUE(C.List->hasFocus());
+    }
+    // The arrow that collapses the bar is a named Tab stop.
+    auto* Arrow = F.MainNB()->findChild<QToolButton*>(QStringLiteral("NavBarCollapseBtn"));
+    ASSERT_NE(Arrow, nullptr);
+    EXPECT_TRUE(Arrow->focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(Arrow)->text(QAccessible::Name).isEmpty());
+}
+
+}  // namespace
