@@ -172,7 +172,9 @@ bool TUpdateCheck::Start(const TPreferences& P, const QString& DownloadFolder)
     Request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     // A site that moved its file on the same host is followed a few hops, never elsewhere.
     Request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    Request.setMaximumRedirectsAllowed(MaxUpdateRedirects);
+    // One more than ours: the hop past the last is refused here, with our own verdict, rather
+    // than handed on as the redirection answer itself.
+    Request.setMaximumRedirectsAllowed(MaxUpdateRedirects + 1);
     FReply = FManager->get(Request);
     connect(FReply, &QNetworkReply::redirected, this, [this, Address = S.Address](const QUrl& Target) {
         if (!FReply) return;
@@ -234,6 +236,9 @@ void TUpdateCheck::ReplyFinished()
         const auto [Status, Verdict] = FailureOf(Error, HttpStatus, FViaProxy);
         return Finish(Status, Verdict);
     }
+    // A redirection not followed is no answer of the site's.
+    if (HttpStatus >= 300 && HttpStatus < 400)
+        return Finish(usBadAnswer, QStringLiteral("The website sent the request elsewhere."));
     const QString Site = VersionFromText(FBody);
     if (Site.isEmpty()) return Finish(usBadAnswer, QStringLiteral("The website's answer is not a version number."));
     KeepAnswer(FFolder, FBody);

@@ -55,8 +55,9 @@ protected:
     }
 
     // Runs Action and closes the message box it brings up (the field's warning comes from the
-    // event loop once the field is left), and any other that follows; gives their texts.
-    static QStringList BoxesDuring(const std::function<void()>& Action)
+    // event loop once the field is left), and any other that follows; gives their texts. Where
+    // no box is expected, the events Action posted run and any box they bring is caught as well.
+    static QStringList BoxesDuring(const std::function<void()>& Action, bool BoxExpected = true)
     {
         QStringList Texts;
         QTimer Poll;
@@ -69,7 +70,8 @@ protected:
         });
         Poll.start();
         Action();
-        EXPECT_TRUE(QTest::qWaitFor([&Texts] { return !Texts.isEmpty(); }, 10000)) << "no message box came up";
+        if (BoxExpected)
+            EXPECT_TRUE(QTest::qWaitFor([&Texts] { return !Texts.isEmpty(); }, 10000)) << "no message box came up";
         // A second box would have been posted by now: let it show.
         QApplication::processEvents();
         return Texts;
@@ -294,7 +296,7 @@ TEST_F(ShapeCalcTest, AltAndCtrlLettersNeverTypeIntoAField)
     QTest::keyClick(Radius, Qt::Key_L, Qt::AltModifier | Qt::ShiftModifier);
     QTest::keyClick(Radius, Qt::Key_B, Qt::ControlModifier);
     EXPECT_EQ(Circle->Field("Radius")->text(), Shown);
-    const QStringList Boxes = BoxesDuring([&] { QTest::keyClick(Radius, Qt::Key_Tab); });
+    const QStringList Boxes = BoxesDuring([&] { QTest::keyClick(Radius, Qt::Key_Tab); }, false);
     EXPECT_TRUE(Boxes.isEmpty());
     EXPECT_EQ(Circle->RadiusValue(), 6);
     // A routed key still acts: Alt+L clears.
