@@ -2,6 +2,7 @@
 
 #include "shell/General.Preferences.h"
 #include "Qel.Conversion.Globals.h"
+#include "Qel.VCL.Colors.h"
 #include "Qel.VCL.Edits.h"
 #include "Qel.VCL.StoreCtrls.h"
 
@@ -47,8 +48,9 @@ void CheckEdit(const TQelBaseEdit* Edit, QStringList& Faults)
     if (Typing || (!Edit->Numeric() && !Edit->isReadOnly())) return;
     const QString Text = Edit->text();
     if (ShowsNonNumber(Text)) Faults << Describe(Edit) + " shows " + Quoted(Text);
-    // A number field that holds a value, or a result, never goes blank.
-    static const QStringList Results = {QStringLiteral("ToValue"), QStringLiteral("ValueDisplay")};
+    // A number field that holds a value, or a result, never goes blank. The calculator's display is
+    // the entry being typed as well: backspace takes its last character away and leaves it empty.
+    static const QStringList Results = {QStringLiteral("ToValue")};
     if (Text.trimmed().isEmpty() && !Edit->Null() && !BlankForZero(Edit) &&
         (Edit->Numeric() || Results.contains(Edit->objectName())))
         Faults << Describe(Edit) + " is empty";
@@ -167,7 +169,13 @@ const TRange IntRanges[] = {
     {"Proxy Port", 0, 65535},
 };
 
-bool IsColour(qint64 V) { return (V >= 0 && V <= 0xFFFFFF) || (V < 0 && (V & 0xFF000000) == 0x80000000); }
+// An RGB value, a system colour (the flag $FF000000 and an index in the low byte, stored as a
+// negative number) or one of the two values of their own, "none" and "default".
+bool IsColour(qint64 V)
+{
+    return (V >= 0 && V <= 0xFFFFFF) || (V < 0 && V >= -0x1000000 && (V & 0xFF000000) == 0xFF000000) ||
+           V == clNone || V == clDefault;
+}
 
 }  // namespace
 
@@ -230,8 +238,9 @@ QStringList CheckSettingsFile(const QString& FileName, const QList<int>& UnitCou
         T.replace(',', '.');
         bool Ok = false;
         const double V = T.toDouble(&Ok);
-        if (!Ok || !std::isfinite(V) || V <= 0)
-            Faults << QStringLiteral("settings \"%1\" is %2, not a positive number").arg(N, Quoted(Read(N)));
+        // Zero is a value the preference window takes (no value is then out of the range).
+        if (!Ok || !std::isfinite(V) || V < 0)
+            Faults << QStringLiteral("settings \"%1\" is %2, not a number of zero or more").arg(N, Quoted(Read(N)));
     }
     for (const char* Name : {"Font", "Printer Font"}) {
         const QString N = QString::fromLatin1(Name);
