@@ -586,15 +586,8 @@ bool TMesurioCli::ReadComposite(TQelMeasurement Measurement, int Unit, std::stri
     // The engine's reader passes over what it does not know ("5' abc" is 5 feet): here every word
     // must be one of the parts' names or abbreviations, else the value would silently lose a part.
     QStringList Words = Name.split(QStringLiteral(" / ")) + Obj->UnitAbbrev(Unit).split(QStringLiteral(" / "));
-    // The engine also reads these English words for the parts of a time and of an angle.
-    if (Measurement == ectTime)
-        Words << QStringLiteral("days") << QStringLiteral("hrs") << QStringLiteral("hr") << QStringLiteral("mins")
-              << QStringLiteral("secs") << QStringLiteral("sec") << QStringLiteral("d") << QStringLiteral("h")
-              << QStringLiteral("m") << QStringLiteral("s");
-    if (Measurement == ectAngleSize)
-        Words << QStringLiteral("degs") << QStringLiteral("deg") << QStringLiteral("mins") << QStringLiteral("min")
-              << QStringLiteral("secs") << QStringLiteral("sec") << QStringLiteral("d") << QStringLiteral("m")
-              << QStringLiteral("s");
+    // The English words the engine's readers also take for the parts (a time's "hrs", an angle's "deg").
+    Words << Obj->CompositeWords();
     const QStringView Marks = u" \t+-/.,'\"\u00B0\u2032\u2033";
     for (qsizetype i = 0; i < T.size();) {
         const QChar C = T.at(i);

@@ -176,3 +176,12 @@ bool TQelAngleSizeConversion::CompositeValueToStr(int CompositeOrdinal, double V
         return false;
     }
 }
+
+QStringList TQelAngleSizeConversion::CompositeWords() const
+{
+    QStringList Words;
+    for (const TFixedWord& W : DegreesMinutesWords) Words << QString::fromLatin1(W.Word).trimmed();
+    for (const TFixedWord& W : DegreesMinutesSecondsWords) Words << QString::fromLatin1(W.Word).trimmed();
+    Words.removeDuplicates();
+    return Words;
+}

@@ -108,6 +108,17 @@ const TFixedWord MinutesSecondsWords[] = {
 // clang-format on
 }  // namespace
 
+QStringList TQelTimeConversion::CompositeWords() const
+{
+    QStringList Words;
+    for (const TFixedWord& W : HoursMinutesWords) Words << QString::fromLatin1(W.Word).trimmed();
+    for (const TFixedWord& W : HoursMinutesSecondsWords) Words << QString::fromLatin1(W.Word).trimmed();
+    for (const TFixedWord& W : DaysHoursMinutesSecondsWords) Words << QString::fromLatin1(W.Word).trimmed();
+    for (const TFixedWord& W : MinutesSecondsWords) Words << QString::fromLatin1(W.Word).trimmed();
+    Words.removeDuplicates();
+    return Words;
+}
+
 TQelTimeConversion::TQelTimeConversion()
     : TQelMeasurementConversion(std::make_unique<TQelTimeResources>(), TimeUnits,
                                 {{ettHours, ettMinutes},

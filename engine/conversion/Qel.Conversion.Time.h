@@ -32,6 +32,7 @@ public:
 
     bool CompositeStrToValue(int CompositeOrdinal, const QString& S, double& Value) const override;
     bool CompositeValueToStr(int CompositeOrdinal, double Value, QString& Text) const override;
+    QStringList CompositeWords() const override;
 
     // An English word accepted after a part besides the unit's own name and abbreviation.
     struct TFixedWord {

@@ -151,6 +151,9 @@ public:
     // means this object has no such composite unit.
     virtual bool CompositeStrToValue(int CompositeOrdinal, const QString& S, double& Value) const { return false; }
     virtual bool CompositeValueToStr(int CompositeOrdinal, double Value, QString& Text) const { return false; }
+    // The English words the composite readers accept after a part besides the parts' own names
+    // and abbreviations ("hrs", "deg"); none for most measurements.
+    virtual QStringList CompositeWords() const { return {}; }
 
 protected:
     struct TFormulaPair {
