@@ -34,6 +34,9 @@ QNetworkProxy ProxyFor(const TPreferences& P, const QUrl& Address)
     return QNetworkProxy(QNetworkProxy::NoProxy);
 }
 
+// The verdict on a redirection that was not followed (too many hops, another host, down to http).
+QString RedirectVerdict() { return QStringLiteral("The website sent the request elsewhere."); }
+
 // What went wrong when no usable answer arrived, in the user's words. Built from our own texts
 // only: nothing of the request or the proxy settings (its password least of all) goes into it.
 std::pair<TUpdateStatus, QString> FailureOf(QNetworkReply::NetworkError Error, int HttpStatus, bool ViaProxy)
@@ -43,7 +46,7 @@ std::pair<TUpdateStatus, QString> FailureOf(QNetworkReply::NetworkError Error, i
         return {usNoNetwork, QStringLiteral("The proxy server did not accept the user name and password.")};
     // A redirection answer not followed further (too many hops) is no error page of the site.
     if (Error == QNetworkReply::TooManyRedirectsError || Error == QNetworkReply::InsecureRedirectError)
-        return {usBadAnswer, QStringLiteral("The website sent the request elsewhere.")};
+        return {usBadAnswer, RedirectVerdict()};
     if (HttpStatus >= 300) return {usBadAnswer, QStringLiteral("The website answered with error %1.").arg(HttpStatus)};
     if (ViaProxy && HttpStatus == 0) {
         // Through a proxy this computer never looks up or reaches the website itself: a secure
@@ -231,14 +234,14 @@ void TUpdateCheck::ReplyFinished()
         return Finish(usTimeout, QStringLiteral("The website did not answer within %1 seconds.")
                                      .arg(std::max(1, (UpdateSettings().TimeoutMs + 999) / 1000)));
     if (FTooLarge) return Finish(usBadAnswer, QStringLiteral("The website's answer is too large to be a version."));
-    if (FRedirectRefused) return Finish(usBadAnswer, QStringLiteral("The website sent the request elsewhere."));
+    if (FRedirectRefused) return Finish(usBadAnswer, RedirectVerdict());
     if (Error != QNetworkReply::NoError) {
         const auto [Status, Verdict] = FailureOf(Error, HttpStatus, FViaProxy);
         return Finish(Status, Verdict);
     }
     // A redirection not followed is no answer of the site's.
     if (HttpStatus >= 300 && HttpStatus < 400)
-        return Finish(usBadAnswer, QStringLiteral("The website sent the request elsewhere."));
+        return Finish(usBadAnswer, RedirectVerdict());
     const QString Site = VersionFromText(FBody);
     if (Site.isEmpty()) return Finish(usBadAnswer, QStringLiteral("The website's answer is not a version number."));
     KeepAnswer(FFolder, FBody);
