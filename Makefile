@@ -52,6 +52,7 @@ bench: deps
 	@for b in $(BENCH_DIR)/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
 	@bash bench/batch_vs_units.sh $(BENCH_DIR)/cli/mesurio
 	@bash bench/eval_vs_units.sh $(BENCH_DIR)/cli/mesurio
+	@bash bench/startup_vs_floor.sh $(BENCH_DIR)
 
 # The fuzzing harnesses: a clang build tree of their own (FUZZ_SECONDS per harness).
 fuzz: deps

@@ -21,6 +21,9 @@ packages=(
   # The screen-reader check: the program under a private X server on a private accessibility bus,
   # its tree read as a screen reader reads it
   xvfb dbus at-spi2-core python3-pyatspi
+  # The start-up benchmark: the window manager it runs under, its probe's X library, the tool that
+  # waits for the window manager
+  openbox libx11-dev x11-utils
 )
 
 missing=()
