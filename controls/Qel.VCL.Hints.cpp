@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QIcon>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QStyleOptionFrame>
@@ -50,6 +52,26 @@ public:
             return;
         }
         QProxyStyle::drawPrimitive(Element, Option, Painter, Widget);
+    }
+
+    QIcon standardIcon(StandardPixmap Pixmap, const QStyleOption* Option, const QWidget* Widget) const override
+    {
+        // Without a desktop icon theme the clear button's icon is searched for in every icon
+        // folder of the generic theme, which has none, before Qt's own picture is taken: a tenth
+        // of the start-up. Qt's picture is taken at once instead.
+        if (Pixmap == SP_LineEditClearButton && QIcon::themeName() == QLatin1String("hicolor")) {
+            static const QIcon Own = [] {
+                QIcon Icon;
+                for (const char* Size : {"16", "32"}) {
+                    const QString File = QStringLiteral(":/qt-project.org/styles/commonstyle/images/cleartext-%1.png")
+                                             .arg(QLatin1String(Size));
+                    if (QFile::exists(File)) Icon.addFile(File);
+                }
+                return Icon;
+            }();
+            if (!Own.isNull()) return Own;
+        }
+        return QProxyStyle::standardIcon(Pixmap, Option, Widget);
     }
 };
 
