@@ -56,11 +56,14 @@ TMesurioNumbers::TMesurioNumbers(QChar Decimal, QChar Group)
     : FDecimal(Utf8Of(Decimal)), FGroup(Utf8Of(Group)), FCommaDecimal(Decimal == QLatin1Char(','))
 {
     if (FGroup == FDecimal) FGroup.clear();  // no grouping can be told from the decimals
+    FDecimalLead = FDecimal.empty() ? '.' : FDecimal[0];
+    FGroupLead = FGroup.empty() ? FDecimalLead : FGroup[0];
 }
 
 size_t TMesurioNumbers::SeparatorAt(std::string_view S, TSep& Kind) const
 {
     if (S.empty()) return 0;
+    if (S[0] != '.' && S[0] != ',' && S[0] != FDecimalLead && S[0] != FGroupLead) return 0;
     if (S[0] == '.') {
         Kind = spPoint;
         return 1;
@@ -82,6 +85,22 @@ size_t TMesurioNumbers::SeparatorAt(std::string_view S, TSep& Kind) const
 
 bool TMesurioNumbers::ReadNumber(std::string_view Number, std::string& Into, std::string& Error) const
 {
+    // The usual number, digits with one point at most where the locale's decimal separator is
+    // the point too, is already in the engine's form.
+    if (FDecimal.size() == 1 && FDecimal[0] == '.') {
+        int Points = 0;
+        bool Plain = true;
+        for (const char C : Number) {
+            if (C == '.')
+                ++Points;
+            else if (!IsDigit(C))
+                Plain = false;
+        }
+        if (Plain && Points <= 1) {
+            Into += Number;
+            return true;
+        }
+    }
     TParts P;
     size_t Start = 0;
     for (size_t i = 0; i < Number.size();) {

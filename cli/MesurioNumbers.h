@@ -36,6 +36,9 @@ private:
     bool ReadNumber(std::string_view Number, std::string& Into, std::string& Error) const;
 
     std::string FDecimal, FGroup;  // UTF-8
+    // The first bytes of the locale's separators: most characters of a line are neither, and
+    // are passed over with two comparisons.
+    char FDecimalLead, FGroupLead;
     bool FCommaDecimal;            // the locale writes "1,5"
     mutable std::string FNumber;   // the number being rewritten, kept so a line costs no allocation
 };

@@ -99,11 +99,11 @@ QString TQelCalcEngine::SubstituteVariables(const QString& Text) const
     });
 }
 
-void TQelCalcEngine::FlushWord(const QString& Word, QString& Codes, QString& UnknownWord) const
+void TQelCalcEngine::FlushWord(const QString& Word, QChar*& Codes, QString& UnknownWord) const
 {
     QChar Code;
     if (WordToCode(Word, Code)) {
-        Codes += Code;
+        *Codes++ = Code;
         return;
     }
     // A digit that follows letters went into the word: "sin3" is sin 3. Only the last digit is
@@ -113,31 +113,31 @@ void TQelCalcEngine::FlushWord(const QString& Word, QString& Codes, QString& Unk
         const QString Rest = Word.chopped(1);
         if (!Rest.isEmpty()) {
             if (WordToCode(Rest, Code))
-                Codes += Code;
+                *Codes++ = Code;
             else {
                 UnknownWord = Rest;
-                Codes += QLatin1Char(' ');
+                *Codes++ = QLatin1Char(' ');
             }
         }
-        Codes += Digit;
+        *Codes++ = Digit;
         return;
     }
     // "x" as the multiplication sign written against the next word: "2xpi" is 2 x pi.
     if (Word.front() == QLatin1Char('x')) {
-        Codes += QLatin1Char('*');
+        *Codes++ = QLatin1Char('*');
         const QString Rest = Word.mid(1);
         if (!Rest.isEmpty()) {
             if (WordToCode(Rest, Code))
-                Codes += Code;
+                *Codes++ = Code;
             else {
                 UnknownWord = Rest;
-                Codes += QLatin1Char(' ');
+                *Codes++ = QLatin1Char(' ');
             }
         }
         return;
     }
     UnknownWord = Word;
-    Codes += QLatin1Char(' ');
+    *Codes++ = QLatin1Char(' ');
 }
 
 QString TQelCalcEngine::Tokenize(const QString& Text, QChar DecimalSeparator, QChar ThousandSeparator,
@@ -148,35 +148,42 @@ QString TQelCalcEngine::Tokenize(const QString& Text, QChar DecimalSeparator, QC
     if (std::any_of(T.begin(), T.end(), [](QChar C) { return C.unicode() >= 128 || (C >= QLatin1Char('A') && C <= QLatin1Char('Z')); }))
         T = T.toLower();
     T = SubstituteVariables(T);
-    QString Codes, Word;
-    Codes.reserve(T.size());
+    // A character gives one code at most, so the codes are written straight into a buffer of the
+    // text's length, cut to what was written at the end.
+    QString Codes(T.size(), Qt::Uninitialized);
+    QChar* const First = Codes.data();
+    QChar* Out = First;
+    QString Word;
     UnknownWord.clear();
     const QChar E = QLatin1Char('e');
     for (const QChar C : T) {
         if (C.unicode() <= 32) {
-            if (!Word.isEmpty()) FlushWord(Word, Codes, UnknownWord);
-            Word.truncate(0);
+            if (!Word.isEmpty()) {
+                FlushWord(Word, Out, UnknownWord);
+                Word.truncate(0);
+            }
         } else if (C == ThousandSeparator) {
             continue;
         } else if (IsOperatorChar(C) || C == DecimalSeparator) {
             if (Word.size() == 1 && Word[0] == E && (C == QLatin1Char('+') || C == QLatin1Char('-')))
-                Codes += E;  // the sign of an exponent, as in 2e-3
+                *Out++ = E;  // the sign of an exponent, as in 2e-3
             else if (!Word.isEmpty())
-                FlushWord(Word, Codes, UnknownWord);
-            Codes += C;
-            Word.truncate(0);
+                FlushWord(Word, Out, UnknownWord);
+            *Out++ = C;
+            if (!Word.isEmpty()) Word.truncate(0);
         } else if (Word.isEmpty() && C.isDigit()) {
-            Codes += C;  // numbers go straight through
+            *Out++ = C;  // numbers go straight through
         } else if (Word.size() == 1 && Word[0] == E && C.isDigit()) {
-            Codes += E;  // 1.5e3
-            Codes += C;
+            *Out++ = E;  // 1.5e3
+            *Out++ = C;
             Word.truncate(0);
         } else {
             Word += C;
         }
         if (!UnknownWord.isEmpty()) return QString();
     }
-    if (!Word.isEmpty()) FlushWord(Word, Codes, UnknownWord);
+    if (!Word.isEmpty()) FlushWord(Word, Out, UnknownWord);
+    Codes.truncate(Out - First);
     return Codes;
 }
 

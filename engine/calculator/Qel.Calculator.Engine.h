@@ -289,7 +289,9 @@ private:
     QString SubstituteVariables(const QString& Text) const;
     QString Tokenize(const QString& Text, QChar DecimalSeparator, QChar ThousandSeparator,
                      QString& UnknownWord) const;
-    void FlushWord(const QString& Word, QString& Codes, QString& UnknownWord) const;
+    // Writes the word's codes at Codes and moves it past them (two codes at most, never more
+    // than the word has characters).
+    void FlushWord(const QString& Word, QChar*& Codes, QString& UnknownWord) const;
     static bool WordToCode(const QString& Word, QChar& Code);
 
     std::unique_ptr<TQelCalculatorStrings> FStrings;
