@@ -63,7 +63,7 @@ TMesurioNumbers::TMesurioNumbers(QChar Decimal, QChar Group)
 size_t TMesurioNumbers::SeparatorAt(std::string_view S, TSep& Kind) const
 {
     if (S.empty()) return 0;
-    if (S[0] != '.' && S[0] != ',' && S[0] != FDecimalLead && S[0] != FGroupLead) return 0;
+    if (!MayStartSeparator(S[0])) return 0;
     if (S[0] == '.') {
         Kind = spPoint;
         return 1;
@@ -167,6 +167,10 @@ bool TMesurioNumbers::Normalize(std::string_view Text, std::string& Scratch, std
     for (size_t i = 0; i < Text.size();) {
         TSep Kind;
         if (!IsDigit(Text[i])) {
+            if (!MayStartSeparator(Text[i])) {
+                ++i;
+                continue;
+            }
             // A number may start with its decimal separator (".5").
             const size_t Len = SeparatorAt(Text.substr(i), Kind);
             const bool Starts = Len > 0 && (Kind == spPoint || Kind == spDecimal) && i + Len < Text.size() &&

@@ -30,6 +30,8 @@ public:
 
 private:
     enum TSep { spPoint, spComma, spGroup, spDecimal };
+    // Whether a separator may start with C: false for most characters of a line.
+    bool MayStartSeparator(char C) const { return C == '.' || C == ',' || C == FDecimalLead || C == FGroupLead; }
     // The separator at the start of S and its length in bytes, or 0.
     size_t SeparatorAt(std::string_view S, TSep& Kind) const;
     // One number (digits and separators); its digits in the engine's form go to Into.

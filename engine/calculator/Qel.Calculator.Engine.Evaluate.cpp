@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -69,7 +70,7 @@ QString TrimBlanks(const QString& S)
 
 }  // namespace
 
-bool TQelCalcEngine::WordToCode(const QString& Word, QChar& Code)
+bool TQelCalcEngine::WordToCode(QStringView Word, QChar& Code)
 {
     const std::u16string_view W(reinterpret_cast<const char16_t*>(Word.utf16()), size_t(Word.size()));
     const auto* It = std::lower_bound(std::begin(WordCodes), std::end(WordCodes), W,
@@ -99,7 +100,7 @@ QString TQelCalcEngine::SubstituteVariables(const QString& Text) const
     });
 }
 
-void TQelCalcEngine::FlushWord(const QString& Word, QChar*& Codes, QString& UnknownWord) const
+void TQelCalcEngine::FlushWord(QStringView Word, QChar*& Codes, QString& UnknownWord) const
 {
     QChar Code;
     if (WordToCode(Word, Code)) {
@@ -110,12 +111,12 @@ void TQelCalcEngine::FlushWord(const QString& Word, QChar*& Codes, QString& Unkn
     // split off, so "sin30" stays the unknown word "sin3".
     if (Word.back().isDigit()) {
         const QChar Digit = Word.back();
-        const QString Rest = Word.chopped(1);
+        const QStringView Rest = Word.chopped(1);
         if (!Rest.isEmpty()) {
             if (WordToCode(Rest, Code))
                 *Codes++ = Code;
             else {
-                UnknownWord = Rest;
+                UnknownWord = Rest.toString();
                 *Codes++ = QLatin1Char(' ');
             }
         }
@@ -125,18 +126,18 @@ void TQelCalcEngine::FlushWord(const QString& Word, QChar*& Codes, QString& Unkn
     // "x" as the multiplication sign written against the next word: "2xpi" is 2 x pi.
     if (Word.front() == QLatin1Char('x')) {
         *Codes++ = QLatin1Char('*');
-        const QString Rest = Word.mid(1);
+        const QStringView Rest = Word.mid(1);
         if (!Rest.isEmpty()) {
             if (WordToCode(Rest, Code))
                 *Codes++ = Code;
             else {
-                UnknownWord = Rest;
+                UnknownWord = Rest.toString();
                 *Codes++ = QLatin1Char(' ');
             }
         }
         return;
     }
-    UnknownWord = Word;
+    UnknownWord = Word.toString();
     *Codes++ = QLatin1Char(' ');
 }
 
@@ -153,36 +154,37 @@ QString TQelCalcEngine::Tokenize(const QString& Text, QChar DecimalSeparator, QC
     QString Codes(T.size(), Qt::Uninitialized);
     QChar* const First = Codes.data();
     QChar* Out = First;
-    QString Word;
+    std::u16string Word;  // the letters of the word being read (appended inline, no allocation)
+    auto WordView = [&Word] { return QStringView(Word.data(), qsizetype(Word.size())); };
     UnknownWord.clear();
     const QChar E = QLatin1Char('e');
     for (const QChar C : T) {
         if (C.unicode() <= 32) {
-            if (!Word.isEmpty()) {
-                FlushWord(Word, Out, UnknownWord);
-                Word.truncate(0);
+            if (!Word.empty()) {
+                FlushWord(WordView(), Out, UnknownWord);
+                Word.clear();
             }
         } else if (C == ThousandSeparator) {
             continue;
         } else if (IsOperatorChar(C) || C == DecimalSeparator) {
-            if (Word.size() == 1 && Word[0] == E && (C == QLatin1Char('+') || C == QLatin1Char('-')))
+            if (Word.size() == 1 && Word[0] == E.unicode() && (C == QLatin1Char('+') || C == QLatin1Char('-')))
                 *Out++ = E;  // the sign of an exponent, as in 2e-3
-            else if (!Word.isEmpty())
-                FlushWord(Word, Out, UnknownWord);
+            else if (!Word.empty())
+                FlushWord(WordView(), Out, UnknownWord);
             *Out++ = C;
-            if (!Word.isEmpty()) Word.truncate(0);
-        } else if (Word.isEmpty() && C.isDigit()) {
+            Word.clear();
+        } else if (Word.empty() && C.isDigit()) {
             *Out++ = C;  // numbers go straight through
-        } else if (Word.size() == 1 && Word[0] == E && C.isDigit()) {
+        } else if (Word.size() == 1 && Word[0] == E.unicode() && C.isDigit()) {
             *Out++ = E;  // 1.5e3
             *Out++ = C;
-            Word.truncate(0);
+            Word.clear();
         } else {
-            Word += C;
+            Word.push_back(C.unicode());
         }
         if (!UnknownWord.isEmpty()) return QString();
     }
-    if (!Word.isEmpty()) FlushWord(Word, Out, UnknownWord);
+    if (!Word.empty()) FlushWord(WordView(), Out, UnknownWord);
     Codes.truncate(Out - First);
     return Codes;
 }

@@ -291,8 +291,8 @@ private:
                      QString& UnknownWord) const;
     // Writes the word's codes at Codes and moves it past them (two codes at most, never more
     // than the word has characters).
-    void FlushWord(const QString& Word, QChar*& Codes, QString& UnknownWord) const;
-    static bool WordToCode(const QString& Word, QChar& Code);
+    void FlushWord(QStringView Word, QChar*& Codes, QString& UnknownWord) const;
+    static bool WordToCode(QStringView Word, QChar& Code);
 
     std::unique_ptr<TQelCalculatorStrings> FStrings;
     TQelFloatFormatter* FFormatter = nullptr;
