@@ -3,6 +3,8 @@
 #include "shell/General.AppInfo.h"
 #include "shell/General.DM.h"
 #include "shell/General.Preferences.h"
+#include "shell/Orvik.MsgDlg.h"
+#include "Qel.VCL.StoreCtrls.h"
 #include "Qel.VCL.Edits.h"
 
 #include <QCheckBox>
@@ -198,10 +200,26 @@ void TPrefUpdatesForm::ProxyFieldsExit()
 {
     if (Loading()) return;
     TPreferences& P = Preferences();
-    P.ProxyName = FProxyName->text().trimmed();
+    // What is kept is what the settings file gives back at the next start; the fields show it.
+    P.ProxyName = TQelIniFile::ValueAsRead(FProxyName->text().trimmed());
     P.ProxyPort = FProxyPort->AsInteger();
-    P.ProxyUser = FProxyUser->text();
-    P.ProxyPassword = FProxyPassword->text();
+    P.ProxyUser = TQelIniFile::ValueAsRead(FProxyUser->text());
+    // A password the file would give back otherwise (a blank at its end, a line break, a broken
+    // character) would fail at the proxy after the next start with no word why: it is refused now
+    // and the one before it kept.
+    const QString Typed = FProxyPassword->text();
+    const bool Storable = ProxyPasswordAsRead(Typed, P.ScrambleKey) == Typed;
+    if (Storable) P.ProxyPassword = Typed;
+    Silently([&] {
+        if (FProxyName->text() != P.ProxyName) FProxyName->setText(P.ProxyName);
+        if (FProxyUser->text() != P.ProxyUser) FProxyUser->setText(P.ProxyUser);
+        if (FProxyPassword->text() != P.ProxyPassword) FProxyPassword->setText(P.ProxyPassword);
+    });
+    if (!Storable)
+        ShowWarning(QStringLiteral("This password cannot be kept: the settings file cannot hold a line "
+                                   "break, a blank or tab at its end, or a broken character. The password "
+                                   "before it is kept."),
+                    this);
 }
 
 void TPrefUpdatesForm::CheckWebsiteBtnClick()

@@ -204,6 +204,11 @@ QString DateToEightDigits(const QDate& Date)
         .arg(D.day(), 2, 10, QLatin1Char('0'));
 }
 
+QString ProxyPasswordAsRead(const QString& Password, const QString& Key)
+{
+    return ScrambleText(TQelIniFile::ValueAsRead(ScrambleText(Password, Key)), Key);
+}
+
 bool EightDigitsToDate(const QString& Text, QDate& Date)
 {
     if (Text.size() != 8) return false;

@@ -97,6 +97,9 @@ void SetDisplayFontDefaults(const QString& FontName, int FontSize);
 // key leaves the text as it is. Applied twice with the same key it gives the text back; the upper
 // bits of a character above U+00FF are kept, so that holds for every character.
 QString ScrambleText(const QString& Text, const QString& Key);
+// The proxy password as the settings file gives it back once written and read again: the file
+// holds the scrambled text, which a line may not keep whole (a blank at either end, a line break).
+QString ProxyPasswordAsRead(const QString& Password, const QString& Key);
 
 // "Last Update" as eight digits (year, month, day) and back; false for any other text.
 QString DateToEightDigits(const QDate& Date);

@@ -316,6 +316,20 @@ void TQelIniFile::WriteString(const QString& Section, const QString& Name, const
     S->Lines.append(TLine{OneLine(Name), OneLine(Value), QString(), true});
 }
 
+QString TQelIniFile::ValueAsRead(const QString& Value)
+{
+    QString Result = TrimBlanks(OneLine(Value)).toString();
+    for (qsizetype I = 0; I < Result.size(); ++I) {
+        const QChar C = Result[I];
+        if (C.isHighSurrogate() && I + 1 < Result.size() && Result[I + 1].isLowSurrogate()) {
+            ++I;
+            continue;
+        }
+        if (C.isSurrogate()) Result[I] = QLatin1Char('?');  // what UTF-8 encoding writes for it
+    }
+    return Result;
+}
+
 QStringList TQelIniFile::SectionNames() const
 {
     QStringList Names;

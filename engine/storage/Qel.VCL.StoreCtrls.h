@@ -56,6 +56,11 @@ public:
     // needed. Line breaks and NUL characters cannot be held by a line of the file: each becomes a
     // blank, so no value can start a new line or section.
     void WriteString(const QString& Section, const QString& Name, const QString& Value);
+    // What a value written with WriteString gives back once the file is written and read again:
+    // line breaks and NUL characters as blanks, blanks and tabs at either end gone, a broken
+    // surrogate (which UTF-8 cannot hold) as "?". The callers that must not lose a typed text
+    // compare it with this.
+    static QString ValueAsRead(const QString& Value);
     QStringList SectionNames() const;
     QStringList ValueNames(const QString& Section) const;
 

@@ -44,7 +44,9 @@ bool BlankForZero(const TQelBaseEdit* Edit)
 void CheckEdit(const TQelBaseEdit* Edit, QStringList& Faults)
 {
     // What is being typed is the user's until the field is left; a field of free text always is.
-    const bool Typing = Edit->hasFocus() && !Edit->isReadOnly();
+    // Another window coming to the front (help on F1, say) does not leave the field: it is still
+    // its window's focus and gets the keys again when the window comes back.
+    const bool Typing = Edit->window()->focusWidget() == Edit && !Edit->isReadOnly();
     if (Typing || (!Edit->Numeric() && !Edit->isReadOnly())) return;
     const QString Text = Edit->text();
     if (ShowsNonNumber(Text)) Faults << Describe(Edit) + " shows " + Quoted(Text);

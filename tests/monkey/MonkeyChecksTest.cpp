@@ -24,6 +24,26 @@ TEST(MonkeyChecksTest, NonNumbersAreWordsOfTheirOwn)
     for (const auto& [Text, Expected] : Cases) EXPECT_EQ(ShowsNonNumber(QString::fromLatin1(Text)), Expected) << Text;
 }
 
+TEST(MonkeyChecksTest, AnEmptiedNumberFieldIsTheUsersUntilItIsLeft)
+{
+    // Seen with help opened by F1 over a field the user had just emptied: the field was no longer
+    // focused (its window was not active) but it had not been left either.
+    QWidget Window;
+    auto* Layout = new QVBoxLayout(&Window);
+    auto* Number = new TQelFloatEdit(&Window);
+    auto* Other = new TQelEdit(&Window);
+    Layout->addWidget(Number);
+    Layout->addWidget(Other);
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    Number->setFocus();
+    Number->setText("");
+    EXPECT_EQ(CheckWindow(&Window), QStringList());
+    Other->setFocus();
+    Number->setText("");
+    EXPECT_TRUE(CheckWindow(&Window).join('\n').contains("is empty")) << CheckWindow(&Window).join('\n').toStdString();
+}
+
 TEST(MonkeyChecksTest, AWindowShowingANonNumberOrOutgrowingTheScreenIsAFault)
 {
     QWidget Window;

@@ -5,6 +5,7 @@
 #include "PrefTestSupport.h"
 #include "Qel.VCL.Edits.h"
 #include "Qel.VCL.Hints.h"
+#include "Qel.VCL.StoreCtrls.h"
 #include "Qel.VCL.Styles.h"
 #include "preferences/Module.Preferences.Boxes.h"
 #include "preferences/Module.Preferences.Hints.h"
@@ -431,6 +432,53 @@ TEST_F(PreferenceWindowsTest, ProxyFieldsFollowTheTwoCheckBoxes)
     EXPECT_TRUE(AnswerBox([&] { Press(*Form, Qt::Key_S, Qt::ControlModifier); }));
     EXPECT_FALSE(ReadSettings().contains("hunter2"));
     EXPECT_TRUE(ReadSettings().contains("Proxy Port=8080"));
+}
+
+TEST_F(PreferenceWindowsTest, ProxyTextsKeepOnlyWhatTheSettingsFileGivesBack)
+{
+    // Found by the monkey: a pasted text with a line break, a blank at the end of the password or a
+    // broken character was kept in memory but came back otherwise at the next start. Names lose
+    // what the file cannot hold; a password that cannot be kept whole is refused with a word.
+    auto& W = OpenSetup<TPrefUpdatesForm>(mnPrefUpdates);
+    W.UseBrowserCB()->setChecked(false);
+    W.UseProxyCB()->setChecked(true);
+    struct Case {
+        const char* What;
+        QLineEdit* Field;
+        QString Pasted, Kept;
+    };
+    const Case Cases[] = {
+        {"plain password", W.ProxyPassword(), QStringLiteral("Pa ss=wörd!"), QStringLiteral("Pa ss=wörd!")},
+        {"password ending in a blank", W.ProxyPassword(), QStringLiteral("hunter2 "), QStringLiteral("Pa ss=wörd!")},
+        {"password ending in a line break", W.ProxyPassword(), QStringLiteral("abcd\n"), QStringLiteral("Pa ss=wörd!")},
+        {"password with a broken character", W.ProxyPassword(), QStringLiteral("ab") + QChar(0xD800) + QStringLiteral("cd"),
+         QStringLiteral("Pa ss=wörd!")},
+        {"password with a line break inside (scrambled, it is kept)", W.ProxyPassword(), QStringLiteral("ab\ncd"), QStringLiteral("ab\ncd")},
+        {"user in blanks", W.ProxyUser(), QStringLiteral("  Jane Doe\t"), QStringLiteral("Jane Doe")},
+        {"name with a tab inside", W.ProxyName(), QStringLiteral("proxy\t.example"), QStringLiteral("proxy\t.example")},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.What);
+        // Fields are left only in the active window: the last save's box has given it back.
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&*Form));
+        C.Field->setFocus();
+        C.Field->clear();
+        C.Field->insert(C.Pasted);  // as a paste does, with a text no clipboard would carry
+        const QString InField = C.Field->text();
+        const bool Warned = AnswerBox([&] { QTest::keyClick(C.Field, Qt::Key_Tab); });
+        EXPECT_EQ(C.Field->text(), C.Kept);
+        // Only a changed password is worth a word: blanks around a name or a user name mean nothing.
+        EXPECT_EQ(Warned, C.Field == W.ProxyPassword() && InField != C.Kept);
+        // What the next start reads from the file is what is kept now.
+        EXPECT_TRUE(AnswerBox([&] { Press(*Form, Qt::Key_S, Qt::ControlModifier); }));
+        TQelIniFile File(SettingsFile());
+        File.Load();
+        const auto Read = [&](const char* Name) { return File.ReadString("Defaults", Name, "?"); };
+        EXPECT_EQ(Read("Proxy Name"), Preferences().ProxyName);
+        EXPECT_EQ(Read("Proxy User"), Preferences().ProxyUser);
+        EXPECT_TRUE(ScrambleText(Read("Proxy Password"), Preferences().ScrambleKey) == Preferences().ProxyPassword);
+    }
 }
 
 TEST_F(PreferenceWindowsTest, ColourDialogChoosesAndKeepsItsCustomColours)

@@ -116,6 +116,30 @@ TEST_F(StoreCtrlTest, ValueCannotStartANewLineOrSection)
     EXPECT_EQ(S->ReadString(QStringLiteral("Temperature"), QStringLiteral("none")), QStringLiteral("none"));
 }
 
+// What a value gives back through the file is known before it is written, so that a caller
+// holding a typed text can keep, or show, what the next start will read.
+TEST_F(StoreCtrlTest, ValueAsReadIsWhatTheFileGivesBack)
+{
+    const QString Values[] = {
+        QStringLiteral("plain"),
+        QStringLiteral("  blanks and tabs\t "),
+        QStringLiteral("inner\tblanks  kept"),
+        QStringLiteral("line\nbreaks\r\nand") + QChar(0) + QStringLiteral("nul"),
+        QStringLiteral("broken ") + QChar(0xD800) + QStringLiteral(" and ") + QChar(0xDC00),
+        QStringLiteral("pair \U0001D11E kept"),
+        QStringLiteral("\u00A0no-break blanks\u00A0"),
+    };
+    for (const QString& V : Values) {
+        SCOPED_TRACE(V.toStdString());
+        {
+            auto S = Buffered();
+            S->WriteString(QStringLiteral("Value"), V);
+        }
+        EXPECT_EQ(Buffered()->ReadString(QStringLiteral("Value"), QString()), TQelIniFile::ValueAsRead(V));
+    }
+    EXPECT_EQ(TQelIniFile::ValueAsRead(QStringLiteral(" a b\t")), QStringLiteral("a b"));
+}
+
 // Every unreadable value keeps its default; what is readable around it still reads.
 TEST_F(StoreCtrlTest, DamagedFileNeverCrashesAndKeepsDefaults)
 {
