@@ -587,6 +587,13 @@ void TQelFloatEdit::SetAllowSciNotation(bool Value)
     Redisplay();
 }
 
+void TQelFloatEdit::SetDoubleValue(bool Value)
+{
+    if (Value == FDoubleValue) return;
+    FDoubleValue = Value;
+    Redisplay();
+}
+
 void TQelFloatEdit::SetDisplayScaled(bool Value)
 {
     if (Value == FDisplayScaled) return;
@@ -662,14 +669,19 @@ QString TQelFloatEdit::ValueText() const
 {
     const Extended Shown = FValue * Scale();
     if (FBlankOverride && Shown == 0) return {};
+    // The stored value itself, never the typed text: this is what the typed text is compared with.
+    // A value beyond the double range keeps the extended display rather than an infinity.
+    const bool AsDouble = FDoubleValue && std::isfinite(static_cast<double>(Shown));
     if (Formatter() && Formatter()->FloatSettings().Active()) {
         const int Places = FDecimalOverride ? FDecimalPlaces : Formatter()->FloatSettings().DecimalPlaces();
-        return FAllowSciNotation ? Formatter()->ExtendedToSciStr(Shown, Places)
-                                 : Formatter()->ExtendedToStr(Shown, Places);
+        if (FAllowSciNotation) return Formatter()->ExtendedToSciStr(Shown, Places);
+        return AsDouble ? Formatter()->DoubleToStr(static_cast<double>(Shown), Places)
+                        : Formatter()->ExtendedToStr(Shown, Places);
     }
     const TFormatSettings& S = QelSystemFormatSettings();
-    return FAllowSciNotation ? FormatScientific(S, FDecimalPlaces, false, false, false, Shown)
-                             : FormatFixed(S, FDecimalPlaces, false, false, false, false, Shown);
+    if (FAllowSciNotation) return FormatScientific(S, FDecimalPlaces, false, false, false, Shown);
+    return AsDouble ? FormatFixed(S, FDecimalPlaces, false, false, false, false, static_cast<double>(Shown))
+                    : FormatFixed(S, FDecimalPlaces, false, false, false, false, Shown);
 }
 
 bool TQelFloatEdit::IsValidChar(QChar C) const

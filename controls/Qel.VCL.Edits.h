@@ -226,6 +226,10 @@ public:
     void SetDecimalOverride(bool Value);
     bool AllowSciNotation() const { return FAllowSciNotation; }
     void SetAllowSciNotation(bool Value);
+    // The value is a double (a result computed in doubles): its fixed-point text has a double's 15
+    // significant digits, as every double of the program, not the 18 of an extended value.
+    bool DoubleValue() const { return FDoubleValue; }
+    void SetDoubleValue(bool Value);
     // Leaving the shown text untouched keeps the value's full precision.
     bool FullAccuracy() const { return FFullAccuracy; }
     void SetFullAccuracy(bool Value) { FFullAccuracy = Value; }
@@ -261,6 +265,7 @@ private:
     int FDecimalPlaces = 4;
     bool FDecimalOverride = false;
     bool FAllowSciNotation = false;
+    bool FDoubleValue = false;
     bool FFullAccuracy = true;
     bool FDisplayScaled = false;
     Extended FScaleFactor = 1;

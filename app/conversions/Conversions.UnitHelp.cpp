@@ -8,6 +8,13 @@ namespace {
 
 QString Html(const QString& Text) { return Text.toHtmlEscaped(); }
 
+// What the "No." column of the unit tables is for.
+QString NumberNote()
+{
+    return QStringLiteral(
+        "<p>No. is the unit's number: the <tt>mesurio</tt> command takes it in place of the unit's name.</p>");
+}
+
 // A factor with all the digits a double holds, in the plain form a reader copies from.
 QString Factor(double Value)
 {
@@ -55,6 +62,7 @@ QString TemperatureTable(TQelUnitConversion& Converter, const TQelUnitList& Unit
     Page += QStringLiteral(
         "<p>On the Delisle scale the numbers fall as the temperature rises: its degree is counted "
         "downwards from the boiling point of water.</p>");
+    Page += NumberNote();
     return Page;
 }
 
@@ -108,6 +116,7 @@ QString MeasurementHelpPage(TQelUnitConversion& Converter, int Topic)
                         .arg(UnitName, Html(Abbrev), QString::number(Index), Value);
         }
         Page += QStringLiteral("</table>");
+        Page += NumberNote();
     }
     Page += QStringLiteral("<p>See also: <a href=\"%1.html\">Converting</a>, <a href=\"%2.html\">Units of "
                            "measurement</a>, <a href=\"%3.html\">Contents</a>.</p>")

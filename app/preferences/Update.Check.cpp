@@ -44,9 +44,6 @@ std::pair<TUpdateStatus, QString> FailureOf(QNetworkReply::NetworkError Error, i
     // The proxy's refusal comes as an HTTP status too; it is the proxy's, not the site's.
     if (Error == QNetworkReply::ProxyAuthenticationRequiredError)
         return {usNoNetwork, QStringLiteral("The proxy server did not accept the user name and password.")};
-    // A redirection answer not followed further (too many hops) is no error page of the site.
-    if (Error == QNetworkReply::TooManyRedirectsError || Error == QNetworkReply::InsecureRedirectError)
-        return {usBadAnswer, RedirectVerdict()};
     if (HttpStatus >= 300) return {usBadAnswer, QStringLiteral("The website answered with error %1.").arg(HttpStatus)};
     if (ViaProxy && HttpStatus == 0) {
         // Through a proxy this computer never looks up or reaches the website itself: a secure
@@ -160,7 +157,6 @@ bool TUpdateCheck::Start(const TPreferences& P, const QString& DownloadFolder)
     FBody.clear();
     FTooLarge = false;
     FTimedOut = false;
-    FRedirectRefused = false;
     FRedirects = 0;
     // A fresh manager per check: no connection or credentials of an earlier check are reused.
     if (FManager) FManager->deleteLater();
@@ -168,26 +164,25 @@ bool TUpdateCheck::Start(const TPreferences& P, const QString& DownloadFolder)
     const QNetworkProxy Proxy = ProxyFor(P, S.Address);
     FViaProxy = Proxy.type() != QNetworkProxy::NoProxy && Proxy.type() != QNetworkProxy::DefaultProxy;
     FManager->setProxy(Proxy);
+    Get(S.Address);
+    // One time limit for the whole check, redirections included.
+    FTimer->start(S.TimeoutMs);
+    return true;
+}
 
-    QNetworkRequest Request(S.Address);
+void TUpdateCheck::Get(const QUrl& Address)
+{
+    const TUpdateSettings& S = UpdateSettings();
+    FBody.clear();
+    QNetworkRequest Request(Address);
     Request.setHeader(QNetworkRequest::UserAgentHeader, S.UserAgent);
     Request.setRawHeader("Referer", S.Referrer.toUtf8());
     Request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    // A site that moved its file on the same host is followed a few hops, never elsewhere.
-    Request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    // One more than ours: the hop past the last is refused here, with our own verdict, rather
-    // than handed on as the redirection answer itself.
-    Request.setMaximumRedirectsAllowed(MaxUpdateRedirects + 1);
+    // Redirections are followed here, one request per hop (ReplyFinished), not by the manager:
+    // its own following lost count of a site that redirects to the same address again and
+    // again, and ended with an empty answer instead of an error.
+    Request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     FReply = FManager->get(Request);
-    connect(FReply, &QNetworkReply::redirected, this, [this, Address = S.Address](const QUrl& Target) {
-        if (!FReply) return;
-        if (++FRedirects <= MaxUpdateRedirects && RedirectAllowed(Address, Address.resolved(Target))) {
-            emit FReply->redirectAllowed();
-        } else {
-            FRedirectRefused = true;
-            FReply->abort();
-        }
-    });
     connect(FReply, &QNetworkReply::readyRead, this, &TUpdateCheck::ReadSome);
     connect(FReply, &QNetworkReply::metaDataChanged, this, [this] {
         // A declared size over the limit ends the check before anything is read.
@@ -197,8 +192,6 @@ bool TUpdateCheck::Start(const TPreferences& P, const QString& DownloadFolder)
         }
     });
     connect(FReply, &QNetworkReply::finished, this, &TUpdateCheck::ReplyFinished);
-    FTimer->start(S.TimeoutMs);
-    return true;
 }
 
 void TUpdateCheck::ReadSome()
@@ -225,23 +218,32 @@ void TUpdateCheck::ReplyFinished()
     if (!FTooLarge && !FTimedOut) ReadSome();
     const QNetworkReply::NetworkError Error = Reply->error();
     const int HttpStatus = Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QUrl From = Reply->url();
+    const QUrl Target = Reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
     FReply = nullptr;
     Reply->disconnect(this);
     Reply->deleteLater();
+
+    // A site that moved its file on the same host is followed a few hops, never elsewhere and
+    // never down from https to http; a redirection not followed is no answer of the site's.
+    if (!FTooLarge && !FTimedOut && Error == QNetworkReply::NoError && HttpStatus >= 300 && HttpStatus < 400) {
+        const QUrl Next = From.resolved(Target);
+        if (Target.isEmpty() || ++FRedirects > MaxUpdateRedirects || !RedirectAllowed(From, Next)) {
+            FTimer->stop();
+            return Finish(usBadAnswer, RedirectVerdict());
+        }
+        return Get(Next);
+    }
     FTimer->stop();
 
     if (FTimedOut)
         return Finish(usTimeout, QStringLiteral("The website did not answer within %1 seconds.")
                                      .arg(std::max(1, (UpdateSettings().TimeoutMs + 999) / 1000)));
     if (FTooLarge) return Finish(usBadAnswer, QStringLiteral("The website's answer is too large to be a version."));
-    if (FRedirectRefused) return Finish(usBadAnswer, RedirectVerdict());
     if (Error != QNetworkReply::NoError) {
         const auto [Status, Verdict] = FailureOf(Error, HttpStatus, FViaProxy);
         return Finish(Status, Verdict);
     }
-    // A redirection not followed is no answer of the site's.
-    if (HttpStatus >= 300 && HttpStatus < 400)
-        return Finish(usBadAnswer, RedirectVerdict());
     const QString Site = VersionFromText(FBody);
     if (Site.isEmpty()) return Finish(usBadAnswer, QStringLiteral("The website's answer is not a version number."));
     KeepAnswer(FFolder, FBody);

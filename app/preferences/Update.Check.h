@@ -80,6 +80,8 @@ signals:
     void Finished(const TUpdateResult& Result);
 
 private:
+    // Requests Address; every hop of a redirection is a request of its own.
+    void Get(const QUrl& Address);
     void ReadSome();
     void ReplyFinished();
     void TimedOut();
@@ -92,8 +94,7 @@ private:
     QString FFolder;
     bool FTooLarge = false;
     bool FTimedOut = false;
-    bool FRedirectRefused = false;
-    int FRedirects = 0;
+    int FRedirects = 0;  // redirections followed in this check
     // Whether the request goes through a proxy: a connection refused then is the proxy's doing.
     bool FViaProxy = false;
     TUpdateResult FResult;

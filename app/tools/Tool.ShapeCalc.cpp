@@ -75,6 +75,8 @@ TShapeCalcForm::TShapeCalcForm(TGeneralDM& DM, const QString& Title, int Topic, 
         Edit->SetCaption(QString::fromUtf16(Def.Caption));
         Edit->setToolTip(QString::fromUtf16(Def.Hint));
         Edit->setAlignment(Qt::AlignRight);
+        // Every value is computed and kept as a double.
+        Edit->SetDoubleValue(true);
         Edit->SetFormatter(DM.DefFormatter());
         Edit->SetUICtrl(DM.DefUICtrl());
         Edit->SetCalculator(DM.QelCalculator());

@@ -426,6 +426,36 @@ TEST_F(EditFixture, FullAccuracyKeepsAValueShownRounded)
     EXPECT_EQ(E->AsFloat(), TextToNumberExt("1.2346", TestEnglishSettings()));
 }
 
+TEST_F(EditFixture, ADoubleValueShowsFifteenSignificantDigitsAndKeepsTheRest)
+{
+    // With and without a formatter; an extended edit shows the 18 digits of its type.
+    for (const bool Linked : {true, false}) {
+        SCOPED_TRACE(Linked ? "formatter" : "no formatter");
+        auto* E = Make<TQelFloatEdit>();
+        E->SetFormatter(Linked ? &Formatter : nullptr);
+        E->SetDecimalOverride(true);
+        E->SetDecimalPlaces(15);
+        E->SetAsFloat(6.283185307179586);
+        EXPECT_EQ(E->text(), "6.283185307179586");
+        E->SetDoubleValue(true);
+        EXPECT_EQ(E->text(), "6.283185307179590");
+        // Typing a text, then leaving one as shown: the text read, and the held value kept.
+        Enter(E);
+        SelectAllAndType(E, "2.5");
+        EXPECT_EQ(E->AsFloat(), 2.5L);
+        E->SetAsFloat(6.283185307179586);
+        Enter(E);
+        Leave();
+        EXPECT_EQ(E->AsFloat(), Extended(6.283185307179586));
+        EXPECT_EQ(E->text(), "6.283185307179590");
+        // Beyond the double range the extended value shows, never an infinity.
+        E->SetDecimalPlaces(0);
+        E->SetAsFloat(1e400L);
+        EXPECT_EQ(E->text(), "1E+400");
+        delete E;
+    }
+}
+
 TEST_F(EditFixture, RealEditDecimalsScaleAndNegatives)
 {
     auto* E = Make<TQelFloatEdit>();

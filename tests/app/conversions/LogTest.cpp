@@ -25,6 +25,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -228,6 +229,52 @@ TEST_F(LogTest, FailedSaveSaysWhyAndNamesTheFile)
     Key(C, Qt::Key_F5);
     EXPECT_TRUE(Message.contains("log.txt")) << Message.toStdString();
     EXPECT_FALSE(QFile::exists(Path));
+}
+
+TEST_F(LogTest, SaveDialogOffersOnlyAFolderTheLogWasSavedIn)
+{
+    TConversionsForm& C = MetresToFeet();
+    C.LogPanel()->AddLogLine("line");
+    ASSERT_TRUE(QDir(Dir.path()).mkpath("good"));
+    // A "folder" that is a regular file: saving in it fails for any user, root included.
+    QFile Plain(Dir.filePath("plain.txt"));
+    ASSERT_TRUE(Plain.open(QIODevice::WriteOnly));
+    Plain.close();
+    const QString Bad = Dir.filePath("plain.txt/log.txt");
+    const std::string Good = QFileInfo(Dir.filePath("good")).canonicalFilePath().toStdString();
+    // Saves to Path through the dialog (closing the warning a failure brings) and gives the
+    // folder the dialog offered.
+    auto SaveTo = [&C](const QString& Path, bool Fails) {
+        // Shared with the watchers: one left waiting by a failure must not outlive what it writes.
+        auto Offered = std::make_shared<QString>();
+        auto Warned = std::make_shared<bool>(false);
+        WhenModal([Offered, Warned, Path, Fails](QWidget* W) {
+            auto* D = qobject_cast<QFileDialog*>(W);
+            ASSERT_NE(D, nullptr);
+            *Offered = QFileInfo(D->directory().absolutePath()).canonicalFilePath();
+            SaveAs(D, Path);
+            // Watched once the dialog has closed, so that the watcher finds the box.
+            if (Fails)
+                WhenModal([Warned](QWidget* Box) {
+                    auto* M = qobject_cast<TMsgForm*>(Box);
+                    ASSERT_NE(M, nullptr);
+                    *Warned = true;
+                    M->accept();
+                });
+        });
+        Key(C, Qt::Key_F5);
+        EXPECT_EQ(*Warned, Fails) << Path.toStdString();
+        return Offered->toStdString();
+    };
+    // A failure before any save: the next dialog offers the folder it offered at first.
+    const std::string First = SaveTo(Bad, true);
+    EXPECT_EQ(SaveTo(Dir.filePath("good/log.txt"), false), First);
+    EXPECT_TRUE(QFile::exists(Dir.filePath("good/log.txt")));
+    // After a success its folder is offered, and a failure elsewhere does not replace it.
+    EXPECT_EQ(SaveTo(Bad, true), Good);
+    EXPECT_EQ(SaveTo(Dir.filePath("good/again.txt"), false), Good);
+    EXPECT_TRUE(QFile::exists(Dir.filePath("good/again.txt")));
+    EXPECT_FALSE(QFileInfo(Bad).exists());
 }
 
 TEST_F(LogTest, PrintingAnEmptyLogSaysThereIsNothingToPrint)

@@ -324,6 +324,18 @@ TEST_F(UpdateCheckTest, RedirectionsOnTheSameHostAreFollowedAFewHops)
         {"moved to another host",
          [&](const QByteArray&) { return Moved(QStringLiteral("http://localhost:%1/x.txt").arg(Port)); }, usBadAnswer,
          "The website sent the request elsewhere."},
+        {"moved as many times as are followed",
+         [&](const QByteArray& Head) {
+             for (int Hop = 0; Hop < MaxUpdateRedirects; ++Hop)
+                 if (Head.startsWith(Hop == 0 ? QByteArray("GET /mesurioprover.txt ")
+                                              : "GET /hop" + QByteArray::number(Hop) + " "))
+                     return Moved(QStringLiteral("http://127.0.0.1:%1/hop%2").arg(Port).arg(Hop + 1));
+             return Http(200, "9.0.6");
+         },
+         usSame, "You have the latest version."},
+        {"moved round in a circle",
+         [&](const QByteArray&) { return Http(302, "", "Location: /mesurioprover.txt\r\n"); }, usBadAnswer,
+         "The website sent the request elsewhere."},
     };
     Start();
     for (const Case& C : Cases) {

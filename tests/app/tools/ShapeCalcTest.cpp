@@ -1,6 +1,7 @@
 // The circle and sphere calculators in the main window, driven by real keys: the radius-1 values,
 // the inverses, zero and Clear, the refused negatives (one warning each, nothing else changed), the
-// overflow that never shows as "inf", and the decimal places shared with the program.
+// overflow that never shows as "inf", the decimal places shared with the program, and values
+// shown with 15 significant digits while the fields keep the full double.
 
 #include "AppFixture.h"
 #include "ModalWatch.h"
@@ -279,6 +280,93 @@ TEST_F(ShapeCalcTest, ResultsBeyondTheDoubleRangeAreRefused)
         for (const QString& Text : Texts(Tool)) {
             EXPECT_FALSE(Text.contains("inf", Qt::CaseInsensitive)) << Text.toStdString();
             EXPECT_FALSE(Text.contains("nan", Qt::CaseInsensitive)) << Text.toStdString();
+        }
+    }
+}
+
+TEST_F(ShapeCalcTest, FieldsShowFifteenSignificantDigits)
+{
+    // The values are doubles: at any number of decimals no field shows more than 15 significant
+    // digits, the digits past the 15th written as 0, as every other value of the program.
+    const struct {
+        int Module;
+        const char* Radius;
+        int Decimals;
+        QStringList Shown;  // in field order
+    } Cases[] = {
+        {mnCircleCalc,
+         "1",
+         15,
+         {"1.000000000000000", "2.000000000000000", "6.283185307179590", "3.141592653589790", "5.141592653589790",
+          "3.141592653589790", "1.570796326794900"}},
+        {mnCircleCalc,
+         "0.001",
+         15,
+         {"0.001000000000000", "0.002000000000000", "0.006283185307180", "0.000003141592654", "0.005141592653590",
+          "0.003141592653590", "0.000001570796327"}},
+        // Grouped, and in scientific notation above the program's range, as every value.
+        {mnCircleCalc,
+         "123456.789",
+         15,
+         {"123,456.789000000000000", "246,913.578000000000000", "775,701.882716370000000", "4.788283183070880E+10",
+          "634,764.519358185000000", "387,850.941358185000000", "2.394141591535440E+10"}},
+        {mnCircleCalc,
+         "123456.789",
+         2,
+         {"123,456.79", "246,913.58", "775,701.88", "4.79E+10", "634,764.52", "387,850.94", "2.39E+10"}},
+        {mnCircleCalc, "1", 0, {"1", "2", "6", "3", "5", "3", "2"}},
+        {mnSphereCalc,
+         "1",
+         15,
+         {"1.000000000000000", "2.000000000000000", "6.283185307179590", "12.566370614359200", "4.188790204786390",
+          "9.424777960769380", "6.283185307179590", "2.094395102393200"}},
+        {mnSphereCalc,
+         "0.001",
+         15,
+         {"0.001000000000000", "0.002000000000000", "0.006283185307180", "0.000012566370614", "4.188790204786390E-9",
+          "0.000009424777961", "0.000006283185307", "2.094395102393200E-9"}},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(std::string(C.Radius) + " at " + std::to_string(C.Decimals));
+        TShapeCalcForm* Tool = Show(C.Module);
+        TypeAndTab(Tool, "Radius", QString::fromLatin1(C.Radius));
+        // The decimals as a user sets them, in the tool's spin edit: every field follows at once.
+        TQelLabeledSpinEdit* Spin = Tool->DecimalPlacesSE();
+        Spin->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Spin, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Spin, QString::number(C.Decimals));
+        QTest::keyClick(Spin, Qt::Key_Tab);
+        ASSERT_EQ(DM->DefFormatter()->FloatSettings().DecimalPlaces(), C.Decimals);
+        EXPECT_EQ(Texts(Tool).join(" | ").toStdString(), C.Shown.join(" | ").toStdString());
+    }
+}
+
+TEST_F(ShapeCalcTest, LeavingAFieldAsShownKeepsItsFullValue)
+{
+    // Every field of both tools, at 15 decimals: typed into and left, then entered and left
+    // untouched, then left with Enter. Each step comes back, and a value shown rounded to 15
+    // digits is never read back in place of the value the field holds.
+    DM->DefFormatter()->FloatSettings().SetDecimalPlaces(15);
+    for (int Module : {mnCircleCalc, mnSphereCalc}) {
+        TShapeCalcForm* Tool = Show(Module);
+        for (int I = 0; I < Tool->FieldCount(); ++I) {
+            const QString Name = Tool->Field(I)->objectName();
+            SCOPED_TRACE(Name.toStdString());
+            TypeAndTab(Tool, "Radius", "1");
+            const QList<double> Full = Values(Tool);
+            const QStringList Shown = Texts(Tool);
+            TypeAndTab(Tool, Name, "");
+            EXPECT_EQ(Texts(Tool), Shown);
+            EXPECT_NEAR(Tool->RadiusValue(), 1, 4e-16);
+            EXPECT_EQ(Tool->Field("Circumference")->AsFloat(), Full[Tool->FieldIndex("Circumference")]);
+            TypeAndTab(Tool, Name, Shown[I]);
+            EXPECT_EQ(Texts(Tool), Shown);
+            QWidget* Edit = Tool->Field(I);
+            Edit->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(Edit, Qt::Key_End);
+            QTest::keyClick(Edit, Qt::Key_Return);
+            EXPECT_TRUE(Edit->hasFocus());
+            EXPECT_EQ(Texts(Tool), Shown);
         }
     }
 }
