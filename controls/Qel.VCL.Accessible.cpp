@@ -127,14 +127,6 @@ void InstallQelAccessibility()
     QAccessible::installFactory(QelAccessible);
 }
 
-void AnnounceValueChange(QWidget* W)
-{
-    if (!W || !QAccessible::isActive()) return;
-    auto* Edit = qobject_cast<QLineEdit*>(W);
-    QAccessibleValueChangeEvent Event(W, Edit ? QVariant(Edit->text()) : QVariant());
-    QAccessible::updateAccessibility(&Event);
-}
-
 // --- Grids --------------------------------------------------------------------------------------
 
 namespace {

@@ -21,10 +21,6 @@ QString HintToPlainText(const QString& Hint);
 // QApplication it does nothing.
 void InstallQelAccessibility();
 
-// Tells assistive technology that W's value changed (a read-only result field that the program
-// fills, which Qt announces only when the user types).
-void AnnounceValueChange(QWidget* W);
-
 // The accessible table of a grid: a table view whose headers are hidden. It exposes one cell per
 // row and shown column (hidden columns and the hidden headers are left out), cells numbered row
 // by row. Qt's table view numbers the cells of its focus and selection events with its headers
