@@ -14,6 +14,7 @@
 #include "shell/Orvik.NavBar.h"
 #include "Qel.VCL.Accessible.h"
 #include "Qel.VCL.Hints.h"
+#include "Qel.VCL.Styles.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QListWidget>
 #include <QHeaderView>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -289,6 +291,39 @@ TEST_F(AccessibilityTest, GridsExposeTheirShownCellsOnly)
         EXPECT_EQ(Table->child(GridAccessibleChild(Grid, Grid->currentIndex())), First);
         Grid->setColumnHidden(Last, false);
     }
+}
+
+TEST_F(AccessibilityTest, ButtonPicturesFollowAStyleAppliedLater)
+{
+    ASSERT_NE(MainWith(mnConversions), nullptr);
+    const TTMSStyle Before = AppliedTMSStyle();
+    const QList<QToolButton*> Buttons = Form->findChildren<QToolButton*>(QRegularExpression(
+        QStringLiteral("^(Calc|Swap|ResetScale|UnitHelp|From(SI|Hide|Search)|To(SI|Hide|Search))Btn$")));
+    ASSERT_EQ(Buttons.size(), 10);
+    // A light and a dark button text, each in turn after the module was made.
+    for (const TTMSStyle Style : {tsOffice2010Black, tsOffice2010Blue}) {
+        SCOPED_TRACE(int(Style));
+        ApplyTMSStyle(Style);
+        for (QToolButton* B : Buttons) {
+            SCOPED_TRACE(B->objectName().toStdString());
+            const QColor Ink = B->palette().color(QPalette::ButtonText);
+            // The picture's solid pixels are its strokes, all in the button text colour.
+            const QImage Picture = B->icon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32);
+            int Solid = 0;
+            QSet<QRgb> Others;
+            for (int Y = 0; Y < Picture.height(); ++Y)
+                for (int X = 0; X < Picture.width(); ++X) {
+                    const QRgb P = Picture.pixel(X, Y);
+                    if (qAlpha(P) < 255) continue;
+                    ++Solid;
+                    if ((P & 0xFFFFFF) != (Ink.rgb() & 0xFFFFFF)) Others << P;
+                }
+            EXPECT_GT(Solid, 0);
+            EXPECT_TRUE(Others.isEmpty()) << "drawn in " << qPrintable(QColor(*Others.cbegin()).name())
+                                          << ", the button text is " << qPrintable(Ink.name());
+        }
+    }
+    ApplyTMSStyle(Before);
 }
 
 TEST_F(AccessibilityTest, HiddenUnitItemsAreCheckable)
