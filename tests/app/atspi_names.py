@@ -111,11 +111,11 @@ def walk(obj, faults, names, depth=0):
         walk(obj.getChildAtIndex(i), faults, names, depth + 1)
 
 
-def find(obj, name, role, depth=0):
-    """The first showing object named name in role under obj."""
+def find(obj, name, role=None, depth=0):
+    """The first showing object named name (in role, when given) under obj."""
     if obj is None or depth > 40 or not obj.getState().contains(pyatspi.STATE_SHOWING):
         return None
-    if obj.name == name and obj.getRole() == role:
+    if obj.name == name and role in (None, obj.getRole()):
         return obj
     if obj.getRole() in ITEM_CONTAINERS:
         return None
@@ -171,27 +171,49 @@ def check_announcements(app, frame, display, faults):
             faults.append(f"{what}: no text change heard for '{name}' (text now '{text_of(field)}', "
                           f"heard {changes.inserted(name)})")
 
-    to_field = find(frame, "To:", pyatspi.ROLE_TEXT)
-    if find(frame, "From:", pyatspi.ROLE_TEXT) is None or to_field is None:
+    def click_until_focused(target, focus):
+        """Clicks target (there is no window manager to activate its window) until focus has the
+        keyboard focus, so the keys that follow go where a user's would."""
+        def has_focus():
+            focus.clear_cache()
+            return focus.getState().contains(pyatspi.STATE_FOCUSED)
+        deadline = time.time() + WAIT
+        while time.time() < deadline:
+            x, y, width, height = target.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            keys("mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", "1")
+            if changes.wait_for(has_focus, min(deadline, time.time() + 5)):
+                return True
+        return False
+
+    from_field, to_field = find(frame, "From:", pyatspi.ROLE_TEXT), find(frame, "To:", pyatspi.ROLE_TEXT)
+    if from_field is None or to_field is None:
         faults.append("no From and To value fields to type into")
         return
+    if not click_until_focused(from_field, from_field):
+        faults.append("the From field never took the focus")
+        return
     before = text_of(to_field)
-    keys("key", "--clearmodifiers", "alt+f", "ctrl+a")
+    keys("key", "--clearmodifiers", "ctrl+a")
     keys("type", "--delay", "50", "2.5")
     announced("To:", to_field, before, "a typed From value")
 
     keys("key", "--clearmodifiers", "ctrl+F2")  # the pop-up calculator
-    value = memory = None
+    value = memory = panel = None
     deadline = time.time() + WAIT
-    while (value is None or memory is None) and time.time() < deadline:
+    while None in (value, memory, panel) and time.time() < deadline:
         for i in range(app.childCount):
             window = app.getChildAtIndex(i)
             value, memory = find(window, "Value", pyatspi.ROLE_TEXT), find(window, "Memory", pyatspi.ROLE_TEXT)
-            if value is not None and memory is not None:
+            panel = find(window, "Calculator keys")
+            if None not in (value, memory, panel):
                 break
         changes.wait_for(lambda: False, time.time() + 0.2)
-    if value is None or memory is None:
-        faults.append("the calculator (Ctrl+F2) showed no Value and Memory fields")
+    if None in (value, memory, panel):
+        faults.append("the calculator (Ctrl+F2) showed no Value and Memory fields and keys panel")
+        return
+    # The keys panel holds the focus for every key; a click on the display activates the window.
+    if not click_until_focused(value, panel):
+        faults.append("the calculator's keys panel never took the focus")
         return
     before = text_of(value)
     keys("type", "--delay", "50", "7")
