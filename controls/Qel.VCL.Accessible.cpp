@@ -127,14 +127,6 @@ void InstallQelAccessibility()
     QAccessible::installFactory(QelAccessible);
 }
 
-void AnnounceValueChange(QWidget* W)
-{
-    if (!W || !QAccessible::isActive()) return;
-    auto* Edit = qobject_cast<QLineEdit*>(W);
-    QAccessibleValueChangeEvent Event(W, Edit ? QVariant(Edit->text()) : QVariant());
-    QAccessible::updateAccessibility(&Event);
-}
-
 // --- Grids --------------------------------------------------------------------------------------
 
 namespace {
@@ -155,17 +147,17 @@ QList<int> ShownColumns(const QTableView* View)
 
 int RowCount(const QTableView* View) { return View->model() ? View->model()->rowCount(View->rootIndex()) : 0; }
 
-class TAccessibleGridCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// The rows of header cells before the data: one while the column header shows.
+int HeaderRows(const QTableView* View) { return View->horizontalHeader()->isHidden() ? 0 : 1; }
+
+// What a grid's header cells and data cells share: a place in a column of the view, no object of
+// their own, no children.
+class TAccessibleGridPart : public QAccessibleInterface {
 public:
-    TAccessibleGridCell(QTableView* View, int Row, int Column) : FView(View), FRow(Row), FColumn(Column) {}
+    TAccessibleGridPart(QTableView* View, int Column) : FView(View), FColumn(Column) {}
 
-    QModelIndex Index() const
-    {
-        if (!FView || !FView->model()) return {};
-        return FView->model()->index(FRow, FColumn, FView->rootIndex());
-    }
+    int Column() const { return FColumn; }
 
-    bool isValid() const override { return Index().isValid() && !FView->isColumnHidden(FColumn); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return FView ? FView->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override
@@ -176,6 +168,65 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    QPointer<QTableView> FView;
+    int FColumn;  // logical
+};
+
+// A shown column's header as a listener meets it: the first row of the grid's cells.
+class TAccessibleGridHeader : public TAccessibleGridPart {
+public:
+    using TAccessibleGridPart::TAccessibleGridPart;
+
+    bool isValid() const override
+    {
+        return FView && FView->model() && FColumn < FView->model()->columnCount(FView->rootIndex()) &&
+               !FView->isColumnHidden(FColumn) && HeaderRows(FView) > 0;
+    }
+
+    QString text(QAccessible::Text T) const override
+    {
+        if (T != QAccessible::Name || !isValid()) return {};
+        return FView->model()->headerData(FColumn, Qt::Horizontal).toString();
+    }
+
+    QRect rect() const override
+    {
+        if (!isValid()) return {};
+        const QHeaderView* Header = FView->horizontalHeader();
+        const QRect R(Header->sectionViewportPosition(FColumn), 0, Header->sectionSize(FColumn), Header->height());
+        return R.translated(Header->viewport()->mapToGlobal(QPoint(0, 0)));
+    }
+
+    QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State S;
+        if (!isValid()) {
+            S.invalid = true;
+            return S;
+        }
+        const QHeaderView* Header = FView->horizontalHeader();
+        const int X = Header->sectionViewportPosition(FColumn);
+        if (X + Header->sectionSize(FColumn) <= 0 || X >= Header->viewport()->width()) S.offscreen = true;
+        return S;
+    }
+};
+
+class TAccessibleGridCell : public TAccessibleGridPart, public QAccessibleTableCellInterface {
+public:
+    TAccessibleGridCell(QTableView* View, int Row, int Column) : TAccessibleGridPart(View, Column), FRow(Row) {}
+
+    QModelIndex Index() const
+    {
+        if (!FView || !FView->model()) return {};
+        return FView->model()->index(FRow, FColumn, FView->rootIndex());
+    }
+
+    bool isValid() const override { return Index().isValid() && !FView->isColumnHidden(FColumn); }
 
     QString text(QAccessible::Text T) const override
     {
@@ -191,7 +242,6 @@ public:
                 return {};
         }
     }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override
     {
@@ -236,7 +286,15 @@ public:
 
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    // The header cell above, while the header shows: the first row of the grid's children.
+    QList<QAccessibleInterface*> columnHeaderCells() const override
+    {
+        QAccessibleInterface* Grid = parent();
+        const int Column = columnIndex();
+        if (!Grid || !FView || HeaderRows(FView) == 0 || Column < 0) return {};
+        QAccessibleInterface* Header = Grid->child(Column);
+        return Header ? QList<QAccessibleInterface*>{Header} : QList<QAccessibleInterface*>{};
+    }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return FView ? int(ShownColumns(FView).indexOf(FColumn)) : -1; }
     int rowIndex() const override { return FRow; }
@@ -247,9 +305,7 @@ public:
     QAccessibleInterface* table() const override { return parent(); }
 
 private:
-    QPointer<QTableView> FView;
     int FRow;
-    int FColumn;  // logical
 };
 
 class TAccessibleGrid : public QAccessibleWidget, public QAccessibleTableInterface {
@@ -265,26 +321,44 @@ public:
         return QAccessibleWidget::interface_cast(T);
     }
 
-    int childCount() const override { return RowCount(View()) * int(ShownColumns(View()).size()); }
+    int childCount() const override
+    {
+        return (HeaderRows(View()) + RowCount(View())) * int(ShownColumns(View()).size());
+    }
 
+    // The header cells first (while the header shows), then the data cells, row by row.
     QAccessibleInterface* child(int I) const override
     {
         const QList<int> Columns = ShownColumns(View());
-        if (I < 0 || Columns.isEmpty() || I >= RowCount(View()) * int(Columns.size())) return nullptr;
-        return Cell(I / int(Columns.size()), Columns[I % int(Columns.size())]);
+        const int Count = int(Columns.size());
+        if (I < 0 || Count == 0 || I >= (HeaderRows(View()) + RowCount(View())) * Count) return nullptr;
+        return Cell(I / Count - HeaderRows(View()), Columns[I % Count]);
     }
 
     int indexOfChild(const QAccessibleInterface* Child) const override
     {
-        if (!Child || Child->role() != QAccessible::Cell) return -1;
+        if (!Child || Child->parent() != this) return -1;
+        if (Child->role() == QAccessible::ColumnHeader) {
+            const auto* Header = dynamic_cast<const TAccessibleGridHeader*>(Child);
+            return Header ? int(ShownColumns(View()).indexOf(Header->Column())) : -1;
+        }
+        if (Child->role() != QAccessible::Cell) return -1;
         auto* C = const_cast<QAccessibleInterface*>(Child)->tableCellInterface();
-        if (!C || C->table() != this) return -1;
+        if (!C) return -1;
         const int Column = C->columnIndex();
-        return Column < 0 ? -1 : C->rowIndex() * columnCount() + Column;
+        return Column < 0 ? -1 : (HeaderRows(View()) + C->rowIndex()) * columnCount() + Column;
     }
 
     QAccessibleInterface* childAt(int X, int Y) const override
     {
+        const QHeaderView* Header = View()->horizontalHeader();
+        if (HeaderRows(View()) > 0) {
+            const QPoint P = Header->viewport()->mapFromGlobal(QPoint(X, Y));
+            if (Header->viewport()->rect().contains(P)) {
+                const int Column = Header->logicalIndexAt(P);
+                return Column >= 0 && !View()->isColumnHidden(Column) ? Cell(-1, Column) : nullptr;
+            }
+        }
         const QPoint P = View()->viewport()->mapFromGlobal(QPoint(X, Y));
         const QModelIndex I = View()->indexAt(P);
         return I.isValid() ? Cell(I.row(), I.column()) : nullptr;
@@ -369,12 +443,15 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override { DropCells(); }
 
 private:
+    // The cell of a row and a logical column; row -1 is the column header.
     QAccessibleInterface* Cell(int Row, int Column) const
     {
         const qint64 Key = qint64(Row) << 32 | quint32(Column);
         if (const auto It = FCells.constFind(Key); It != FCells.cend())
             if (QAccessibleInterface* Known = QAccessible::accessibleInterface(*It)) return Known;
-        auto* New = new TAccessibleGridCell(View(), Row, Column);
+        QAccessibleInterface* New = Row < 0
+                                        ? static_cast<QAccessibleInterface*>(new TAccessibleGridHeader(View(), Column))
+                                        : new TAccessibleGridCell(View(), Row, Column);
         FCells.insert(Key, QAccessible::registerAccessibleInterface(New));
         return New;
     }
@@ -397,15 +474,50 @@ int GridAccessibleChild(const QTableView* View, const QModelIndex& Index)
     if (!View || !Index.isValid()) return -1;
     const QList<int> Columns = ShownColumns(View);
     const int Column = int(Columns.indexOf(Index.column()));
-    return Column < 0 ? -1 : Index.row() * int(Columns.size()) + Column;
+    return Column < 0 ? -1 : (HeaderRows(View) + Index.row()) * int(Columns.size()) + Column;
 }
 
-void AnnounceGridFocus(QTableView* View, const QModelIndex& Current)
+namespace {
+
+QAccessibleInterface* GridViewAccessible(const QString& ClassName, QObject* Object)
 {
+    auto* View = ClassName == QLatin1String("TQelGridView") ? qobject_cast<QTableView*>(Object) : nullptr;
+    return View ? CreateAccessibleGrid(View) : nullptr;
+}
+
+}  // namespace
+
+TQelGridView::TQelGridView(QWidget* Parent) : QTableView(Parent)
+{
+    static const bool Installed = (QAccessible::installFactory(GridViewAccessible), true);
+    Q_UNUSED(Installed);
+}
+
+void TQelGridView::currentChanged(const QModelIndex& Current, const QModelIndex& Previous)
+{
+    // Past the table view's own, which would number the cell with its hidden headers and columns.
+    QAbstractItemView::currentChanged(Current, Previous);
     if (!QAccessible::isActive()) return;
-    const int Child = GridAccessibleChild(View, Current);
+    const int Child = GridAccessibleChild(this, Current);
     if (Child < 0) return;
-    QAccessibleEvent Event(View, QAccessible::Focus);
+    QAccessibleEvent Event(this, QAccessible::Focus);
     Event.setChild(Child);
     QAccessible::updateAccessibility(&Event);
+}
+
+void TQelGridView::selectionChanged(const QItemSelection& Selected, const QItemSelection& Deselected)
+{
+    QAbstractItemView::selectionChanged(Selected, Deselected);
+    if (!QAccessible::isActive()) return;
+    for (const auto& [Indexes, Type] : {std::pair{Selected.indexes(), QAccessible::SelectionAdd},
+                                        std::pair{Deselected.indexes(), QAccessible::SelectionRemove}}) {
+        for (const QModelIndex& I : Indexes) {
+            const int Child = GridAccessibleChild(this, I);
+            if (Child < 0) continue;
+            QAccessibleEvent Event(this, Type);
+            Event.setChild(Child);
+            QAccessible::updateAccessibility(&Event);
+            break;  // one cell stands for the row, as Qt's view does it
+        }
+    }
 }

@@ -7,11 +7,9 @@
 // events number its cells.
 
 #include <QString>
+#include <QTableView>
 
 class QAccessibleInterface;
-class QModelIndex;
-class QTableView;
-class QWidget;
 
 // A hint's HTML fragment as the text it reads ("<b>Clears</b> all.<br>ShortCut: [Alt-L]" is
 // "Clears all.\nShortCut: [Alt-L]").
@@ -21,16 +19,23 @@ QString HintToPlainText(const QString& Hint);
 // QApplication it does nothing.
 void InstallQelAccessibility();
 
-// Tells assistive technology that W's value changed (a read-only result field that the program
-// fills, which Qt announces only when the user types).
-void AnnounceValueChange(QWidget* W);
-
-// The accessible table of a grid: a table view whose headers are hidden. It exposes one cell per
-// row and shown column (hidden columns and the hidden headers are left out), cells numbered row
-// by row. Qt's table view numbers the cells of its focus and selection events with its headers
-// and hidden columns, so a view with this table sends those events itself (GridAccessibleChild).
+// The accessible table of a grid: a table view with no row header shown. It exposes its shown
+// column header (when shown) as a first row of header cells, then one cell per row and shown
+// column (hidden columns and the hidden headers are left out), cells numbered row by row. Qt's
+// table view numbers the cells of its focus and selection events with its hidden headers and
+// columns, so a grid view (TQelGridView) sends those events itself.
 QAccessibleInterface* CreateAccessibleGrid(QTableView* View);
 // The number of Index's cell among the grid's accessible children; -1 for a hidden column.
 int GridAccessibleChild(const QTableView* View, const QModelIndex& Index);
-// Sends the focus event for the grid's current cell.
-void AnnounceGridFocus(QTableView* View, const QModelIndex& Current);
+
+// A table view that screen readers read as a grid (above): its accessible table and its focus
+// and selection events number the cells alike.
+class TQelGridView : public QTableView {
+    Q_OBJECT
+public:
+    explicit TQelGridView(QWidget* Parent = nullptr);
+
+protected:
+    void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;
+    void selectionChanged(const QItemSelection& Selected, const QItemSelection& Deselected) override;
+};

@@ -1,6 +1,5 @@
 #include "Qel.VCL.Edits.h"
 
-#include "Qel.VCL.Accessible.h"
 #include "Qel.Formatters.Numeric.h"
 
 #include <QApplication>
@@ -38,9 +37,9 @@ TQelBaseEdit::TQelBaseEdit(QWidget* Parent) : QLineEdit(Parent)
     // Any text the edit did not show itself (typed, pasted, set by a program) is read before
     // the value is used, and never overwritten by a redisplay before that.
     connect(this, &QLineEdit::textChanged, this, [this] {
+        // (A screen reader hears every change of the text, the program's too, from the line
+        // edit itself: its text events carry the new text.)
         if (!FShowing && !FNull) FPending = true;
-        // A read-only edit shows a result the program puts there: a screen reader hears it change.
-        if (isReadOnly()) AnnounceValueChange(this);
     });
     // A text set by the program puts the caret at its end, and a text longer than the field then
     // shows its end and hides the leading digits, so a reader saw a smaller number. Unless the

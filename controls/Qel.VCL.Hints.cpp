@@ -1,12 +1,14 @@
 #include "Qel.VCL.Hints.h"
 
 #include "Qel.VCL.Accessible.h"
+#include "Qel.VCL.Styles.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QIcon>
 #include <QHelpEvent>
+#include <QPainter>
 #include <QLineEdit>
 #include <QStyleOptionFrame>
 #include <QPointer>
@@ -52,6 +54,21 @@ public:
             return;
         }
         QProxyStyle::drawPrimitive(Element, Option, Painter, Widget);
+        // An edit's outline stands 3:1 from the panel around it (control parts, WCAG 2.1 AA): the
+        // base style draws it in a shade of the panel that stands 2:1 at most, so it is drawn
+        // again over the same line, in the selection colour while the edit has the focus.
+        if (Element == PE_FrameLineEdit) {
+            const QColor Panel = Option->palette.color(QPalette::Window);
+            const QColor Line =
+                Option->state & State_HasFocus ? Option->palette.color(QPalette::Highlight) : Panel.darker(140);
+            Painter->save();
+            Painter->setRenderHint(QPainter::Antialiasing, true);
+            Painter->translate(0.5, 0.5);
+            Painter->setPen(WithContrast(Line, Panel, 3.0));
+            Painter->setBrush(Qt::NoBrush);
+            Painter->drawRoundedRect(QRectF(Option->rect).adjusted(0, 0, -1, -1), 2, 2);
+            Painter->restore();
+        }
     }
 
     QIcon standardIcon(StandardPixmap Pixmap, const QStyleOption* Option, const QWidget* Widget) const override

@@ -13,41 +13,42 @@ QColor C(const char* Hex) { return QColor(QLatin1String(Hex)); }
 
 // One row a style, in the enumeration's order. Every text and its background are at least 4.5:1
 // apart and every icon and control part 3:1 (WCAG 2.1 AA), also on the button faces the common
-// widget style draws from the button colour (a few percent lighter): a style keeps its hues, its
-// lightness gives way where the contrast falls short.
+// widget style draws from the button colour (a few percent lighter), and the borders of buttons
+// and group boxes 3:1 from the panel they stand on: a style keeps its hues, its lightness gives
+// way where the contrast falls short.
 const TTMSStyleColors Styles[TMSStyleCount] = {
     // Factory: soft blue panels, light buttons, a golden hover.
-    {C("#dce7f5"), C("#1e395b"), C("#f3f7fc"), C("#d5e3f3"), C("#1e395b"), C("#a0b8d8"), C("#fde69a"), C("#3066a9"),
+    {C("#dce7f5"), C("#1e395b"), C("#f3f7fc"), C("#d5e3f3"), C("#1e395b"), C("#5983bb"), C("#fde69a"), C("#3066a9"),
      C("#ffffff"), C("#ffffff"), C("#eef4fb")},
     // Blue: saturated blue panels and gradients.
-    {C("#c3daf9"), C("#15428b"), C("#e3efff"), C("#9ebff6"), C("#15428b"), C("#6593cf"), C("#ffd38c"), C("#2d63b9"),
+    {C("#c3daf9"), C("#15428b"), C("#e3efff"), C("#9ebff6"), C("#15428b"), C("#4079c3"), C("#ffd38c"), C("#2d63b9"),
      C("#ffffff"), C("#ffffff"), C("#e8f1fe")},
     // Light Blue: pale glassy blue.
-    {C("#eef3fa"), C("#1f2f4a"), C("#fafcff"), C("#e3eefb"), C("#1f2f4a"), C("#8db2e3"), C("#d8ecfd"), C("#0063c7"),
+    {C("#eef3fa"), C("#1f2f4a"), C("#fafcff"), C("#e3eefb"), C("#1f2f4a"), C("#548bd5"), C("#d8ecfd"), C("#0063c7"),
      C("#ffffff"), C("#ffffff"), C("#f4f8fd")},
     // Medium Blue: between the two.
-    {C("#d6e5f5"), C("#1e3050"), C("#eaf2fb"), C("#bcd3ee"), C("#1e3050"), C("#7da2ce"), C("#cce4f7"), C("#2764ba"),
+    {C("#d6e5f5"), C("#1e3050"), C("#eaf2fb"), C("#bcd3ee"), C("#1e3050"), C("#5182bd"), C("#cce4f7"), C("#2764ba"),
      C("#ffffff"), C("#ffffff"), C("#edf3fa")},
     // Silver: cool greys with a violet touch.
-    {C("#e4e4ec"), C("#3b3b4f"), C("#f7f7fa"), C("#c8c8d8"), C("#3b3b4f"), C("#9c9cb4"), C("#ffe29a"), C("#616181"),
+    {C("#e4e4ec"), C("#3b3b4f"), C("#f7f7fa"), C("#c8c8d8"), C("#3b3b4f"), C("#7d7d9c"), C("#ffe29a"), C("#616181"),
      C("#ffffff"), C("#ffffff"), C("#f1f1f5")},
     // Olive: green-khaki panels.
-    {C("#e3e8c9"), C("#3f4a1e"), C("#f4f7de"), C("#cdd7a6"), C("#3f4a1e"), C("#a0ae73"), C("#ffdf8f"), C("#5d6a35"),
+    {C("#e3e8c9"), C("#3f4a1e"), C("#f4f7de"), C("#cdd7a6"), C("#3f4a1e"), C("#79864e"), C("#ffdf8f"), C("#5d6a35"),
      C("#ffffff"), C("#ffffff"), C("#f5f7e8")},
     // Luna: clear blue with an orange accent.
-    {C("#bfdbff"), C("#15428b"), C("#e4efff"), C("#aecdf6"), C("#15428b"), C("#7ea6d9"), C("#ffd77a"), C("#fb9c3e"),
+    {C("#bfdbff"), C("#15428b"), C("#e4efff"), C("#aecdf6"), C("#15428b"), C("#3d79c6"), C("#ffd77a"), C("#fb9c3e"),
      C("#000000"), C("#ffffff"), C("#eaf3ff")},
     // Obsidian: dark slate frames around light content.
-    {C("#535a64"), C("#f2f2f2"), C("#4b5056"), C("#3b3f44"), C("#ffffff"), C("#2f3338"), C("#976d0c"), C("#e3a43c"),
+    {C("#535a64"), C("#f2f2f2"), C("#4b5056"), C("#3b3f44"), C("#ffffff"), C("#a8aeb6"), C("#976d0c"), C("#e3a43c"),
      C("#000000"), C("#ffffff"), C("#eceff2")},
     // Black: near-black frames, light content.
-    {C("#2f2f2f"), C("#eeeeee"), C("#383838"), C("#2e2e2e"), C("#f4f4f4"), C("#151515"), C("#866a22"), C("#3466a3"),
+    {C("#2f2f2f"), C("#eeeeee"), C("#383838"), C("#2e2e2e"), C("#f4f4f4"), C("#7a7a7a"), C("#866a22"), C("#3466a3"),
      C("#ffffff"), C("#ffffff"), C("#f0f0f0")},
     // White: flat white with a crisp blue selection.
-    {C("#ffffff"), C("#1a1a1a"), C("#f3f3f3"), C("#f3f3f3"), C("#1a1a1a"), C("#ababab"), C("#e5f1fb"), C("#0066b9"),
+    {C("#ffffff"), C("#1a1a1a"), C("#f3f3f3"), C("#f3f3f3"), C("#1a1a1a"), C("#919191"), C("#e5f1fb"), C("#0066b9"),
      C("#ffffff"), C("#ffffff"), C("#f7f7f7")},
     // Plain: the warm grey of a classic desktop, no decoration.
-    {C("#ece9d8"), C("#000000"), C("#ece9d8"), C("#ece9d8"), C("#000000"), C("#7f9db9"), C("#ece9d8"), C("#2d63b9"),
+    {C("#ece9d8"), C("#000000"), C("#ece9d8"), C("#ece9d8"), C("#000000"), C("#6186a8"), C("#ece9d8"), C("#2d63b9"),
      C("#ffffff"), C("#ffffff"), C("#f7f6ef")},
 };
 
@@ -67,15 +68,11 @@ QColor DisabledText(const TTMSStyleColors& S)
     return S.Button.lightness() < 150 ? S.Button.lighter(165) : QColor(0x8c, 0x8c, 0x8c);
 }
 
+// The default button's frame: the selection colour, as far from the panel as a control part.
+QColor DefaultButtonFrame(const TTMSStyleColors& S) { return WithContrast(S.Highlight, S.Window, 3.0); }
+
 // The selection colour darkened (or lightened) until it reads as text on the content areas.
-QColor LinkColor(const TTMSStyleColors& S)
-{
-    QColor Link = S.Highlight.toHsl();
-    const bool Darken = S.Base.lightness() > 128;
-    while (ContrastRatio(Link, S.Base) < 4.6 && Link.lightness() > 0 && Link.lightness() < 255)
-        Link.setHsl(Link.hslHue(), Link.hslSaturation(), std::clamp(Link.lightness() + (Darken ? -4 : 4), 0, 255));
-    return Link.toRgb();
-}
+QColor LinkColor(const TTMSStyleColors& S) { return WithContrast(S.Highlight, S.Base, 4.6); }
 
 }  // namespace
 
@@ -91,6 +88,30 @@ double ContrastRatio(const QColor& A, const QColor& B)
     const double LA = RelativeLuminance(A);
     const double LB = RelativeLuminance(B);
     return (std::max(LA, LB) + 0.05) / (std::min(LA, LB) + 0.05);
+}
+
+QColor WithContrast(const QColor& Ink, const QColor& Paper, double Ratio)
+{
+    if (ContrastRatio(Ink, Paper) >= Ratio) return Ink;
+    const QColor Start = Ink.toHsl();
+    // Each step as the screen shows it, 8 bits a channel, so rounding never takes it back under.
+    auto Toward = [&](int Step) {
+        QColor C = Ink.toRgb();
+        for (int L = Start.lightness(); ContrastRatio(C, Paper) < Ratio && L + Step >= 0 && L + Step <= 255;) {
+            L += Step;
+            C = QColor(QColor::fromHsl(Start.hslHue(), Start.hslSaturation(), L).rgb());
+        }
+        return C;
+    };
+    const QColor Darker = Toward(-2);
+    const QColor Lighter = Toward(2);
+    const double ByDarker = ContrastRatio(Darker, Paper);
+    const double ByLighter = ContrastRatio(Lighter, Paper);
+    // The way that gets there with the smaller change; where neither does, the one that comes closer.
+    bool Dark = ByDarker > ByLighter;
+    if (ByDarker >= Ratio && ByLighter >= Ratio)
+        Dark = Start.lightness() - Darker.lightness() <= Lighter.lightness() - Start.lightness();
+    return Dark ? Darker : Lighter;
 }
 
 const TTMSStyleColors& TMSStyleColors(TTMSStyle Style) { return Styles[Index(Style)]; }
@@ -122,7 +143,8 @@ QPalette TMSStylePalette(TTMSStyle Style)
 
 QString TMSStyleSheet(TTMSStyle Style)
 {
-    if (Index(Style) == tsWindowsXP) return {};  // the plain style is the palette alone
+    // (The plain style too: the common widget style would draw its buttons' and group boxes'
+    // outlines in a shade of the panel too faint to find them by.)
     const TTMSStyleColors& S = TMSStyleColors(Style);
     const bool Flat = S.Button == S.ButtonBottom;
     const QString Face = Flat ? Hex(S.Button)
@@ -136,14 +158,14 @@ QString TMSStyleSheet(TTMSStyle Style)
                "QPushButton:hover, QToolBar QToolButton:hover { background: %5; }\n"
                "QPushButton:pressed, QToolBar QToolButton:pressed { background: %6; color: %7; }\n"
                "QPushButton:disabled { color: %10; }\n"
-               "QPushButton:default { border: 2px solid %6; }\n"
+               "QPushButton:default { border: 2px solid %11; }\n"
                "QGroupBox { border: 1px solid %3; border-radius: %4; margin-top: 1.2em; }\n"
                "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; color: %2; }\n"
                "QHeaderView::section { background: %1; color: %2; border: 0px; border-right: 1px solid %3;"
                " border-bottom: 1px solid %3; padding: 2px 4px; }\n"
                "QMenuBar, QToolBar, QStatusBar { background: %8; color: %9; }\n")
         .arg(Face, Hex(S.ButtonText), Hex(S.Border), Radius, Hex(S.Hover), Hex(S.Highlight), Hex(S.HighlightedText),
-             Hex(S.Window), Hex(S.WindowText), Hex(DisabledText(S)));
+             Hex(S.Window), Hex(S.WindowText), Hex(DisabledText(S)), Hex(DefaultButtonFrame(S)));
 }
 
 void ApplyTMSStyle(TTMSStyle Style)

@@ -43,6 +43,10 @@ const TTMSStyleColors& TMSStyleColors(TTMSStyle Style);
 // them: text needs 4.5:1 against its background, icons and control parts 3:1.
 double RelativeLuminance(const QColor& Color);
 double ContrastRatio(const QColor& A, const QColor& B);
+// Ink with its lightness moved away from Paper (hue and saturation kept) until the two stand
+// Ratio:1 apart: darker on a paper dark ink can reach that far from, lighter otherwise. Ink itself
+// when it already stands far enough.
+QColor WithContrast(const QColor& Ink, const QColor& Paper, double Ratio);
 QPalette TMSStylePalette(TTMSStyle Style);
 QString TMSStyleSheet(TTMSStyle Style);
 

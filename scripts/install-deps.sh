@@ -19,8 +19,8 @@ packages=(
   lintian  # the .deb check: Debian policy, as a distribution reviewer runs it
   dbus-daemon  # the desktop search service's tests start a private session bus
   # The screen-reader check: the program under a private X server on a private accessibility bus,
-  # its tree read as a screen reader reads it
-  xvfb dbus at-spi2-core python3-pyatspi
+  # its tree read as a screen reader reads it, and keys typed to it as a user types them
+  xvfb dbus at-spi2-core python3-pyatspi xdotool
   # The start-up benchmark: the window manager it runs under, its probe's X library, the tool that
   # waits for the window manager
   openbox libx11-dev x11-utils

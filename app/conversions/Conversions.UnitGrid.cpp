@@ -1,8 +1,5 @@
 #include "Conversions.UnitGrid.h"
 
-#include "Qel.VCL.Accessible.h"
-
-#include <QAccessible>
 #include <QFont>
 #include <QHeaderView>
 
@@ -123,21 +120,8 @@ Qt::ItemFlags TUnitGridModel::flags(const QModelIndex& Index) const
     return Index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-namespace {
-
-// Screen readers see the grid's shown cells only: no hidden unit-number column, no hidden headers.
-QAccessibleInterface* UnitGridAccessible(const QString& ClassName, QObject* Object)
+TUnitGrid::TUnitGrid(QWidget* Parent) : TQelGridView(Parent), FModel(new TUnitGridModel(this))
 {
-    auto* Grid = ClassName == QLatin1String("TUnitGrid") ? qobject_cast<QTableView*>(Object) : nullptr;
-    return Grid ? CreateAccessibleGrid(Grid) : nullptr;
-}
-
-}  // namespace
-
-TUnitGrid::TUnitGrid(QWidget* Parent) : QTableView(Parent), FModel(new TUnitGridModel(this))
-{
-    static const bool AccessibleGrid = (QAccessible::installFactory(UnitGridAccessible), true);
-    Q_UNUSED(AccessibleGrid);
     setModel(FModel);
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -156,31 +140,6 @@ TUnitGrid::TUnitGrid(QWidget* Parent) : QTableView(Parent), FModel(new TUnitGrid
     setColumnWidth(ugcAbbrev, 50);
     setColumnHidden(ugcID, true);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { emit SelectionChanged(); });
-}
-
-void TUnitGrid::currentChanged(const QModelIndex& Current, const QModelIndex& Previous)
-{
-    // Qt's table view would announce the cell by its own numbering, which counts the hidden
-    // headers and columns; the grid announces it by the numbering its accessible table uses.
-    QAbstractItemView::currentChanged(Current, Previous);
-    AnnounceGridFocus(this, Current);
-}
-
-void TUnitGrid::selectionChanged(const QItemSelection& Selected, const QItemSelection& Deselected)
-{
-    QAbstractItemView::selectionChanged(Selected, Deselected);
-    if (!QAccessible::isActive()) return;
-    for (const auto& [Indexes, Type] : {std::pair{Selected.indexes(), QAccessible::SelectionAdd},
-                                        std::pair{Deselected.indexes(), QAccessible::SelectionRemove}}) {
-        for (const QModelIndex& I : Indexes) {
-            const int Child = GridAccessibleChild(this, I);
-            if (Child < 0) continue;
-            QAccessibleEvent Event(this, Type);
-            Event.setChild(Child);
-            QAccessible::updateAccessibility(&Event);
-            break;  // one cell stands for the row, as Qt's view does it
-        }
-    }
 }
 
 int TUnitGrid::SelectedRow() const

@@ -4,9 +4,9 @@
 // it without a header, one whole row selected at a time.
 
 #include "Qel.Conversion.h"
+#include "Qel.VCL.Accessible.h"
 
 #include <QAbstractTableModel>
-#include <QTableView>
 
 // Columns of a unit grid.
 enum TUnitGridColumn : int { ugcName = 0, ugcAbbrev = 1, ugcID = 2 };
@@ -50,8 +50,9 @@ private:
 };
 
 // A unit grid: whole-row single selection, no headers, no horizontal scroll bar, and Qt's own
-// type-to-search switched off (typed characters belong to the grid's search field).
-class TUnitGrid : public QTableView {
+// type-to-search switched off (typed characters belong to the grid's search field). Screen readers
+// read its shown cells only (no hidden unit-number column, no hidden headers).
+class TUnitGrid : public TQelGridView {
     Q_OBJECT
 public:
     explicit TUnitGrid(QWidget* Parent = nullptr);
@@ -72,11 +73,6 @@ public:
 
 signals:
     void SelectionChanged();
-
-protected:
-    // The focus and selection as assistive technology numbers the grid's cells.
-    void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;
-    void selectionChanged(const QItemSelection& Selected, const QItemSelection& Deselected) override;
 
 private:
     TUnitGridModel* FModel;

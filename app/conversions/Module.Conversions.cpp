@@ -116,12 +116,31 @@ QIcon GlyphIcon(TGlyph Glyph, const QPalette& Palette)
     return QIcon(Pix);
 }
 
+// A square button whose picture is drawn again whenever its palette changes, as it does when a
+// visual style is applied, so the picture keeps the button text colour of the style in use.
+class TGlyphButton : public QToolButton {
+public:
+    TGlyphButton(QWidget* Parent, TGlyph Glyph) : QToolButton(Parent), FGlyph(Glyph)
+    {
+        setIcon(GlyphIcon(FGlyph, palette()));
+    }
+
+protected:
+    void changeEvent(QEvent* Event) override
+    {
+        QToolButton::changeEvent(Event);
+        if (Event->type() == QEvent::PaletteChange) setIcon(GlyphIcon(FGlyph, palette()));
+    }
+
+private:
+    TGlyph FGlyph;
+};
+
 QToolButton* SquareButton(QWidget* Parent, const QString& Name, TGlyph Glyph, const QString& Hint,
                           const QString& AccessibleName)
 {
-    auto* B = new QToolButton(Parent);
+    auto* B = new TGlyphButton(Parent, Glyph);
     B->setObjectName(Name);
-    B->setIcon(GlyphIcon(Glyph, Parent->palette()));
     B->setIconSize(QSize(18, 18));
     B->setToolTip(Hint);
     B->setAccessibleName(AccessibleName);

@@ -4,6 +4,7 @@
 #include "shell/General.DM.h"
 #include "shell/Grid.Look.h"
 #include "shell/Orvik.HelpViewer.h"
+#include "Qel.VCL.Accessible.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -123,7 +124,8 @@ void TToolForm::ApplyDisplayFonts()
 
 QTableView* TToolForm::AddGrid(const QString& Name)
 {
-    auto* Grid = new QTableView(this);
+    // Read by screen readers as its header row and its shown cells.
+    auto* Grid = new TQelGridView(this);
     Grid->setObjectName(Name);
     Grid->setAccessibleName(FHeaderLbl->text());  // the tool's title names its table
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);

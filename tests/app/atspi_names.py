@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """What a screen reader hears: starts the desktop program under a private X server on the private
 session bus this script runs in (dbus-run-session), reads its accessibility tree over AT-SPI as
-Orca would, and checks the names, descriptions and roles of what the user can reach.
+Orca would, and checks the names, descriptions and roles of what the user can reach. Then it types
+as a user would (xdotool) and checks that the fields the program fills (the To value, the
+calculator's value and memory) tell the listener their new text.
 
     dbus-run-session -- /usr/bin/python3 atspi_names.py PATH/TO/mesurio-pro
 
@@ -16,6 +18,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 # Names the main window's conversions module must offer a listener.
 EXPECTED = [
@@ -108,6 +111,119 @@ def walk(obj, faults, names, depth=0):
         walk(obj.getChildAtIndex(i), faults, names, depth + 1)
 
 
+def find(obj, name, role=None, depth=0):
+    """The first showing object named name (in role, when given) under obj."""
+    if obj is None or depth > 40 or not obj.getState().contains(pyatspi.STATE_SHOWING):
+        return None
+    if obj.name == name and role in (None, obj.getRole()):
+        return obj
+    if obj.getRole() in ITEM_CONTAINERS:
+        return None
+    for i in range(obj.childCount):
+        found = find(obj.getChildAtIndex(i), name, role, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+class Changes:
+    """The text changes the program reports over AT-SPI, as a screen reader receives them."""
+
+    def __init__(self):
+        self.events = []
+        pyatspi.Registry.registerEventListener(self.on_event, "object:text-changed")
+
+    def on_event(self, event):
+        try:
+            self.events.append((event.type, event.source.name, event.source.getRole(), str(event.any_data)))
+        except Exception:  # an object gone before it was read
+            pass
+
+    def wait_for(self, test, deadline):
+        """Dispatches the bus's events until test() holds; False if the deadline passes first."""
+        context = GLib.MainContext.default()
+        while not test():
+            if time.time() > deadline:
+                return False
+            if not context.iteration(False):
+                time.sleep(0.02)
+        return True
+
+    def inserted(self, name):
+        """The texts inserted into the text field named name, in order."""
+        return [text for kind, source, role, text in self.events
+                if kind.startswith("object:text-changed:insert") and source == name and role == pyatspi.ROLE_TEXT]
+
+
+def check_announcements(app, frame, display, faults):
+    """Keys change a value; the field the program fills reports its new text."""
+    changes = Changes()
+
+    def keys(*args):
+        subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=display), check=True)
+
+    def announced(name, field, before, what):
+        # The listener hears the field's whole new text inserted after the change.
+        def heard():
+            now = text_of(field)
+            return now != before and now in changes.inserted(name)
+        if not changes.wait_for(heard, time.time() + WAIT):
+            faults.append(f"{what}: no text change heard for '{name}' (text now '{text_of(field)}', "
+                          f"heard {changes.inserted(name)})")
+
+    def click_until_focused(target, focus):
+        """Clicks target (there is no window manager to activate its window) until focus has the
+        keyboard focus, so the keys that follow go where a user's would."""
+        def has_focus():
+            focus.clear_cache()
+            return focus.getState().contains(pyatspi.STATE_FOCUSED)
+        deadline = time.time() + WAIT
+        while time.time() < deadline:
+            x, y, width, height = target.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            keys("mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", "1")
+            if changes.wait_for(has_focus, min(deadline, time.time() + 5)):
+                return True
+        return False
+
+    from_field, to_field = find(frame, "From:", pyatspi.ROLE_TEXT), find(frame, "To:", pyatspi.ROLE_TEXT)
+    if from_field is None or to_field is None:
+        faults.append("no From and To value fields to type into")
+        return
+    if not click_until_focused(from_field, from_field):
+        faults.append("the From field never took the focus")
+        return
+    before = text_of(to_field)
+    keys("key", "--clearmodifiers", "ctrl+a")
+    keys("type", "--delay", "50", "2.5")
+    announced("To:", to_field, before, "a typed From value")
+
+    keys("key", "--clearmodifiers", "ctrl+F2")  # the pop-up calculator
+    value = memory = panel = None
+    deadline = time.time() + WAIT
+    while None in (value, memory, panel) and time.time() < deadline:
+        for i in range(app.childCount):
+            window = app.getChildAtIndex(i)
+            value, memory = find(window, "Value", pyatspi.ROLE_TEXT), find(window, "Memory", pyatspi.ROLE_TEXT)
+            panel = find(window, "Calculator keys")
+            if None not in (value, memory, panel):
+                break
+        changes.wait_for(lambda: False, time.time() + 0.2)
+    if None in (value, memory, panel):
+        faults.append("the calculator (Ctrl+F2) showed no Value and Memory fields and keys panel")
+        return
+    # The keys panel holds the focus for every key; a click on the display activates the window.
+    if not click_until_focused(value, panel):
+        faults.append("the calculator's keys panel never took the focus")
+        return
+    before = text_of(value)
+    keys("type", "--delay", "50", "7")
+    announced("Value", value, before, "a calculator key")
+    before = text_of(memory)
+    keys("key", "--clearmodifiers", "ctrl+p")  # memory add
+    announced("Memory", memory, before, "the memory add key")
+    keys("key", "--clearmodifiers", "Escape")
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -143,6 +259,7 @@ def main():
             faults.append(f"no showing frame in the program's tree (top-level roles: {roles})")
         else:
             faults += [f"nothing named '{n}'" for n in EXPECTED if n not in names]
+            check_announcements(app, frame, display, faults)
     finally:
         app_proc.send_signal(signal.SIGTERM)
         try:
@@ -154,7 +271,7 @@ def main():
     if faults:
         print("What a screen reader would miss:\n  " + "\n  ".join(faults))
         return 1
-    print(f"atspi_names: {len(names)} names read, all present and plain")
+    print(f"atspi_names: {len(names)} names read, all present and plain; changed values heard")
     return 0
 
 

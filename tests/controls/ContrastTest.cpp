@@ -1,15 +1,17 @@
 // Every visual style is legible (WCAG 2.1 AA): each text and the background it stands on at least
-// 4.5:1 apart, icons and control parts 3:1. Checked twice: on the colours the palettes and style
-// sheets set, and on real controls drawn in each style, measured from their pixels as a user's
-// colour picker would.
+// 4.5:1 apart, icons and control parts (the outlines of edits, buttons and group boxes among them)
+// 3:1. Checked twice: on the colours the palettes and style sheets set, and on real controls drawn
+// in each style, measured from their pixels as a user's colour picker would.
 
 #include "Qel.VCL.Edits.h"
 #include "Qel.VCL.Styles.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QMap>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -65,12 +67,13 @@ TEST_F(ContrastTest, ThePairsEachStyleSetsMeetAA)
             {"tool tip", P.color(QPalette::ToolTipText), P.color(QPalette::ToolTipBase), TextRatio},
             {"button text", P.color(QPalette::ButtonText), P.color(QPalette::Button), TextRatio},
         };
-        if (Style != tsWindowsXP) {  // the sheet's colours
+        {  // the sheet's colours
             Pairs += {{"button gradient top", S.ButtonText, S.Button, TextRatio},
                       {"button gradient bottom", S.ButtonText, S.ButtonBottom, TextRatio},
                       {"button under the mouse", S.ButtonText, S.Hover, TextRatio},
                       {"pressed button", S.HighlightedText, S.Highlight, TextRatio},
                       {"group and header titles", S.ButtonText, S.Window, TextRatio},
+                      {"button and group box borders", S.Border, S.Window, PartRatio},
                       {"bar text", S.WindowText, S.Window, TextRatio}};
         }
         // Icons and captions on the buttons the common style draws (tool buttons, panel buttons).
@@ -154,6 +157,43 @@ TEST_F(ContrastTest, DrawnControlsMeetAAInEveryStyle)
             const auto [Paper, Ink] = PaperAndInk(S.Image);
             EXPECT_GE(ContrastRatio(Ink, Paper), S.Minimum)
                 << S.What << ": " << qPrintable(Ink.name()) << " on " << qPrintable(Paper.name());
+        }
+    }
+}
+
+// The outlines that mark a control's bounds on its panel: an edit's, a button's and a group box's
+// left edge, halfway down, against the panel just beside it.
+TEST_F(ContrastTest, ControlOutlinesStandOutFromThePanelInEveryStyle)
+{
+    QWidget Window;
+    Window.resize(360, 260);
+    auto* Edit = new TQelEdit(&Window);
+    Edit->setGeometry(10, 10, 120, 30);
+    auto* Spin = new TQelSpinEdit(&Window);
+    Spin->setGeometry(150, 10, 80, 30);
+    auto* Button = new QPushButton(QStringLiteral("Close"), &Window);
+    Button->setGeometry(10, 60, 120, 30);
+    auto* Default = new QPushButton(QStringLiteral("OK"), &Window);  // framed in the selection colour
+    Default->setDefault(true);
+    Default->setGeometry(150, 60, 120, 30);
+    auto* Group = new QGroupBox(QStringLiteral("Options"), &Window);
+    Group->setGeometry(10, 110, 200, 100);
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+
+    for (int I = 0; I < TMSStyleCount; ++I) {
+        SCOPED_TRACE(StyleNames[I]);
+        ApplyTMSStyle(TTMSStyle(I));
+        const QImage Panel = Window.grab().toImage();
+        for (QWidget* W : {static_cast<QWidget*>(Edit), static_cast<QWidget*>(Spin), static_cast<QWidget*>(Button),
+                           static_cast<QWidget*>(Default), static_cast<QWidget*>(Group)}) {
+            const QImage Control = W->grab().toImage();
+            const int Y = W->height() / 2;
+            const QColor Outline = Control.pixelColor(0, Y);
+            const QColor Beside = Panel.pixelColor(W->x() - 3, W->y() + Y);
+            EXPECT_GE(ContrastRatio(Outline, Beside), PartRatio)
+                << W->metaObject()->className() << ": " << qPrintable(Outline.name()) << " on "
+                << qPrintable(Beside.name());
         }
     }
 }

@@ -80,7 +80,7 @@ TEST_F(LookTest, EveryStyleRestylesTheApplicationAndEditsKeepTheirStateColours)
         ApplyTMSStyle(Style);
         EXPECT_EQ(AppliedTMSStyle(), Style);
         EXPECT_EQ(QApplication::palette().color(QPalette::Window), TMSStyleColors(Style).Window);
-        EXPECT_EQ(qApp->styleSheet().isEmpty(), Style == tsWindowsXP);
+        EXPECT_FALSE(qApp->styleSheet().isEmpty());
         // The sheets frame the edits but never paint their background.
         EXPECT_FALSE(qApp->styleSheet().contains("QLineEdit { background"));
         EXPECT_EQ(Focused->palette().color(QPalette::Base), ColorToQColor(0xE0FFFF));
@@ -112,7 +112,6 @@ TEST_F(LookTest, ButtonsWearTheStylesFaceAndTheDefaultButtonItsSelectionFrame)
     Default->show();
     for (int i = 0; i < TMSStyleCount; ++i) {
         const auto Style = TTMSStyle(i);
-        if (Style == tsWindowsXP) continue;  // the palette alone
         SCOPED_TRACE(StyleNames[i]);
         ApplyTMSStyle(Style);
         const TTMSStyleColors& S = TMSStyleColors(Style);
@@ -121,8 +120,10 @@ TEST_F(LookTest, ButtonsWearTheStylesFaceAndTheDefaultButtonItsSelectionFrame)
         EXPECT_TRUE(Between(Face.pixelColor(6, 15), S.Button, S.ButtonBottom)) << qPrintable(Face.pixelColor(6, 15).name());
         EXPECT_EQ(Face.pixelColor(0, 15).rgb(), S.Border.rgb());
         const QImage Framed = Default->grab().toImage();
-        EXPECT_EQ(Framed.pixelColor(0, 15).rgb(), S.Highlight.rgb());
-        EXPECT_EQ(Framed.pixelColor(1, 15).rgb(), S.Highlight.rgb());
+        // (The selection colour, darkened or lightened where it would not stand out from the panel.)
+        const QColor Frame = WithContrast(S.Highlight, S.Window, 3.0);
+        EXPECT_EQ(Framed.pixelColor(0, 15).rgb(), Frame.rgb());
+        EXPECT_EQ(Framed.pixelColor(1, 15).rgb(), Frame.rgb());
     }
 }
 

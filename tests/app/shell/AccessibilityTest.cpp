@@ -14,13 +14,17 @@
 #include "shell/Orvik.NavBar.h"
 #include "Qel.VCL.Accessible.h"
 #include "Qel.VCL.Hints.h"
+#include "Qel.VCL.Styles.h"
 
 #include <QAccessible>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QHeaderView>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -206,41 +210,120 @@ TEST_F(AccessibilityTest, EveryControlHasAPlainNameAndRole)
     }
 }
 
-TEST_F(AccessibilityTest, UnitGridsExposeTheirShownCellsOnly)
+TEST_F(AccessibilityTest, GridsExposeTheirShownCellsOnly)
 {
-    MainWith(mnConversions);
-    auto* Grid = Form->findChild<TUnitGrid*>(QStringLiteral("FromGrid"));
-    ASSERT_NE(Grid, nullptr);
-    QAccessibleInterface* Table = QAccessible::queryAccessibleInterface(Grid);
-    ASSERT_EQ(Table->role(), QAccessible::Table);
-    EXPECT_EQ(Table->text(QAccessible::Name), "From units");
-    QAccessibleTableInterface* T = Table->tableInterface();
-    ASSERT_NE(T, nullptr);
-    const int Rows = Grid->model()->rowCount();
-    EXPECT_EQ(T->rowCount(), Rows);
-    EXPECT_EQ(T->columnCount(), 2);  // name and abbreviation; the unit number stays hidden
-    EXPECT_EQ(Table->childCount(), Rows * 2);
-    // Cells row by row, each knowing its place, its text and whether it is selected.
-    Grid->SelectRow(1);
-    QAccessibleInterface* Name = T->cellAt(1, 0);
-    ASSERT_NE(Name, nullptr);
-    EXPECT_EQ(Name->text(QAccessible::Name), Grid->Model()->Row(1).Name);
-    EXPECT_EQ(T->cellAt(1, 1)->text(QAccessible::Name), Grid->Model()->Row(1).Abbrev);
-    EXPECT_EQ(Table->indexOfChild(Name), 2);
-    EXPECT_EQ(Table->child(2), Name);
-    EXPECT_TRUE(Name->state().selected);
-    EXPECT_EQ(T->selectedRows(), QList<int>({1}));
-    EXPECT_EQ(Name->tableCellInterface()->rowIndex(), 1);
-    EXPECT_EQ(Name->tableCellInterface()->table(), Table);
-    // The grid's focus event names the current cell by the same numbering (Qt's own would count
-    // the hidden headers and the hidden column).
-    Grid->setFocus();
-    EXPECT_EQ(GridAccessibleChild(Grid, Grid->currentIndex()), 2);
-    EXPECT_EQ(Table->focusChild(), Name);
-    Grid->setColumnHidden(ugcAbbrev, true);
-    EXPECT_EQ(T->columnCount(), 1);
-    EXPECT_EQ(GridAccessibleChild(Grid, Grid->currentIndex()), 1);
-    EXPECT_EQ(Table->child(1), Name);
+    // The unit grids hide both headers and the unit-number column; the tools' tables show their
+    // column header and hide the row header.
+    struct Case {
+        const char* Name;
+        int Module;
+        const char* Grid;
+        const char* Spoken;
+        int Columns;
+        int HeaderRows;
+    };
+    const Case Cases[] = {
+        {"unit grid", mnConversions, "FromGrid", "From units", 2, 0},
+        {"wire gauges", mnAWG, "AWGGrid", "American Wire Gauges", -1, 1},
+        {"metric prefixes", mnMetricPrefixes, "PrefixGrid", "Metric Prefixes", -1, 1},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        ASSERT_NE(MainWith(C.Module), nullptr);
+        auto* Grid = Form->findChild<QTableView*>(QLatin1String(C.Grid));
+        ASSERT_NE(Grid, nullptr);
+        QAccessibleInterface* Table = QAccessible::queryAccessibleInterface(Grid);
+        ASSERT_EQ(Table->role(), QAccessible::Table);
+        EXPECT_EQ(Table->text(QAccessible::Name), QLatin1String(C.Spoken));
+        QAccessibleTableInterface* T = Table->tableInterface();
+        ASSERT_NE(T, nullptr);
+        const QAbstractItemModel* M = Grid->model();
+        QList<int> Shown;  // logical columns, in the order they stand
+        for (int V = 0; V < M->columnCount(); ++V)
+            if (const int L = Grid->horizontalHeader()->logicalIndex(V); !Grid->isColumnHidden(L)) Shown << L;
+        if (C.Columns >= 0) EXPECT_EQ(Shown.size(), C.Columns);
+        const int Rows = M->rowCount();
+        const int Columns = int(Shown.size());
+        ASSERT_GT(Rows, 1);
+        EXPECT_EQ(T->rowCount(), Rows);
+        EXPECT_EQ(T->columnCount(), Columns);
+        // The header cells first, then the cells row by row: no row header, no hidden column.
+        ASSERT_EQ(Table->childCount(), (C.HeaderRows + Rows) * Columns);
+        for (int I = 0; I < Table->childCount(); ++I) {
+            QAccessibleInterface* Child = Table->child(I);
+            ASSERT_NE(Child, nullptr) << I;
+            EXPECT_EQ(Child->role(), I < C.HeaderRows * Columns ? QAccessible::ColumnHeader : QAccessible::Cell) << I;
+            EXPECT_EQ(Table->indexOfChild(Child), I);
+            EXPECT_GT(Child->rect().width(), 0) << I;
+        }
+        for (int Column = 0; Column < Columns; ++Column) {
+            QAccessibleInterface* Cell = T->cellAt(1, Column);
+            ASSERT_NE(Cell, nullptr);
+            EXPECT_EQ(Cell->text(QAccessible::Name), M->index(1, Shown[Column]).data().toString());
+            EXPECT_EQ(T->columnDescription(Column), M->headerData(Shown[Column], Qt::Horizontal).toString());
+            const QList<QAccessibleInterface*> Headers = Cell->tableCellInterface()->columnHeaderCells();
+            if (C.HeaderRows == 0) {
+                EXPECT_TRUE(Headers.isEmpty());
+                continue;
+            }
+            ASSERT_EQ(Headers.size(), 1);
+            EXPECT_EQ(Headers[0], Table->child(Column));
+            EXPECT_EQ(Headers[0]->text(QAccessible::Name), M->headerData(Shown[Column], Qt::Horizontal).toString());
+        }
+        // A cell knows its place, its table and whether it is selected; the grid's focus event
+        // names the current cell by the same numbering.
+        Grid->setFocus();
+        Grid->selectionModel()->setCurrentIndex(M->index(1, Shown[0]),
+                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QAccessibleInterface* First = T->cellAt(1, 0);
+        EXPECT_TRUE(First->state().selected);
+        EXPECT_EQ(T->selectedRows(), QList<int>({1}));
+        EXPECT_EQ(First->tableCellInterface()->rowIndex(), 1);
+        EXPECT_EQ(First->tableCellInterface()->table(), Table);
+        EXPECT_EQ(GridAccessibleChild(Grid, Grid->currentIndex()), (C.HeaderRows + 1) * Columns);
+        EXPECT_EQ(Table->child(GridAccessibleChild(Grid, Grid->currentIndex())), First);
+        EXPECT_EQ(Table->focusChild(), First);
+        // A column hidden later leaves the table too.
+        const int Last = Shown.last();
+        Grid->setColumnHidden(Last, true);
+        EXPECT_EQ(T->columnCount(), Columns - 1);
+        EXPECT_EQ(GridAccessibleChild(Grid, Grid->currentIndex()), (C.HeaderRows + 1) * (Columns - 1));
+        EXPECT_EQ(Table->child(GridAccessibleChild(Grid, Grid->currentIndex())), First);
+        Grid->setColumnHidden(Last, false);
+    }
+}
+
+TEST_F(AccessibilityTest, ButtonPicturesFollowAStyleAppliedLater)
+{
+    ASSERT_NE(MainWith(mnConversions), nullptr);
+    const TTMSStyle Before = AppliedTMSStyle();
+    const QList<QToolButton*> Buttons = Form->findChildren<QToolButton*>(QRegularExpression(
+        QStringLiteral("^(Calc|Swap|ResetScale|UnitHelp|From(SI|Hide|Search)|To(SI|Hide|Search))Btn$")));
+    ASSERT_EQ(Buttons.size(), 10);
+    // A light and a dark button text, each in turn after the module was made.
+    for (const TTMSStyle Style : {tsOffice2010Black, tsOffice2010Blue}) {
+        SCOPED_TRACE(int(Style));
+        ApplyTMSStyle(Style);
+        for (QToolButton* B : Buttons) {
+            SCOPED_TRACE(B->objectName().toStdString());
+            const QColor Ink = B->palette().color(QPalette::ButtonText);
+            // The picture's solid pixels are its strokes, all in the button text colour.
+            const QImage Picture = B->icon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32);
+            int Solid = 0;
+            QSet<QRgb> Others;
+            for (int Y = 0; Y < Picture.height(); ++Y)
+                for (int X = 0; X < Picture.width(); ++X) {
+                    const QRgb P = Picture.pixel(X, Y);
+                    if (qAlpha(P) < 255) continue;
+                    ++Solid;
+                    if ((P & 0xFFFFFF) != (Ink.rgb() & 0xFFFFFF)) Others << P;
+                }
+            EXPECT_GT(Solid, 0);
+            EXPECT_TRUE(Others.isEmpty()) << "drawn in " << qPrintable(QColor(*Others.cbegin()).name())
+                                          << ", the button text is " << qPrintable(Ink.name());
+        }
+    }
+    ApplyTMSStyle(Before);
 }
 
 TEST_F(AccessibilityTest, HiddenUnitItemsAreCheckable)
