@@ -26,6 +26,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTableView>
+#include <QHeaderView>
 #include <QTest>
 #include <QToolButton>
 
@@ -46,7 +48,8 @@ QString Name(const QWidget* W)
     QString N = W->objectName();
     if (N.isEmpty()) N = QString::fromLatin1(W->metaObject()->className());
     if (const auto* L = qobject_cast<const QLabel*>(W)) N += QStringLiteral(" \"") + L->text() + QLatin1Char('"');
-    if (const auto* B = qobject_cast<const QAbstractButton*>(W)) N += QStringLiteral(" \"") + B->text() + QLatin1Char('"');
+    if (const auto* B = qobject_cast<const QAbstractButton*>(W))
+        N += QStringLiteral(" \"") + B->text() + QLatin1Char('"');
     return N;
 }
 
@@ -114,8 +117,8 @@ void CheckWindow(QWidget* Window, const QString& What)
             const QRect Common = A.intersected(ShownRect(All[J], Window));
             // A shared border pixel is no overlap.
             EXPECT_FALSE(Common.width() > 1 && Common.height() > 1)
-                << Name(All[I]).toStdString() << " overlaps " << Name(All[J]).toStdString() << " at "
-                << Common.x() << "," << Common.y() << " " << Common.width() << "x" << Common.height();
+                << Name(All[I]).toStdString() << " overlaps " << Name(All[J]).toStdString() << " at " << Common.x()
+                << "," << Common.y() << " " << Common.width() << "x" << Common.height();
         }
     }
     for (QWidget* W : All) {
@@ -125,14 +128,36 @@ void CheckWindow(QWidget* Window, const QString& What)
             EXPECT_EQ(E->cursorPositionAt(QPoint(T.left() + 2, T.center().y())), 0)
                 << Name(E).toStdString() << " hides the start of " << E->text().toStdString();
         }
-        if (auto* B = qobject_cast<QToolButton*>(W); B && !B->text().isEmpty() && B->toolButtonStyle() != Qt::ToolButtonIconOnly) {
+        if (auto* B = qobject_cast<QToolButton*>(W);
+            B && !B->text().isEmpty() && B->toolButtonStyle() != Qt::ToolButtonIconOnly) {
             EXPECT_GE(B->width(), B->sizeHint().width()) << Name(B).toStdString() << " is cut";
             EXPECT_EQ(B->visibleRegion().boundingRect(), B->rect()) << Name(B).toStdString() << " is cut";
         }
-        if (auto* L = qobject_cast<QLabel*>(W); L && !L->text().isEmpty() && !L->wordWrap() && L->textFormat() != Qt::RichText &&
-                                                   !Qt::mightBeRichText(L->text())) {
+        if (auto* T = qobject_cast<QTableView*>(W); T && T->model() && !T->horizontalHeader()->isHidden()) {
+            // A table with column headers (a tool's table of numbers) has every column as wide as
+            // its header and its widest cell need. (The unit grids share their width between
+            // names and abbreviations instead.)
+            for (int C = 0; C < T->model()->columnCount(); ++C) {
+                if (T->isColumnHidden(C) || T->columnWidth(C) == 0) continue;
+                const int Need = std::max(static_cast<const QAbstractItemView*>(T)->sizeHintForColumn(C),
+                                          T->horizontalHeader()->sectionSizeHint(C));
+                EXPECT_GE(T->columnWidth(C), Need) << Name(T).toStdString() << " column " << C << " is cut";
+            }
+        }
+        if (auto* L = qobject_cast<QLabel*>(W); L && !L->text().isEmpty() && !L->wordWrap() &&
+                                                L->textFormat() != Qt::RichText && !Qt::mightBeRichText(L->text())) {
             if (auto* Elided = dynamic_cast<TQelElidedLabel*>(L); Elided && Elided->Elided()) {
                 EXPECT_EQ(L->toolTip(), Elided->FullText()) << Name(L).toStdString();
+                // A search field beside it gives way first: the label elides only once the field
+                // is at its least width.
+                const QRect Row = ShownRect(L, Window);
+                for (QWidget* Other : All)
+                    if (auto* Field = qobject_cast<QLineEdit*>(Other);
+                        Field && Field->objectName().endsWith(QLatin1String("Search")) &&
+                        Field->parentWidget() == L->parentWidget() && ShownRect(Field, Window).top() < Row.bottom() &&
+                        ShownRect(Field, Window).bottom() > Row.top())
+                        EXPECT_LE(Field->width(), std::max(Field->minimumWidth(), Field->minimumSizeHint().width()))
+                            << Name(L).toStdString() << " is elided beside the wider " << Name(Field).toStdString();
                 continue;
             }
             const QRect C = L->contentsRect().marginsRemoved(QMargins(L->margin(), 0, L->margin(), 0));
@@ -176,11 +201,20 @@ protected:
 
 TEST_F(LayoutTest, EveryWindowWholeAtEverySizeFontAndStyle)
 {
-    const QSize Sizes[] = {{800, 500}, {1076, 574}, {1366, 768}};
-    const int Fonts[] = {9, 14};
-    const TTMSStyle Styles[] = {tsOffice2010Blue, tsWindowsXP, tsOffice2007Obsidian};
-    const int Modules[] = {mnAbout, mnPrefUI, mnPrefHints, mnPrefPrinting, mnPrefUpdates, mnWhatsNew,
-                           mnAWG,   mnMetricPrefixes, mnCircleCalc, mnSphereCalc, mnConversions};
+    // Under a device scale factor (QT_SCALE_FACTOR, set for a second run of this test) the
+    // smallest and a laptop-sized window in logical pixels, the default font and the largest, in
+    // the default style; otherwise every size, font and three styles.
+    const bool Scaled = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+    const QList<QSize> Sizes =
+        Scaled ? QList<QSize>{{800, 500}, {1366, 768}} : QList<QSize>{{800, 500}, {1076, 574}, {1366, 768}};
+    const QList<int> Fonts = Scaled ? QList<int>{9, 16} : QList<int>{9, 14, 16};
+    const QList<TTMSStyle> Styles = Scaled ? QList<TTMSStyle>{tsOffice2010Blue}
+                                           : QList<TTMSStyle>{tsOffice2010Blue, tsWindowsXP, tsOffice2007Obsidian};
+    const int Modules[] = {mnAbout, mnPrefUI,         mnPrefHints,  mnPrefPrinting, mnPrefUpdates, mnWhatsNew,
+                           mnAWG,   mnMetricPrefixes, mnCircleCalc, mnSphereCalc,   mnConversions};
+
+    // The scaled run really is scaled.
+    if (Scaled) ASSERT_EQ(Form->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
 
     // Long values: the most decimals, a nine-digit value, a sphere of radius 100.
     DM->DefFormatter()->FloatSettings().SetDecimalPlaces(15);
@@ -199,11 +233,12 @@ TEST_F(LayoutTest, EveryWindowWholeAtEverySizeFontAndStyle)
                      for (QSize Z : Sizes) Cases.append({Z, F, S});
              return Cases;
          }()) {
-        const QString Case = QStringLiteral("%1x%2, font %3, style %4")
+        const QString Case = QStringLiteral("%1x%2, font %3, style %4, scale %5")
                                  .arg(C.Size.width())
                                  .arg(C.Size.height())
                                  .arg(C.FontSize)
-                                 .arg(int(C.Style));
+                                 .arg(int(C.Style))
+                                 .arg(Form->devicePixelRatioF());
         Use(C);
         for (int M : Modules) {
             TModuleForm* Module = Form->DisplayForm(M);
@@ -240,9 +275,11 @@ protected:
         if (!Form) Start();
         Stop();
         QString Text = ReadSettings();
-        const std::pair<const char*, int> Keys[] = {
-            {"Window Left", R.left()}, {"Window Top", R.top()}, {"Window Width", R.width()},
-            {"Window Height", R.height()}, {"Window State", 0}};
+        const std::pair<const char*, int> Keys[] = {{"Window Left", R.left()},
+                                                    {"Window Top", R.top()},
+                                                    {"Window Width", R.width()},
+                                                    {"Window Height", R.height()},
+                                                    {"Window State", 0}};
         for (const auto& [Key, Value] : Keys)
             Text.replace(QRegularExpression(QStringLiteral("%1=-?\\d+").arg(QLatin1String(Key))),
                          QStringLiteral("%1=%2").arg(QLatin1String(Key)).arg(Value));
@@ -283,8 +320,8 @@ TEST_F(WindowGeometryTest, StoredPlaceOpensReachableAndFitted)
         const QSize FrameExtra = Frame.size() - Form.size();
         if (A.width() >= Form.minimumWidth() + FrameExtra.width() &&
             A.height() >= Form.minimumHeight() + FrameExtra.height() + 30)
-            EXPECT_TRUE(A.contains(Frame)) << "screen " << A.width() << "x" << A.height() << "; window " << Frame.x() << "," << Frame.y() << " " << Frame.width() << "x"
-                                           << Frame.height();
+            EXPECT_TRUE(A.contains(Frame)) << "screen " << A.width() << "x" << A.height() << "; window " << Frame.x()
+                                           << "," << Frame.y() << " " << Frame.width() << "x" << Frame.height();
     }
 }
 
