@@ -245,7 +245,6 @@ void TLogPanel::PrintLog()
     if (const auto* Bar = Preview.findChild<QToolBar*>()) Size.setWidth(std::max(Size.width(), Bar->sizeHint().width() + 24));
     const QMargins Frame = FrameMargins(&Preview);
     Preview.resize(FitOnScreen(QRect(QPoint(0, 0), Size), Frame).size());
-    CentreOver(&Preview, this);
     Preview.exec();
 }
 

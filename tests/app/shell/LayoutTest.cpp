@@ -4,9 +4,11 @@
 // reachable, and unchanged by closing while minimised.
 
 #include "AppFixture.h"
+#include "ModalWatch.h"
 #include "calculator/Orvik.Calculator.h"
 #include "conversions/Dlg.Comments.h"
 #include "conversions/Dlg.Finder.h"
+#include "conversions/Conversions.LogPanel.h"
 #include "conversions/Dlg.Hidden.h"
 #include "conversions/Module.Conversions.h"
 #include "shell/Orvik.MsgDlg.h"
@@ -344,6 +346,39 @@ TEST_F(WindowGeometryTest, ClosingMinimisedKeepsTheStoredPlace)
         EXPECT_TRUE(Text.contains(QStringLiteral("Window Left=%1\n").arg(Opened.x()))) << Text.toStdString();
         EXPECT_TRUE(Text.contains(QStringLiteral("Window Top=%1\n").arg(Opened.y()))) << Text.toStdString();
         EXPECT_TRUE(Text.contains(QStringLiteral("Window State=1"))) << Text.toStdString();
+    }
+}
+
+TEST_F(WindowGeometryTest, DialogsOpenCentredOnTheirOwner)
+{
+    Start();
+    Settle();
+    // Away from the screen's middle, where a dialog placed by the screen alone would also land.
+    const QRect A = QGuiApplication::primaryScreen()->availableGeometry();
+    Form->move(A.left() + 150, A.top() + 100);
+    Settle();
+    auto* Conversions = static_cast<TConversionsForm*>(Form->DisplayForm(mnConversions));
+    Conversions->AddLogLine(QStringLiteral("1 Metres = 3.2808 Feet"));
+    QStringList Lines;
+    const struct {
+        const char* Name;
+        std::function<void()> Open;
+    } Cases[] = {
+        {"message box", [&] { ShowWarning(QStringLiteral("The log could not be saved."), Conversions); }},
+        {"comment dialog", [&] { ExecuteCommentForm(Conversions->LogPanel(), QStringLiteral("Tester"), Lines); }},
+        {"finder", [&] { ExecuteFinder(*DM, Form.get()); }},
+        {"hidden units", [&] { ExecuteHiddenForm(*DM, ectDistance, Conversions); }},
+        {"print preview", [&] { Conversions->LogPanel()->PrintLog(); }},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TModalWatch<QDialog> Watch([&](QDialog* D) {
+            const QPoint Off = D->frameGeometry().center() - Form->frameGeometry().center();
+            EXPECT_LE(Off.manhattanLength(), 2) << Off.x() << "," << Off.y();
+            D->reject();
+        });
+        C.Open();
+        EXPECT_TRUE(Watch.Done());
     }
 }
 
