@@ -134,6 +134,11 @@ QAccessibleInterface* UnitGridAccessible(const QString& ClassName, QObject* Obje
 
 }  // namespace
 
+QSize TUnitGrid::minimumSizeHint() const
+{
+    return {QTableView::minimumSizeHint().width(), 2 * frameWidth() + verticalHeader()->defaultSectionSize()};
+}
+
 TUnitGrid::TUnitGrid(QWidget* Parent) : QTableView(Parent), FModel(new TUnitGridModel(this))
 {
     static const bool AccessibleGrid = (QAccessible::installFactory(UnitGridAccessible), true);

@@ -1137,13 +1137,14 @@ void TConversionsForm::UpdateLayout()
     const int Rest = Abbrev ? Available - Name : 0;
     FFromGrid->SetColumnWidths(Name, Rest);
     FToGrid->SetColumnWidths(Name, Rest);
+    // The log's height depends on what the rest of the window needs.
+    if (FLogPanel) FLogPanel->UpdateHeight();
 }
 
 void TConversionsForm::resizeEvent(QResizeEvent* Event)
 {
     TConversionsModule::resizeEvent(Event);
     UpdateLayout();
-    if (FLogPanel) FLogPanel->UpdateHeight();
 }
 
 void TConversionsForm::FocusFirstControl()
