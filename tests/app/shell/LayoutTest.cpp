@@ -167,9 +167,10 @@ void CheckWindow(QWidget* Window, const QString& What)
                     if (auto* Field = qobject_cast<QLineEdit*>(Other);
                         Field && Field->objectName().endsWith(QLatin1String("Search")) &&
                         Field->parentWidget() == L->parentWidget() && ShownRect(Field, Window).top() < Row.bottom() &&
-                        ShownRect(Field, Window).bottom() > Row.top())
+                        ShownRect(Field, Window).bottom() > Row.top()) {
                         EXPECT_LE(Field->width(), std::max(Field->minimumWidth(), Field->minimumSizeHint().width()))
                             << Name(L).toStdString() << " is elided beside the wider " << Name(Field).toStdString();
+                    }
                 continue;
             }
             const QRect C = L->contentsRect().marginsRemoved(QMargins(L->margin(), 0, L->margin(), 0));
@@ -226,7 +227,9 @@ TEST_F(LayoutTest, EveryWindowWholeAtEverySizeFontAndStyle)
                            mnAWG,   mnMetricPrefixes, mnCircleCalc, mnSphereCalc,   mnConversions};
 
     // The scaled run really is scaled.
-    if (Scaled) ASSERT_EQ(Form->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    if (Scaled) {
+        ASSERT_EQ(Form->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
 
     // Long values: the most decimals, a nine-digit value, a sphere of radius 100.
     DM->DefFormatter()->FloatSettings().SetDecimalPlaces(15);
