@@ -1,6 +1,9 @@
 #include "Qel.VCL.Layouts.h"
 
+#include <QBoxLayout>
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QtMath>
 #include <QWidget>
 
 #include <algorithm>
@@ -113,9 +116,10 @@ QSize TQelElidedLabel::minimumSizeHint() const
 
 QSize TQelElidedLabel::sizeHint() const
 {
-    const QFontMetrics M(font());
+    // The text's exact width rounded up: a whole-pixel width rounded down would elide it.
+    const int Text = qCeil(QFontMetricsF(font()).horizontalAdvance(FFullText));
     const QMargins C = contentsMargins();
-    return {M.horizontalAdvance(FFullText) + C.left() + C.right() + 2 * margin(), QLabel::sizeHint().height()};
+    return {Text + C.left() + C.right() + 2 * margin(), QLabel::sizeHint().height()};
 }
 
 void TQelElidedLabel::resizeEvent(QResizeEvent* Event)
@@ -138,4 +142,27 @@ void TQelElidedLabel::Elide()
     const QString Shown = fontMetrics().elidedText(FFullText, Qt::ElideRight, contentsRect().width() - 2 * margin());
     if (Shown != text()) setText(Shown);
     setToolTip(Shown == FFullText ? QString() : FFullText);
+}
+
+void ShrinkFirst(QBoxLayout* Row, QWidget* Field)
+{
+    const int Room = Row->geometry().width();
+    if (Room <= 0) return;  // not laid out yet
+    const int Natural = Field->sizeHint().width();
+    // The row's preferred width with the field at its own preferred width, summed from its items
+    // (the row's own measure may be older than a font or text just changed, and it measures the
+    // field within the limit set last time). Spacing goes between the items that show.
+    const QMargins M = Row->contentsMargins();
+    int Need = M.left() + M.right();
+    int Shown = 0;
+    for (int I = 0; I < Row->count(); ++I) {
+        QLayoutItem* Item = Row->itemAt(I);
+        Need += Item->widget() == Field ? Natural : Item->sizeHint().width();
+        if (!Item->isEmpty()) ++Shown;
+    }
+    Need += std::max(0, Shown - 1) * std::max(0, Row->spacing());
+    const int Least = std::max(Field->minimumWidth(), Field->minimumSizeHint().width());
+    const int Width = std::clamp(Natural - (Need - Room), std::min(Least, Natural), Natural);
+    const int Limit = Width >= Natural ? QWIDGETSIZE_MAX : Width;
+    if (Field->maximumWidth() != Limit) Field->setMaximumWidth(Limit);
 }

@@ -1,9 +1,12 @@
 #pragma once
 // Layout pieces for windows that must stay whole at every width and font: a row of controls that
-// wraps onto further rows when it runs out of width, and a label that gives way by eliding.
+// wraps onto further rows when it runs out of width, a label that gives way by eliding, and a
+// field that gives way before the rest of its row.
 
 #include <QLabel>
 #include <QLayout>
+
+class QBoxLayout;
 
 // Controls placed left to right at their preferred sizes, wrapping onto a further row where the
 // width runs out (a control is never squeezed below its preferred width, so no caption is cut).
@@ -56,3 +59,9 @@ private:
 
     QString FFullText;
 };
+
+// Makes Field, an item of Row, the first to give way when Row is short of room: it shrinks from its
+// preferred width down to its minimum before anything else in the row is squeezed (a box layout
+// would otherwise take the shortfall evenly from every item, eliding a label beside a field that
+// could have spared the room). Call whenever the row's width or contents change.
+void ShrinkFirst(QBoxLayout* Row, QWidget* Field);

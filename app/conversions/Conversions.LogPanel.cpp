@@ -245,7 +245,6 @@ void TLogPanel::PrintLog()
     if (const auto* Bar = Preview.findChild<QToolBar*>()) Size.setWidth(std::max(Size.width(), Bar->sizeHint().width() + 24));
     const QMargins Frame = FrameMargins(&Preview);
     Preview.resize(FitOnScreen(QRect(QPoint(0, 0), Size), Frame).size());
-    CentreOver(&Preview, this);
     Preview.exec();
 }
 
@@ -288,8 +287,27 @@ void TLogPanel::UpdateHeight()
     const int OneRow = FToolBar->sizeHint().height();
     int Height = ShownHeight + std::max(0, Bar - OneRow);
     if (const QWidget* Owner = parentWidget()) {
-        const int Lines = 3 * FLogLB->fontMetrics().height() + 2 * FLogLB->frameWidth() + 4;
-        Height = std::min(Height, std::max(Owner->height() * 3 / 10, Bar + layout()->spacing() + Lines + M.bottom()));
+        const auto ListOf = [this](int Lines) {
+            return Lines * FLogLB->fontMetrics().height() + 2 * FLogLB->frameWidth() + 4;
+        };
+        FLogLB->setMinimumHeight(ListOf(1));
+        Height =
+            std::min(Height, std::max(Owner->height() * 3 / 10, Bar + layout()->spacing() + ListOf(3) + M.bottom()));
+        // Where the rest of the window needs more than it leaves, the list gives way further, down to
+        // one line, before the rest is squeezed.
+        if (const QLayout* L = Owner->layout()) {
+            const QMargins OM = L->contentsMargins();
+            int Others = OM.top() + OM.bottom();
+            for (int I = 0; I < L->count(); ++I) {
+                QLayoutItem* Item = L->itemAt(I);
+                if (Item->widget() == this || Item->isEmpty()) continue;
+                Others +=
+                    (Item->hasHeightForWidth() ? Item->heightForWidth(Owner->width()) : Item->minimumSize().height()) +
+                    std::max(0, L->spacing());
+            }
+            Height = std::min(Height,
+                              std::max(Bar + layout()->spacing() + ListOf(1) + M.bottom(), Owner->height() - Others));
+        }
     }
     if (Height != height() || minimumHeight() != maximumHeight()) setFixedHeight(Height);
 }

@@ -120,6 +120,11 @@ Qt::ItemFlags TUnitGridModel::flags(const QModelIndex& Index) const
     return Index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
+QSize TUnitGrid::minimumSizeHint() const
+{
+    return {QTableView::minimumSizeHint().width(), 2 * frameWidth() + verticalHeader()->defaultSectionSize()};
+}
+
 TUnitGrid::TUnitGrid(QWidget* Parent) : TQelGridView(Parent), FModel(new TUnitGridModel(this))
 {
     setModel(FModel);

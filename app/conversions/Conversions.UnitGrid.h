@@ -70,6 +70,8 @@ public:
     void SetColumnWidths(int NameWidth, int AbbrevWidth);
 
     void keyboardSearch(const QString& Search) override {}
+    // Short of room, the grid gives way down to one row (and the rest of the window stays whole).
+    QSize minimumSizeHint() const override;
 
 signals:
     void SelectionChanged();

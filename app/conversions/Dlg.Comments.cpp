@@ -190,7 +190,6 @@ bool ExecuteCommentForm(QWidget* Parent, const QString& AuthorDefault, QStringLi
     TCommentForm Form(Parent);
     TPaperComments& C = PaperComments(AuthorDefault);
     Form.LoadFrom(C);
-    CentreOver(&Form, Parent);
     Form.TitleCB()->setFocus();
     if (Form.exec() != QDialog::Accepted) return false;
     Form.StoreTo(C);

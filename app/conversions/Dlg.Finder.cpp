@@ -158,7 +158,6 @@ bool TFinderForm::eventFilter(QObject* Watched, QEvent* Event)
 TFinderChoice ExecuteFinder(TGeneralDM& DM, QWidget* Parent, const QString& Text)
 {
     TFinderForm Form(DM, Parent);
-    CentreOver(&Form, Parent);
     Form.FindEdit()->setText(Text);
     Form.FindEdit()->setFocus();
     if (Form.exec() != QDialog::Accepted) return {};

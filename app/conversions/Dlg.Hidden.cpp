@@ -147,20 +147,6 @@ void THiddenForm::ClearAllBtnClick() { SetAll(false); }
 
 void THiddenForm::HelpBtnClick() { ShowHelpTopic(htHiddenUnits, this); }
 
-void THiddenForm::showEvent(QShowEvent* Event)
-{
-    // Centred on the main window the first time it shows, when its frame is known.
-    if (!FPlaced) {
-        FPlaced = true;
-        if (QWidget* Owner = parentWidget() ? parentWidget()->window() : nullptr) {
-            QRect R = frameGeometry();
-            R.moveCenter(Owner->frameGeometry().center());
-            move(R.topLeft());
-        }
-    }
-    QDialog::showEvent(Event);
-}
-
 bool ExecuteHiddenForm(TGeneralDM& DM, TQelMeasurement M, QWidget* Parent)
 {
     THiddenForm Form(DM, M, Parent ? Parent->window() : nullptr);

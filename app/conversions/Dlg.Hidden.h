@@ -43,9 +43,6 @@ public:
     void ClearAllBtnClick();
     void HelpBtnClick();
 
-protected:
-    void showEvent(QShowEvent* Event) override;
-
 private:
     QPushButton* AddButton(QWidget* Bar, const QString& Name, const QString& Caption, const QString& Hint);
     void FillList();
@@ -64,7 +61,6 @@ private:
     QList<TDialogKey> FKeys;
     // Set while the list is filled or an item is put back, whose change events are no user's.
     bool FFilling = false;
-    bool FPlaced = false;
 };
 
 // Runs the dialog for M over DM's converter, centred on Parent's window; true when it was closed

@@ -436,7 +436,7 @@ QWidget* TConversionsForm::CreateSide(TSide& Side, TQelElidedLabel*& Label, cons
     Col->setContentsMargins(0, 0, 0, 0);
     Col->setSpacing(2);
 
-    auto* Head = new QHBoxLayout;
+    auto* Head = Side.Head = new QHBoxLayout;
     Head->setContentsMargins(0, 0, 0, 0);
     Head->setSpacing(2);
     Label = new TQelElidedLabel(Box);
@@ -1145,6 +1145,9 @@ void TConversionsForm::UpdateLayout()
 {
     ArrangeHeader();
     if (!FFromGrid) return;
+    // Short of room, a grid's search field gives way before its label.
+    for (TSide* S : {&FFrom, &FTo})
+        if (S->Head) ShrinkFirst(S->Head, S->Search);
     // The name column takes three quarters of the room inside the frame and scroll bar, the
     // abbreviations the rest; without abbreviations the names take it all.
     const int Available = FFromGrid->viewport()->width() - 3 * (FFromGrid->showGrid() ? 1 : 0);
@@ -1153,13 +1156,14 @@ void TConversionsForm::UpdateLayout()
     const int Rest = Abbrev ? Available - Name : 0;
     FFromGrid->SetColumnWidths(Name, Rest);
     FToGrid->SetColumnWidths(Name, Rest);
+    // The log's height depends on what the rest of the window needs.
+    if (FLogPanel) FLogPanel->UpdateHeight();
 }
 
 void TConversionsForm::resizeEvent(QResizeEvent* Event)
 {
     TConversionsModule::resizeEvent(Event);
     UpdateLayout();
-    if (FLogPanel) FLogPanel->UpdateHeight();
 }
 
 void TConversionsForm::FocusFirstControl()

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QAction;
@@ -146,6 +147,7 @@ private:
     struct TSide {
         TUnitGrid* Grid = nullptr;
         QLineEdit* Search = nullptr;
+        QHBoxLayout* Head = nullptr;  // the grid's label, buttons and search field
         QToolButton* SIBtn = nullptr;
         QToolButton* HideBtn = nullptr;
         QToolButton* SearchBtn = nullptr;

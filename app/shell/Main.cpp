@@ -203,6 +203,7 @@ TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Parent), FDM(DM)
 
     // Key preview: the window sees every key of its controls first.
     qApp->installEventFilter(this);
+    CentreDialogsOnOwners();
     UpdateCaption();
     // Each measurement's help page is made from the converter's tables when it is opened.
     SetHelpPageProvider([Converter = FDM.Converter()](int Topic) { return MeasurementHelpPage(*Converter, Topic); });

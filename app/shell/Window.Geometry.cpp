@@ -1,7 +1,10 @@
 #include "Window.Geometry.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
@@ -61,10 +64,48 @@ void CentreOver(QWidget* Dialog, const QWidget* Owner)
     if (!Dialog || !Owner) return;
     if (QLayout* L = Dialog->layout()) L->activate();
     if (!Dialog->testAttribute(Qt::WA_Resized)) Dialog->adjustSize();
-    const QMargins Frame = FrameMargins(Dialog);
-    QRect R(QPoint(0, 0), Dialog->size());
-    R.moveCenter(Owner->window()->geometry().center());
-    // move() places the frame: step back from the inner rectangle by the frame's top-left.
-    const QRect Fitted = FitOnScreen(R, Frame);
-    Dialog->move(Fitted.topLeft() - QPoint(Frame.left(), Frame.top()));
+    const QWidget* Window = Owner->window();
+    // Not framed yet, the dialog gets the frame the window manager gave its owner (none on a
+    // platform without frames).
+    QMargins Frame = FrameMargins(Dialog);
+    if (Dialog->frameGeometry() == Dialog->geometry() && Window->isVisible())
+        Frame = Window->frameGeometry() == Window->geometry() ? QMargins() : FrameMargins(Window);
+    QRect R = QRect(QPoint(0, 0), Dialog->size()).marginsAdded(Frame);
+    R.moveCenter(Window->frameGeometry().center());
+    // The inner rectangle is placed: before the window is framed, what move() takes for the
+    // frame's corner is taken for the inner one on some desktops.
+    Dialog->setGeometry(FitOnScreen(R.marginsRemoved(Frame), Frame));
+}
+
+namespace {
+
+// Centres each dialog and tool window on its owner as it first shows, unless the code placed it.
+class TDialogPlacer : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Show && !Event->spontaneous() && Watched->isWidgetType()) {
+            auto* W = static_cast<QWidget*>(Watched);
+            const Qt::WindowType Type = W->windowType();
+            // A window placed by a move() keeps its place (Qt's own guess for a dialog is no
+            // placement: it sets the flag back).
+            if (W->isWindow() && (Type == Qt::Dialog || Type == Qt::Tool || Type == Qt::Sheet) && W->parentWidget() &&
+                !W->testAttribute(Qt::WA_Moved))
+                CentreOver(W, W->parentWidget());
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void CentreDialogsOnOwners()
+{
+    static QPointer<TDialogPlacer> Placer;
+    if (Placer || !qApp) return;
+    Placer = new TDialogPlacer(qApp);
+    qApp->installEventFilter(Placer);
 }

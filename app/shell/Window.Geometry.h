@@ -21,6 +21,12 @@ QRect FitOnScreen(const QRect& Client, const QMargins& Frame, const QSize& MinSi
 // The frame widths of a shown window; before the window manager has framed it, a usual title bar.
 QMargins FrameMargins(const QWidget* Window);
 
-// Moves Dialog so that its frame is centred on Owner's window, kept on the screen. Uses the
-// dialog's size as laid out (its layout is activated first), so it centres what will show.
+// Moves Dialog so that its frame is centred on the frame of Owner's window, kept on the screen.
+// Uses the dialog's size as laid out (its layout is activated first), so it centres what will
+// show; before the dialog is framed, its frame is taken to be like its owner's.
 void CentreOver(QWidget* Dialog, const QWidget* Owner);
+
+// From now on every dialog and tool window of the program that the code has not placed itself
+// (message boxes, the program's dialogs, the print preview, ...) opens centred on the window it
+// belongs to, the first time it shows. Installed once on the application; later calls do nothing.
+void CentreDialogsOnOwners();

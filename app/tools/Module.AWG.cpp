@@ -135,6 +135,7 @@ void TAWGForm::FillGrid()
         Rows.append(Row);
     }
     FModel->SetRows(std::move(Rows));
+    FormResize();
     SelectFirstRow(FAWGGrid);
 }
 
@@ -167,7 +168,8 @@ void TAWGForm::resizeEvent(QResizeEvent* Event)
 void TAWGForm::FormResize()
 {
     // Columns 1 to 5 share what column 0, the grid lines, the scroll bar and the border leave,
-    // up to 150 each.
+    // up to 150 each, but never less than their header and numbers need: where the window is too
+    // narrow for that, the grid scrolls sideways rather than cut a number.
     const int ScrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     // Column 0 is as wide as its longest gauge label needs in the grid's font (never narrower
     // than designed), so a large font does not cut "1000 MCM".
@@ -175,8 +177,12 @@ void TAWGForm::FormResize()
     int First = 0;
     for (int N = -9; N <= 0; ++N) First = std::max(First, Metrics.horizontalAdvance(GaugeLabel(N)));
     const int Air = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, FAWGGrid) + 12;
-    FAWGGrid->setColumnWidth(0, std::max(Column0Width, First + Air));
+    FAWGGrid->setColumnWidth(0,
+                             std::max({Column0Width, First + Air, FAWGGrid->horizontalHeader()->sectionSizeHint(0)}));
     int W = (width() - FAWGGrid->columnWidth(0) - ColumnCount * GridLineWidth - ScrollBar - 2 * SystemBorderWidth) / 5;
     W = std::clamp(W, 0, MaxColumnWidth);
-    for (int C = 1; C < ColumnCount; ++C) FAWGGrid->setColumnWidth(C, W);
+    const auto* View = static_cast<const QAbstractItemView*>(FAWGGrid);
+    for (int C = 1; C < ColumnCount; ++C)
+        FAWGGrid->setColumnWidth(
+            C, std::max({W, View->sizeHintForColumn(C), FAWGGrid->horizontalHeader()->sectionSizeHint(C)}));
 }

@@ -10,9 +10,13 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
+// Each column's width at the designed display font (9 points); it grows with the font.
 constexpr int ColumnWidth = 135;
+constexpr int ColumnWidthFontSize = 9;
 
 struct TPrefixRow {
     const char16_t* Magnitude;
@@ -63,7 +67,6 @@ TPrefixForm::TPrefixForm(TGeneralDM& DM, QWidget* Parent)
     FPrefixGrid = AddGrid(QStringLiteral("PrefixGrid"));
     FPrefixGrid->setModel(FModel);
     FPrefixGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    for (int C = 0; C < FModel->columnCount(); ++C) FPrefixGrid->setColumnWidth(C, ColumnWidth);
 
     UpdatePreferences();
     FillGrid();
@@ -73,6 +76,21 @@ void TPrefixForm::UpdatePreferences()
 {
     ApplyDisplayFonts();
     ApplyGridLook(FPrefixGrid, FDM.DefUICtrl());
+    FitColumns();
+}
+
+void TPrefixForm::FitColumns()
+{
+    // As wide as designed for the font's size (measured by its characters, so a wide family gets
+    // wider columns too), and never narrower than a column's widest text, header or cell.
+    QFont Designed = FPrefixGrid->font();
+    Designed.setPointSizeF(ColumnWidthFontSize);
+    const int Width = ColumnWidth * QFontMetrics(FPrefixGrid->font()).averageCharWidth() /
+                      std::max(1, QFontMetrics(Designed).averageCharWidth());
+    for (int C = 0; C < FModel->columnCount(); ++C)
+        FPrefixGrid->setColumnWidth(
+            C, std::max({ColumnWidth, Width, static_cast<const QAbstractItemView*>(FPrefixGrid)->sizeHintForColumn(C),
+                         FPrefixGrid->horizontalHeader()->sectionSizeHint(C)}));
 }
 
 void TPrefixForm::FocusFirstControl() { FCopyBtn->setFocus(Qt::OtherFocusReason); }
@@ -84,6 +102,7 @@ void TPrefixForm::FillGrid()
         Rows.append(
             {QString::fromUtf16(R.Magnitude), QString::fromUtf16(R.Prefix), QString::fromUtf16(R.Abbreviation)});
     FModel->SetRows(std::move(Rows));
+    FitColumns();
     SelectFirstRow(FPrefixGrid);
 }
 

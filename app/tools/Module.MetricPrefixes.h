@@ -26,6 +26,8 @@ public:
 
 private:
     void CopyBtnClick();
+    // Column widths for the grid's font and texts.
+    void FitColumns();
 
     QTableView* FPrefixGrid = nullptr;
     TToolTableModel* FModel = nullptr;

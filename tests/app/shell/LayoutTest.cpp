@@ -4,9 +4,11 @@
 // reachable, and unchanged by closing while minimised.
 
 #include "AppFixture.h"
+#include "ModalWatch.h"
 #include "calculator/Orvik.Calculator.h"
 #include "conversions/Dlg.Comments.h"
 #include "conversions/Dlg.Finder.h"
+#include "conversions/Conversions.LogPanel.h"
 #include "conversions/Dlg.Hidden.h"
 #include "conversions/Module.Conversions.h"
 #include "shell/Orvik.MsgDlg.h"
@@ -26,6 +28,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTableView>
+#include <QHeaderView>
 #include <QTest>
 #include <QToolButton>
 
@@ -46,7 +50,8 @@ QString Name(const QWidget* W)
     QString N = W->objectName();
     if (N.isEmpty()) N = QString::fromLatin1(W->metaObject()->className());
     if (const auto* L = qobject_cast<const QLabel*>(W)) N += QStringLiteral(" \"") + L->text() + QLatin1Char('"');
-    if (const auto* B = qobject_cast<const QAbstractButton*>(W)) N += QStringLiteral(" \"") + B->text() + QLatin1Char('"');
+    if (const auto* B = qobject_cast<const QAbstractButton*>(W))
+        N += QStringLiteral(" \"") + B->text() + QLatin1Char('"');
     return N;
 }
 
@@ -114,25 +119,58 @@ void CheckWindow(QWidget* Window, const QString& What)
             const QRect Common = A.intersected(ShownRect(All[J], Window));
             // A shared border pixel is no overlap.
             EXPECT_FALSE(Common.width() > 1 && Common.height() > 1)
-                << Name(All[I]).toStdString() << " overlaps " << Name(All[J]).toStdString() << " at "
-                << Common.x() << "," << Common.y() << " " << Common.width() << "x" << Common.height();
+                << Name(All[I]).toStdString() << " overlaps " << Name(All[J]).toStdString() << " at " << Common.x()
+                << "," << Common.y() << " " << Common.width() << "x" << Common.height();
         }
     }
     for (QWidget* W : All) {
+        // A field or button shows its whole height, unless it is scrolled out of a scroll area's
+        // view.
+        bool Scrolled = false;
+        for (QWidget* P = W->parentWidget(); P && P != Window; P = P->parentWidget())
+            if (qobject_cast<QAbstractScrollArea*>(P)) Scrolled = true;
+        if (!Scrolled &&
+            (qobject_cast<QLineEdit*>(W) || qobject_cast<QAbstractButton*>(W) || qobject_cast<QComboBox*>(W)))
+            if (const QRect Shown = W->visibleRegion().boundingRect(); Shown.height() != W->height())
+                ADD_FAILURE() << Name(W).toStdString() << " is clipped: " << Shown.width() << "x" << Shown.height()
+                              << " of " << W->width() << "x" << W->height() << " show";
         if (auto* E = qobject_cast<QLineEdit*>(W); E && !E->text().isEmpty()) {
             // The character at the left end of the text area is the first one.
             const QRect T = TextRect(E);
             EXPECT_EQ(E->cursorPositionAt(QPoint(T.left() + 2, T.center().y())), 0)
                 << Name(E).toStdString() << " hides the start of " << E->text().toStdString();
         }
-        if (auto* B = qobject_cast<QToolButton*>(W); B && !B->text().isEmpty() && B->toolButtonStyle() != Qt::ToolButtonIconOnly) {
+        if (auto* B = qobject_cast<QToolButton*>(W);
+            B && !B->text().isEmpty() && B->toolButtonStyle() != Qt::ToolButtonIconOnly) {
             EXPECT_GE(B->width(), B->sizeHint().width()) << Name(B).toStdString() << " is cut";
             EXPECT_EQ(B->visibleRegion().boundingRect(), B->rect()) << Name(B).toStdString() << " is cut";
         }
-        if (auto* L = qobject_cast<QLabel*>(W); L && !L->text().isEmpty() && !L->wordWrap() && L->textFormat() != Qt::RichText &&
-                                                   !Qt::mightBeRichText(L->text())) {
+        if (auto* T = qobject_cast<QTableView*>(W); T && T->model() && !T->horizontalHeader()->isHidden()) {
+            // A table with column headers (a tool's table of numbers) has every column as wide as
+            // its header and its widest cell need. (The unit grids share their width between
+            // names and abbreviations instead.)
+            for (int C = 0; C < T->model()->columnCount(); ++C) {
+                if (T->isColumnHidden(C) || T->columnWidth(C) == 0) continue;
+                const int Need = std::max(static_cast<const QAbstractItemView*>(T)->sizeHintForColumn(C),
+                                          T->horizontalHeader()->sectionSizeHint(C));
+                EXPECT_GE(T->columnWidth(C), Need) << Name(T).toStdString() << " column " << C << " is cut";
+            }
+        }
+        if (auto* L = qobject_cast<QLabel*>(W); L && !L->text().isEmpty() && !L->wordWrap() &&
+                                                L->textFormat() != Qt::RichText && !Qt::mightBeRichText(L->text())) {
             if (auto* Elided = dynamic_cast<TQelElidedLabel*>(L); Elided && Elided->Elided()) {
                 EXPECT_EQ(L->toolTip(), Elided->FullText()) << Name(L).toStdString();
+                // A search field beside it gives way first: the label elides only once the field
+                // is at its least width.
+                const QRect Row = ShownRect(L, Window);
+                for (QWidget* Other : All)
+                    if (auto* Field = qobject_cast<QLineEdit*>(Other);
+                        Field && Field->objectName().endsWith(QLatin1String("Search")) &&
+                        Field->parentWidget() == L->parentWidget() && ShownRect(Field, Window).top() < Row.bottom() &&
+                        ShownRect(Field, Window).bottom() > Row.top()) {
+                        EXPECT_LE(Field->width(), std::max(Field->minimumWidth(), Field->minimumSizeHint().width()))
+                            << Name(L).toStdString() << " is elided beside the wider " << Name(Field).toStdString();
+                    }
                 continue;
             }
             const QRect C = L->contentsRect().marginsRemoved(QMargins(L->margin(), 0, L->margin(), 0));
@@ -176,11 +214,22 @@ protected:
 
 TEST_F(LayoutTest, EveryWindowWholeAtEverySizeFontAndStyle)
 {
-    const QSize Sizes[] = {{800, 500}, {1076, 574}, {1366, 768}};
-    const int Fonts[] = {9, 14};
-    const TTMSStyle Styles[] = {tsOffice2010Blue, tsWindowsXP, tsOffice2007Obsidian};
-    const int Modules[] = {mnAbout, mnPrefUI, mnPrefHints, mnPrefPrinting, mnPrefUpdates, mnWhatsNew,
-                           mnAWG,   mnMetricPrefixes, mnCircleCalc, mnSphereCalc, mnConversions};
+    // Under a device scale factor (QT_SCALE_FACTOR, set for a second run of this test) the
+    // smallest and a laptop-sized window in logical pixels, the default font and the largest, in
+    // the default style; otherwise every size, font and three styles.
+    const bool Scaled = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+    const QList<QSize> Sizes =
+        Scaled ? QList<QSize>{{800, 500}, {1366, 768}} : QList<QSize>{{800, 500}, {1076, 574}, {1366, 768}};
+    const QList<int> Fonts = Scaled ? QList<int>{9, 16} : QList<int>{9, 14, 16};
+    const QList<TTMSStyle> Styles = Scaled ? QList<TTMSStyle>{tsOffice2010Blue}
+                                           : QList<TTMSStyle>{tsOffice2010Blue, tsWindowsXP, tsOffice2007Obsidian};
+    const int Modules[] = {mnAbout, mnPrefUI,         mnPrefHints,  mnPrefPrinting, mnPrefUpdates, mnWhatsNew,
+                           mnAWG,   mnMetricPrefixes, mnCircleCalc, mnSphereCalc,   mnConversions};
+
+    // The scaled run really is scaled.
+    if (Scaled) {
+        ASSERT_EQ(Form->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
 
     // Long values: the most decimals, a nine-digit value, a sphere of radius 100.
     DM->DefFormatter()->FloatSettings().SetDecimalPlaces(15);
@@ -199,11 +248,12 @@ TEST_F(LayoutTest, EveryWindowWholeAtEverySizeFontAndStyle)
                      for (QSize Z : Sizes) Cases.append({Z, F, S});
              return Cases;
          }()) {
-        const QString Case = QStringLiteral("%1x%2, font %3, style %4")
+        const QString Case = QStringLiteral("%1x%2, font %3, style %4, scale %5")
                                  .arg(C.Size.width())
                                  .arg(C.Size.height())
                                  .arg(C.FontSize)
-                                 .arg(int(C.Style));
+                                 .arg(int(C.Style))
+                                 .arg(Form->devicePixelRatioF());
         Use(C);
         for (int M : Modules) {
             TModuleForm* Module = Form->DisplayForm(M);
@@ -240,9 +290,11 @@ protected:
         if (!Form) Start();
         Stop();
         QString Text = ReadSettings();
-        const std::pair<const char*, int> Keys[] = {
-            {"Window Left", R.left()}, {"Window Top", R.top()}, {"Window Width", R.width()},
-            {"Window Height", R.height()}, {"Window State", 0}};
+        const std::pair<const char*, int> Keys[] = {{"Window Left", R.left()},
+                                                    {"Window Top", R.top()},
+                                                    {"Window Width", R.width()},
+                                                    {"Window Height", R.height()},
+                                                    {"Window State", 0}};
         for (const auto& [Key, Value] : Keys)
             Text.replace(QRegularExpression(QStringLiteral("%1=-?\\d+").arg(QLatin1String(Key))),
                          QStringLiteral("%1=%2").arg(QLatin1String(Key)).arg(Value));
@@ -283,8 +335,8 @@ TEST_F(WindowGeometryTest, StoredPlaceOpensReachableAndFitted)
         const QSize FrameExtra = Frame.size() - Form.size();
         if (A.width() >= Form.minimumWidth() + FrameExtra.width() &&
             A.height() >= Form.minimumHeight() + FrameExtra.height() + 30)
-            EXPECT_TRUE(A.contains(Frame)) << "screen " << A.width() << "x" << A.height() << "; window " << Frame.x() << "," << Frame.y() << " " << Frame.width() << "x"
-                                           << Frame.height();
+            EXPECT_TRUE(A.contains(Frame)) << "screen " << A.width() << "x" << A.height() << "; window " << Frame.x()
+                                           << "," << Frame.y() << " " << Frame.width() << "x" << Frame.height();
     }
 }
 
@@ -307,6 +359,39 @@ TEST_F(WindowGeometryTest, ClosingMinimisedKeepsTheStoredPlace)
         EXPECT_TRUE(Text.contains(QStringLiteral("Window Left=%1\n").arg(Opened.x()))) << Text.toStdString();
         EXPECT_TRUE(Text.contains(QStringLiteral("Window Top=%1\n").arg(Opened.y()))) << Text.toStdString();
         EXPECT_TRUE(Text.contains(QStringLiteral("Window State=1"))) << Text.toStdString();
+    }
+}
+
+TEST_F(WindowGeometryTest, DialogsOpenCentredOnTheirOwner)
+{
+    Start();
+    Settle();
+    // Away from the screen's middle, where a dialog placed by the screen alone would also land.
+    const QRect A = QGuiApplication::primaryScreen()->availableGeometry();
+    Form->move(A.left() + 150, A.top() + 100);
+    Settle();
+    auto* Conversions = static_cast<TConversionsForm*>(Form->DisplayForm(mnConversions));
+    Conversions->AddLogLine(QStringLiteral("1 Metres = 3.2808 Feet"));
+    QStringList Lines;
+    const struct {
+        const char* Name;
+        std::function<void()> Open;
+    } Cases[] = {
+        {"message box", [&] { ShowWarning(QStringLiteral("The log could not be saved."), Conversions); }},
+        {"comment dialog", [&] { ExecuteCommentForm(Conversions->LogPanel(), QStringLiteral("Tester"), Lines); }},
+        {"finder", [&] { ExecuteFinder(*DM, Form.get()); }},
+        {"hidden units", [&] { ExecuteHiddenForm(*DM, ectDistance, Conversions); }},
+        {"print preview", [&] { Conversions->LogPanel()->PrintLog(); }},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TModalWatch<QDialog> Watch([&](QDialog* D) {
+            const QPoint Off = D->frameGeometry().center() - Form->frameGeometry().center();
+            EXPECT_LE(Off.manhattanLength(), 2) << Off.x() << "," << Off.y();
+            D->reject();
+        });
+        C.Open();
+        EXPECT_TRUE(Watch.Done());
     }
 }
 
