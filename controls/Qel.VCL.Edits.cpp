@@ -3,7 +3,9 @@
 #include "Qel.Formatters.Numeric.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QToolButton>
 
 #include <algorithm>
@@ -832,6 +834,31 @@ void TQelSpinEdit::keyPressEvent(QKeyEvent* Event)
                             Event->matches(QKeySequence::Paste) || Event->matches(QKeySequence::Cut)))
         return;
     TQelIntEdit::keyPressEvent(Event);
+}
+
+QMenu* TQelSpinEdit::CreateContextMenu()
+{
+    if (FEditorEnabled) return createStandardContextMenu();
+    // Without the editor nothing may change the text: the menu copies and selects only.
+    auto* Menu = new QMenu(this);
+    QAction* Copy = Menu->addAction(tr("&Copy"), this, &QLineEdit::copy);
+    Copy->setObjectName(QStringLiteral("edit-copy"));
+    Copy->setShortcut(QKeySequence::Copy);
+    Copy->setEnabled(hasSelectedText());
+    Menu->addSeparator();
+    QAction* All = Menu->addAction(tr("Select All"), this, &QLineEdit::selectAll);
+    All->setObjectName(QStringLiteral("select-all"));
+    All->setShortcut(QKeySequence::SelectAll);
+    All->setEnabled(!text().isEmpty());
+    return Menu;
+}
+
+void TQelSpinEdit::contextMenuEvent(QContextMenuEvent* Event)
+{
+    // The keys that would change the text are refused without the editor (above); so is the menu.
+    QMenu* Menu = CreateContextMenu();
+    Menu->setAttribute(Qt::WA_DeleteOnClose);
+    Menu->popup(Event->globalPos());
 }
 
 void TQelSpinEdit::focusInEvent(QFocusEvent* Event)

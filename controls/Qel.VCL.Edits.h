@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QVariant>
 
+class QMenu;
 class QToolButton;
 
 class TQelBaseEdit : public QLineEdit, public TQelBaseComponent {
@@ -308,6 +309,10 @@ public:
     QToolButton* UpButton() const { return FUp; }
     QToolButton* DownButton() const { return FDown; }
 
+    // The context menu the edit shows: the line edit's own, or without the editor one that only
+    // copies and selects (no undo, cut, paste or delete). The caller owns it.
+    QMenu* CreateContextMenu();
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -321,6 +326,7 @@ protected:
     bool IsValidChar(QChar C) const override;
     void keyPressEvent(QKeyEvent* Event) override;
     void focusInEvent(QFocusEvent* Event) override;
+    void contextMenuEvent(QContextMenuEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void changeEvent(QEvent* Event) override;
 

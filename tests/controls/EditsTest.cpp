@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QSignalSpy>
+#include <QClipboard>
+#include <QMenu>
 #include <QTest>
 #include <QToolButton>
 
@@ -267,6 +269,31 @@ TEST_F(EditFixture, EachKindAcceptsItsCharactersAndSwallowsTheRest)
         EXPECT_EQ(E->text(), C.Kind == ekSpinNoEditor ? "0" : C.Shown);
         delete E;
     }
+}
+
+TEST_F(EditFixture, ASpinWithoutItsEditorOffersNoMenuEntryThatChangesTheText)
+{
+    // Seen by the monkey: the context menu's Paste put "NaN2" into the calculator's decimals spin,
+    // which takes no typed text.
+    auto* S = Make<TQelSpinEdit>();
+    S->SetAsInteger(4);
+    QApplication::clipboard()->setText("NaN2");
+    std::unique_ptr<QMenu> Standard(S->CreateContextMenu());
+    EXPECT_GT(Standard->actions().size(), 3);  // with the editor, the line edit's own menu
+
+    S->SetEditorEnabled(false);
+    std::unique_ptr<QMenu> Menu(S->CreateContextMenu());
+    QStringList Names;
+    for (QAction* A : Menu->actions()) {
+        if (A->isSeparator()) continue;
+        Names << A->objectName();
+        A->trigger();
+        EXPECT_EQ(S->text(), "4");
+    }
+    EXPECT_EQ(Names, QStringList({"edit-copy", "select-all"}));
+    Menu.reset();
+    Standard.reset();
+    delete S;
 }
 
 TEST_F(EditFixture, LeavingReadsAndRedisplaysAndMarksARealChange)
