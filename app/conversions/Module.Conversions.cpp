@@ -1117,7 +1117,9 @@ void TConversionsForm::ArrangeHeader()
 
     const QMargins H = FHeaderGrid->contentsMargins();
     const int Room = width() - H.left() - H.right();
-    const int OneRow = FValuesBox->minimumSizeHint().width() + FHeaderGrid->horizontalSpacing() +
+    // On one row the grid has a third column, the spare width at the end, which the factor line
+    // spans too: the grid keeps a gap before it as well.
+    const int OneRow = FValuesBox->minimumSizeHint().width() + 2 * FHeaderGrid->horizontalSpacing() +
                        FOptionsBox->minimumSizeHint().width();
     const int Rows = Room >= OneRow ? 1 : 2;
     if (Rows != FHeaderRows) {

@@ -124,14 +124,13 @@ void CheckWindow(QWidget* Window, const QString& What)
         }
     }
     for (QWidget* W : All) {
-        // A field or button shows its whole height, unless it is scrolled out of a scroll area's
-        // view.
+        // A field or button shows whole, unless it is scrolled out of a scroll area's view.
         bool Scrolled = false;
         for (QWidget* P = W->parentWidget(); P && P != Window; P = P->parentWidget())
             if (qobject_cast<QAbstractScrollArea*>(P)) Scrolled = true;
         if (!Scrolled &&
             (qobject_cast<QLineEdit*>(W) || qobject_cast<QAbstractButton*>(W) || qobject_cast<QComboBox*>(W)))
-            if (const QRect Shown = W->visibleRegion().boundingRect(); Shown.height() != W->height())
+            if (const QRect Shown = W->visibleRegion().boundingRect(); Shown.size() != W->size())
                 ADD_FAILURE() << Name(W).toStdString() << " is clipped: " << Shown.width() << "x" << Shown.height()
                               << " of " << W->width() << "x" << W->height() << " show";
         if (auto* E = qobject_cast<QLineEdit*>(W); E && !E->text().isEmpty()) {
