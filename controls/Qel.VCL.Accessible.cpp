@@ -1,5 +1,7 @@
 #include "Qel.VCL.Accessible.h"
 
+#include "Qel.VCL.Layouts.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -491,6 +493,7 @@ TQelGridView::TQelGridView(QWidget* Parent) : QTableView(Parent)
 {
     static const bool Installed = (QAccessible::installFactory(GridViewAccessible), true);
     Q_UNUSED(Installed);
+    UseElidingCells(this);
 }
 
 void TQelGridView::currentChanged(const QModelIndex& Current, const QModelIndex& Previous)

@@ -29,7 +29,8 @@ QAccessibleInterface* CreateAccessibleGrid(QTableView* View);
 int GridAccessibleChild(const QTableView* View, const QModelIndex& Index);
 
 // A table view that screen readers read as a grid (above): its accessible table and its focus
-// and selection events number the cells alike.
+// and selection events number the cells alike. A cell too narrow for its text elides it and shows
+// the whole text in its tool tip.
 class TQelGridView : public QTableView {
     Q_OBJECT
 public:

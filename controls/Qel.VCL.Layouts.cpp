@@ -1,8 +1,16 @@
 #include "Qel.VCL.Layouts.h"
 
+#include "Qel.VCL.Hints.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QListView>
+#include <QStyle>
+#include <QToolTip>
 #include <QtMath>
 #include <QWidget>
 
@@ -102,6 +110,8 @@ TQelElidedLabel::TQelElidedLabel(QWidget* Parent) : QLabel(Parent)
 void TQelElidedLabel::SetFullText(const QString& Text)
 {
     FFullText = Text;
+    // A screen reader reads the whole text, elided or not.
+    setAccessibleName(Text);
     updateGeometry();
     Elide();
 }
@@ -165,4 +175,59 @@ void ShrinkFirst(QBoxLayout* Row, QWidget* Field)
     const int Width = std::clamp(Natural - (Need - Room), std::min(Least, Natural), Natural);
     const int Limit = Width >= Natural ? QWIDGETSIZE_MAX : Width;
     if (Field->maximumWidth() != Limit) Field->setMaximumWidth(Limit);
+}
+
+void TQelElidingDelegate::initStyleOption(QStyleOptionViewItem* Option, const QModelIndex& Index) const
+{
+    QStyledItemDelegate::initStyleOption(Option, Index);
+    // A list that does not scroll sideways still makes a row as wide as its widest text: the row
+    // is drawn, and so elided, within what the view shows of it.
+    const auto* View = qobject_cast<const QAbstractItemView*>(Option->widget);
+    if (!View || View->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff || !Option->rect.isValid()) return;
+    const int Right = View->viewport()->rect().right();
+    if (Option->rect.right() > Right) Option->rect.setRight(std::max(Option->rect.left(), Right));
+}
+
+bool TQelElidingDelegate::Elided(const QStyleOptionViewItem& Option, const QModelIndex& Index) const
+{
+    QStyleOptionViewItem O = Option;
+    initStyleOption(&O, Index);
+    if (!O.features.testFlag(QStyleOptionViewItem::HasDisplay) || O.text.isEmpty()) return false;
+    const QWidget* W = O.widget;
+    const QStyle* S = W ? W->style() : QApplication::style();
+    // The text area of the cell less the margin the style keeps on either side of the text.
+    const int Margin = S->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, W) + 1;
+    const QRect Text = S->subElementRect(QStyle::SE_ItemViewItemText, &O, W).adjusted(Margin, 0, -Margin, 0);
+    const QFontMetricsF M(O.font);
+    for (const QString& Line : O.text.split(QChar::LineSeparator))
+        if (M.horizontalAdvance(Line) > Text.width()) return true;
+    return false;
+}
+
+bool TQelElidingDelegate::helpEvent(QHelpEvent* Event, QAbstractItemView* View, const QStyleOptionViewItem& Option,
+                                    const QModelIndex& Index)
+{
+    if (Event->type() != QEvent::ToolTip || !Index.isValid() || !Elided(Option, Index))
+        return QStyledItemDelegate::helpEvent(Event, View, Option, Index);
+    const QString Whole = Index.data(Qt::DisplayRole).toString();
+    const QString Own = Index.data(Qt::ToolTipRole).toString();
+    QString Tip = Own;
+    if (!Own.contains(Whole))
+        Tip = Own.isEmpty() ? Whole.toHtmlEscaped() : Whole.toHtmlEscaped() + QStringLiteral("<br>") + Own;
+    QToolTip::showText(Event->globalPos(), HintToRichText(Tip), View->viewport(), View->visualRect(Index),
+                       AppliedHintLook().HidePause);
+    return true;
+}
+
+void UseElidingCells(QAbstractItemView* View)
+{
+    if (View && !qobject_cast<TQelElidingDelegate*>(View->itemDelegate()))
+        View->setItemDelegate(new TQelElidingDelegate(View));
+}
+
+void UseElidingRows(QListView* List)
+{
+    if (!List) return;
+    List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    UseElidingCells(List);
 }

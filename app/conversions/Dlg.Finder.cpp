@@ -6,6 +6,7 @@
 
 #include "Qel.Conversion.Query.h"
 #include "Qel.Conversion.Resolver.h"
+#include "Qel.VCL.Layouts.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -51,6 +52,7 @@ TFinderForm::TFinderForm(TGeneralDM& DM, QWidget* Parent) : QDialog(Parent, Tool
     FHitsLB->setObjectName(QStringLiteral("HitsLB"));
     FHitsLB->setAccessibleName(QStringLiteral("Matching units"));
     FHitsLB->setSelectionMode(QAbstractItemView::SingleSelection);
+    UseElidingRows(FHitsLB);
     // The field keeps the keyboard; the arrows move the list.
     FHitsLB->setFocusPolicy(Qt::NoFocus);
     FHitsLB->setFocusProxy(FFindEdit);

@@ -6,6 +6,8 @@
 #include "shell/Orvik.MsgDlg.h"
 #include "shell/Window.Geometry.h"
 
+#include "Qel.VCL.Layouts.h"
+
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -55,6 +57,7 @@ THiddenForm::THiddenForm(TGeneralDM& DM, TQelMeasurement Measurement, QWidget* P
     FLB->setAccessibleName(QStringLiteral("Hidden units"));
     FLB->setSelectionMode(QAbstractItemView::SingleSelection);
     FLB->setUniformItemSizes(true);
+    UseElidingRows(FLB);
     connect(FLB, &QListWidget::itemChanged, this, &THiddenForm::ItemChanged);
     Layout->addWidget(FLB, 1);
 

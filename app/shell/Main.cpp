@@ -16,6 +16,7 @@
 #include "Orvik.HelpViewer.h"
 #include "Orvik.NavBar.h"
 #include "Qel.VCL.Hints.h"
+#include "Qel.VCL.Layouts.h"
 #include "Window.Geometry.h"
 #include "conversions/Conversions.UnitHelp.h"
 #include "conversions/Dlg.Finder.h"
@@ -88,6 +89,7 @@ QListWidget* ItemList(const QString& Name, const TNavItem (&Items)[N], QWidget* 
     List->setObjectName(Name);
     List->setFrameShape(QFrame::NoFrame);
     List->setSpacing(2);
+    UseElidingRows(List);
     for (const TNavItem& It : Items) {
         auto* Item = new QListWidgetItem(QString::fromUtf16(It.Caption), List);
         const QString Hint = QString::fromUtf16(It.Hint);
@@ -149,6 +151,7 @@ TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Parent), FDM(DM)
     FMeasurementsLB->setObjectName(QStringLiteral("MeasurementsLB"));
     FMeasurementsLB->setAccessibleName(QStringLiteral("Measurements"));
     FMeasurementsLB->setFrameShape(QFrame::NoFrame);
+    UseElidingRows(FMeasurementsLB);
     FMeasurementsLB->setMouseTracking(true);
     FMeasurementsLB->viewport()->installEventFilter(this);
     FMeasurementsLB->installEventFilter(this);

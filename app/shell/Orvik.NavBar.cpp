@@ -1,5 +1,7 @@
 #include "Orvik.NavBar.h"
 
+#include "Qel.VCL.Layouts.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -88,7 +90,9 @@ TNavBar::TNavBar(QWidget* Parent) : QWidget(Parent)
     Header->setObjectName(QStringLiteral("NavBarHeader"));
     auto* HeaderLayout = new QHBoxLayout(Header);
     HeaderLayout->setContentsMargins(6, 2, 2, 2);
-    FCaptionLbl = new QLabel(Header);
+    // The bar keeps its width: a caption too long for it at a large font elides.
+    FCaptionLbl = new TQelElidedLabel(Header);
+    FCaptionLbl->setObjectName(QStringLiteral("NavBarCaption"));
     FCollapseBtn = new QToolButton(Header);
     FCollapseBtn->setObjectName(QStringLiteral("NavBarCollapseBtn"));
     FCollapseBtn->setAutoRaise(true);
@@ -235,7 +239,7 @@ void TNavBar::SetFonts(const QFont& BarFont, const QFont& CaptionFont)
 
 void TNavBar::UpdateButtons()
 {
-    FCaptionLbl->setText(FActive >= 0 ? FPanels[FActive].Caption : QString());
+    FCaptionLbl->SetFullText(FActive >= 0 ? FPanels[FActive].Caption : QString());
     FCaptionLbl->setVisible(!FCollapsed);
     FCollapseBtn->setArrowType(FCollapsed ? Qt::RightArrow : Qt::LeftArrow);
     FCollapseBtn->setToolTip(FCollapsed ? tr("Show the navigation bar") : tr("Collapse the navigation bar"));

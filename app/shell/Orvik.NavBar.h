@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QLabel;
+class TQelElidedLabel;
 class QStackedWidget;
 class QToolButton;
 class QVBoxLayout;
@@ -71,7 +72,7 @@ private:
     int FDragStartY = 0;
     int FDragStartPosition = 0;
 
-    QLabel* FCaptionLbl = nullptr;
+    TQelElidedLabel* FCaptionLbl = nullptr;
     QWidget* FModulesLbl = nullptr;
     QToolButton* FCollapseBtn = nullptr;
     QStackedWidget* FStack = nullptr;

@@ -12,6 +12,7 @@
 #include "conversions/Dlg.Hidden.h"
 #include "conversions/Module.Conversions.h"
 #include "shell/Orvik.MsgDlg.h"
+#include "shell/Orvik.NavBar.h"
 #include "tools/Tool.ShapeCalc.h"
 
 #include "Qel.VCL.Edits.h"
@@ -19,6 +20,8 @@
 #include "Qel.VCL.Styles.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QComboBox>
@@ -31,6 +34,8 @@
 #include <QTableView>
 #include <QHeaderView>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 #include <QToolButton>
 
 #include <memory>
@@ -86,6 +91,35 @@ QList<QWidget*> Controls(QWidget* Window)
 }
 
 bool Related(const QWidget* A, const QWidget* B) { return A->isAncestorOf(B) || B->isAncestorOf(A); }
+
+// Every cell of View that shows less width than its text needs has the whole text in its tool
+// tip, asked for as the mouse asks.
+void CheckCutCells(QAbstractItemView* View)
+{
+    const QAbstractItemModel* Model = View->model();
+    if (!Model) return;
+    const QRect Port = View->viewport()->rect();
+    for (int R = 0; R < Model->rowCount(View->rootIndex()); ++R)
+        for (int C = 0; C < Model->columnCount(View->rootIndex()); ++C) {
+            const QModelIndex I = Model->index(R, C, View->rootIndex());
+            const QString Text = I.data().toString();
+            QRect Cell = View->visualRect(I);
+            if (Text.isEmpty() || !Cell.intersects(Port)) continue;
+            // A view that scrolls sideways shows the rest of a row there; one that does not shows
+            // a row within its width.
+            if (View->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) Cell = Cell.intersected(Port);
+            const QVariant Font = I.data(Qt::FontRole);
+            const QFont F = Font.canConvert<QFont>() ? Font.value<QFont>().resolve(View->font()) : View->font();
+            if (QFontMetrics(F).horizontalAdvance(Text) <= Cell.width()) continue;
+            QHelpEvent Help(QEvent::ToolTip, Cell.center(), View->viewport()->mapToGlobal(Cell.center()));
+            QApplication::sendEvent(View->viewport(), &Help);
+            EXPECT_TRUE(QToolTip::isVisible() &&
+                        QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText().contains(Text))
+                << Name(View).toStdString() << " cuts \"" << Text.toStdString() << "\" without a tool tip; tip \""
+                << QToolTip::text().toStdString() << '"';
+            QToolTip::hideText();
+        }
+}
 
 // Where a line edit draws its text.
 QRect TextRect(const QLineEdit* E)
@@ -144,6 +178,7 @@ void CheckWindow(QWidget* Window, const QString& What)
             EXPECT_GE(B->width(), B->sizeHint().width()) << Name(B).toStdString() << " is cut";
             EXPECT_EQ(B->visibleRegion().boundingRect(), B->rect()) << Name(B).toStdString() << " is cut";
         }
+        if (auto* V = qobject_cast<QAbstractItemView*>(W)) CheckCutCells(V);
         if (auto* T = qobject_cast<QTableView*>(W); T && T->model() && !T->horizontalHeader()->isHidden()) {
             // A table with column headers (a tool's table of numbers) has every column as wide as
             // its header and its widest cell need. (The unit grids share their width between
@@ -260,6 +295,20 @@ TEST_F(LayoutTest, EveryWindowWholeAtEverySizeFontAndStyle)
             Settle();
             CheckWindow(Module, Case + QStringLiteral(", module %1").arg(M));
         }
+        // The main window's navigation bar beside the module, with each panel's list in turn and
+        // collapsed.
+        TNavBar* Bar = Form->MainNB();
+        EXPECT_LT(Bar->geometry().right(), Form->FormPanel()->geometry().left()) << Case.toStdString();
+        for (int P = 0; P < Bar->PanelCount(); ++P) {
+            Bar->SetActivePanel(P);
+            Settle();
+            CheckWindow(Bar, Case + QStringLiteral(", navigation bar, panel ") + Bar->PanelCaption(P));
+        }
+        Bar->SetCollapsed(true);
+        Settle();
+        CheckWindow(Bar, Case + QStringLiteral(", navigation bar collapsed"));
+        Bar->SetCollapsed(false);
+        Bar->SetActivePanel(0);
         if (C.Size != Sizes[0]) continue;
         // The dialogs keep their own size: once per font and style.
         std::unique_ptr<QWidget> Dialogs[] = {
@@ -333,9 +382,10 @@ TEST_F(WindowGeometryTest, StoredPlaceOpensReachableAndFitted)
         // Where the screen has room for the smallest window, the whole window is on it.
         const QSize FrameExtra = Frame.size() - Form.size();
         if (A.width() >= Form.minimumWidth() + FrameExtra.width() &&
-            A.height() >= Form.minimumHeight() + FrameExtra.height() + 30)
+            A.height() >= Form.minimumHeight() + FrameExtra.height() + 30) {
             EXPECT_TRUE(A.contains(Frame)) << "screen " << A.width() << "x" << A.height() << "; window " << Frame.x()
                                            << "," << Frame.y() << " " << Frame.width() << "x" << Frame.height();
+        }
     }
 }
 
