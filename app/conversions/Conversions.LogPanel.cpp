@@ -293,8 +293,8 @@ void TLogPanel::UpdateHeight()
         FLogLB->setMinimumHeight(ListOf(1));
         Height =
             std::min(Height, std::max(Owner->height() * 3 / 10, Bar + layout()->spacing() + ListOf(3) + M.bottom()));
-        // Where the rest of the window needs more than it leaves, the list gives way further, down to
-        // one line, before the rest is squeezed.
+        // Where the rest of the window would have less than it asks for (the unit grids a few rows
+        // to choose from), the list gives way further, down to one line, before the rest does.
         if (const QLayout* L = Owner->layout()) {
             const QMargins OM = L->contentsMargins();
             int Others = OM.top() + OM.bottom();
@@ -302,7 +302,7 @@ void TLogPanel::UpdateHeight()
                 QLayoutItem* Item = L->itemAt(I);
                 if (Item->widget() == this || Item->isEmpty()) continue;
                 Others +=
-                    (Item->hasHeightForWidth() ? Item->heightForWidth(Owner->width()) : Item->minimumSize().height()) +
+                    (Item->hasHeightForWidth() ? Item->heightForWidth(Owner->width()) : Item->sizeHint().height()) +
                     std::max(0, L->spacing());
             }
             Height = std::min(Height,

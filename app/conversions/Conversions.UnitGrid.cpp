@@ -125,6 +125,11 @@ QSize TUnitGrid::minimumSizeHint() const
     return {QTableView::minimumSizeHint().width(), 2 * frameWidth() + verticalHeader()->defaultSectionSize()};
 }
 
+QSize TUnitGrid::sizeHint() const
+{
+    return {QTableView::sizeHint().width(), 2 * frameWidth() + WantedRows * verticalHeader()->defaultSectionSize()};
+}
+
 TUnitGrid::TUnitGrid(QWidget* Parent) : TQelGridView(Parent), FModel(new TUnitGridModel(this))
 {
     setModel(FModel);

@@ -70,8 +70,11 @@ public:
     void SetColumnWidths(int NameWidth, int AbbrevWidth);
 
     void keyboardSearch(const QString& Search) override {}
-    // Short of room, the grid gives way down to one row (and the rest of the window stays whole).
+    // Short of room, the grid gives way down to one row (and the rest of the window stays whole);
+    // it would show five rows at least, enough to choose from.
     QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+    static constexpr int WantedRows = 5;
 
 signals:
     void SelectionChanged();

@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
@@ -294,6 +295,12 @@ TEST_F(LayoutTest, EveryWindowWholeAtEverySizeFontAndStyle)
             ASSERT_NE(Module, nullptr);
             Settle();
             CheckWindow(Module, Case + QStringLiteral(", module %1").arg(M));
+        }
+        // Short of height, the log's list gives way before the unit grids: it shows more than one
+        // line only while the grids show the rows they want.
+        if (const QListWidget* Log = Conversions->LogPanel()->LogLB();
+            Log->viewport()->height() / Log->fontMetrics().height() > 1) {
+            EXPECT_GE(Conversions->FromGrid()->VisibleRowCount(), TUnitGrid::WantedRows) << Case.toStdString();
         }
         // The main window's navigation bar beside the module, with each panel's list in turn and
         // collapsed.
