@@ -101,6 +101,9 @@ TLogPanel::TLogPanel(TGeneralDM& DM, std::function<QString(bool UseAbbrev)> Conv
     FLogLB->setObjectName(QStringLiteral("LogLB"));
     FLogLB->setAccessibleName(QStringLiteral("Log"));
     FLogLB->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A line longer than the list elides, with the whole line in its tool tip: a sideways scroll
+    // bar would take the height of the one line the list keeps on a small window.
+    UseElidingRows(FLogLB);
     FLogLB->installEventFilter(this);
     Layout->addWidget(FLogLB, 1);
     UpdateHideLog();
@@ -288,7 +291,8 @@ void TLogPanel::UpdateHeight()
     int Height = ShownHeight + std::max(0, Bar - OneRow);
     if (const QWidget* Owner = parentWidget()) {
         const auto ListOf = [this](int Lines) {
-            return Lines * FLogLB->fontMetrics().height() + 2 * FLogLB->frameWidth() + 4;
+            const int Line = std::max(FLogLB->fontMetrics().height(), FLogLB->sizeHintForRow(0));
+            return Lines * Line + 2 * FLogLB->frameWidth() + 4;
         };
         FLogLB->setMinimumHeight(ListOf(1));
         Height =

@@ -179,7 +179,14 @@ void CheckWindow(QWidget* Window, const QString& What)
             EXPECT_GE(B->width(), B->sizeHint().width()) << Name(B).toStdString() << " is cut";
             EXPECT_EQ(B->visibleRegion().boundingRect(), B->rect()) << Name(B).toStdString() << " is cut";
         }
-        if (auto* V = qobject_cast<QAbstractItemView*>(W)) CheckCutCells(V);
+        if (auto* V = qobject_cast<QAbstractItemView*>(W)) {
+            CheckCutCells(V);
+            // A list or grid with rows shows at least one of them whole.
+            if (const QAbstractItemModel* Model = V->model(); Model && Model->rowCount(V->rootIndex()) > 0) {
+                EXPECT_GE(V->viewport()->height(), V->visualRect(Model->index(0, 0, V->rootIndex())).height())
+                    << Name(V).toStdString() << " shows no whole row";
+            }
+        }
         if (auto* T = qobject_cast<QTableView*>(W); T && T->model() && !T->horizontalHeader()->isHidden()) {
             // A table with column headers (a tool's table of numbers) has every column as wide as
             // its header and its widest cell need. (The unit grids share their width between
@@ -271,6 +278,7 @@ TEST_F(LayoutTest, EveryWindowWholeAtEverySizeFontAndStyle)
     auto* Conversions = static_cast<TConversionsForm*>(Form->DisplayForm(mnConversions));
     Conversions->UpdateDecimals();
     Conversions->SetFromText(QStringLiteral("987654321.123"));
+    Conversions->AddLogLine(Conversions->ConversionText(false));
     auto* Sphere = static_cast<TShapeCalcForm*>(Form->DisplayForm(mnSphereCalc));
     TQelLabeledCalcEdit* Radius = Sphere->Field(QStringLiteral("Radius"));
     Radius->setText(QStringLiteral("100"));
