@@ -38,9 +38,9 @@ TQelBaseEdit::TQelBaseEdit(QWidget* Parent) : QLineEdit(Parent)
     });
     // Any text the edit did not show itself (typed, pasted, set by a program) is read before
     // the value is used, and never overwritten by a redisplay before that.
+    // Screen readers need nothing from here: the line edit's own text events carry every new
+    // text, the program's too.
     connect(this, &QLineEdit::textChanged, this, [this] {
-        // (A screen reader hears every change of the text, the program's too, from the line
-        // edit itself: its text events carry the new text.)
         if (!FShowing && !FNull) FPending = true;
     });
     // A text set by the program puts the caret at its end, and a text longer than the field then

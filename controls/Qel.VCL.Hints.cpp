@@ -4,6 +4,7 @@
 #include "Qel.VCL.Styles.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QIcon>
@@ -24,6 +25,24 @@
 namespace {
 
 TQelHintLook Look;
+
+// The outline of an edit, a combo box or a square button stands 3:1 from the panel around it
+// (control parts, WCAG 2.1 AA): the base style draws it in a shade of the panel that stands 2:1 at
+// most, so it is drawn again over the same line (the outermost ring of pixels, rounded as the base
+// style rounds it), in the selection colour while the control has the focus.
+void DrawControlOutline(const QStyleOption* Option, QPainter* Painter)
+{
+    const QColor Panel = Option->palette.color(QPalette::Window);
+    const QColor Line =
+        Option->state & QStyle::State_HasFocus ? Option->palette.color(QPalette::Highlight) : Panel.darker(140);
+    Painter->save();
+    Painter->setRenderHint(QPainter::Antialiasing, true);
+    Painter->translate(0.5, 0.5);
+    Painter->setPen(WithContrast(Line, Panel, 3.0));
+    Painter->setBrush(Qt::NoBrush);
+    Painter->drawRoundedRect(QRectF(Option->rect).adjusted(0, 0, -1, -1), 2, 2);
+    Painter->restore();
+}
 
 // The common widget style underneath every visual style, answering the tool-tip delays.
 class TQelStyle : public QProxyStyle {
@@ -54,21 +73,9 @@ public:
             return;
         }
         QProxyStyle::drawPrimitive(Element, Option, Painter, Widget);
-        // An edit's outline stands 3:1 from the panel around it (control parts, WCAG 2.1 AA): the
-        // base style draws it in a shade of the panel that stands 2:1 at most, so it is drawn
-        // again over the same line, in the selection colour while the edit has the focus.
-        if (Element == PE_FrameLineEdit) {
-            const QColor Panel = Option->palette.color(QPalette::Window);
-            const QColor Line =
-                Option->state & State_HasFocus ? Option->palette.color(QPalette::Highlight) : Panel.darker(140);
-            Painter->save();
-            Painter->setRenderHint(QPainter::Antialiasing, true);
-            Painter->translate(0.5, 0.5);
-            Painter->setPen(WithContrast(Line, Panel, 3.0));
-            Painter->setBrush(Qt::NoBrush);
-            Painter->drawRoundedRect(QRectF(Option->rect).adjusted(0, 0, -1, -1), 2, 2);
-            Painter->restore();
-        }
+        if (Element == PE_FrameLineEdit ||
+            (Element == PE_PanelButtonCommand && (qobject_cast<const QComboBox*>(Widget) || IsSquareButton(Widget))))
+            DrawControlOutline(Option, Painter);
     }
 
     QIcon standardIcon(StandardPixmap Pixmap, const QStyleOption* Option, const QWidget* Widget) const override

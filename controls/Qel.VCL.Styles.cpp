@@ -3,6 +3,7 @@
 #include "Qel.VCL.Hints.h"
 
 #include <QApplication>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -115,6 +116,14 @@ QColor WithContrast(const QColor& Ink, const QColor& Paper, double Ratio)
 }
 
 const TTMSStyleColors& TMSStyleColors(TTMSStyle Style) { return Styles[Index(Style)]; }
+
+namespace {
+const char* const SquareButtonProperty = "squareButton";
+}
+
+void MarkSquareButton(QToolButton* Button) { Button->setProperty(SquareButtonProperty, true); }
+
+bool IsSquareButton(const QWidget* Widget) { return Widget && Widget->property(SquareButtonProperty).toBool(); }
 
 QPalette TMSStylePalette(TTMSStyle Style)
 {

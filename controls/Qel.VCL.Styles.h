@@ -7,6 +7,9 @@
 #include <QPalette>
 #include <QString>
 
+class QToolButton;
+class QWidget;
+
 enum TTMSStyle {
     tsOffice2010Blue,
     tsOffice2003Blue,
@@ -49,6 +52,11 @@ double ContrastRatio(const QColor& A, const QColor& B);
 QColor WithContrast(const QColor& Ink, const QColor& Paper, double Ratio);
 QPalette TMSStylePalette(TTMSStyle Style);
 QString TMSStyleSheet(TTMSStyle Style);
+
+// A square icon button standing on a panel, as a control of its own (not a tool bar's flat button,
+// not a spin arrow): its outline stands out from the panel as the edits' and combo boxes' do.
+void MarkSquareButton(QToolButton* Button);
+bool IsSquareButton(const QWidget* Widget);
 
 // Sets the style on the application: a common widget style underneath (so every desktop shows it
 // alike), the palette and the style sheet. Does nothing without a QApplication.

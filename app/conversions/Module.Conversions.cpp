@@ -10,6 +10,7 @@
 
 #include "Qel.VCL.Edits.h"
 #include "Qel.VCL.Layouts.h"
+#include "Qel.VCL.Styles.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -146,6 +147,7 @@ QToolButton* SquareButton(QWidget* Parent, const QString& Name, TGlyph Glyph, co
     B->setAccessibleName(AccessibleName);
     B->setFocusPolicy(Qt::TabFocus);
     B->setAutoRaise(false);
+    MarkSquareButton(B);
     return B;
 }
 

@@ -3,6 +3,7 @@
 #include "Module.Preferences.Frame.h"
 
 #include "Qel.VCL.StoreCtrls.h"
+#include "Qel.VCL.Styles.h"
 
 #include <QButtonGroup>
 #include <QColorDialog>
@@ -149,6 +150,7 @@ TColorBox::TColorBox(QWidget* Parent) : QComboBox(Parent)
     FDialogBtn = new QToolButton(Parent);
     FDialogBtn->setText(QStringLiteral("..."));
     FDialogBtn->setFocusPolicy(Qt::StrongFocus);
+    MarkSquareButton(FDialogBtn);
     connect(FDialogBtn, &QToolButton::clicked, this, &TColorBox::OpenDialog);
 }
 

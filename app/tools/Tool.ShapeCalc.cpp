@@ -5,6 +5,7 @@
 #include "shell/Orvik.MsgDlg.h"
 
 #include "Qel.Math.Globals.h"
+#include "Qel.VCL.Styles.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -96,6 +97,7 @@ TShapeCalcForm::TShapeCalcForm(TGeneralDM& DM, const QString& Title, int Topic, 
         Btn->setIcon(CalculatorGlyph(palette()));
         // Reached from the keyboard with Ctrl+F2 in its field, so Tab goes from field to field.
         Btn->setFocusPolicy(Qt::NoFocus);
+        MarkSquareButton(Btn);
         connect(Btn, &QToolButton::clicked, this, [this, I] { FieldCalcBtnClick(I); });
         FCalcBtns.append(Btn);
     }

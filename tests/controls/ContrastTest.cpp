@@ -7,6 +7,7 @@
 #include "Qel.VCL.Styles.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMap>
@@ -161,8 +162,9 @@ TEST_F(ContrastTest, DrawnControlsMeetAAInEveryStyle)
     }
 }
 
-// The outlines that mark a control's bounds on its panel: an edit's, a button's and a group box's
-// left edge, halfway down, against the panel just beside it.
+// The outlines that mark a control's bounds on its panel: an edit's, a button's, a combo box's and a
+// group box's left edge, halfway down, against the panel just beside it. The controls that take the
+// focus show it on that outline, in the selection colour, as far from the panel.
 TEST_F(ContrastTest, ControlOutlinesStandOutFromThePanelInEveryStyle)
 {
     QWidget Window;
@@ -171,6 +173,10 @@ TEST_F(ContrastTest, ControlOutlinesStandOutFromThePanelInEveryStyle)
     Edit->setGeometry(10, 10, 120, 30);
     auto* Spin = new TQelSpinEdit(&Window);
     Spin->setGeometry(150, 10, 80, 30);
+    auto* Square = new QToolButton(&Window);  // a square icon button of the conversions
+    Square->setText(QStringLiteral("SI"));
+    MarkSquareButton(Square);
+    Square->setGeometry(250, 10, 30, 30);
     auto* Button = new QPushButton(QStringLiteral("Close"), &Window);
     Button->setGeometry(10, 60, 120, 30);
     auto* Default = new QPushButton(QStringLiteral("OK"), &Window);  // framed in the selection colour
@@ -178,22 +184,40 @@ TEST_F(ContrastTest, ControlOutlinesStandOutFromThePanelInEveryStyle)
     Default->setGeometry(150, 60, 120, 30);
     auto* Group = new QGroupBox(QStringLiteral("Options"), &Window);
     Group->setGeometry(10, 110, 200, 100);
+    auto* Combo = new QComboBox(&Window);
+    Combo->addItems({QStringLiteral("Azure"), QStringLiteral("Obsidian")});
+    Combo->setGeometry(230, 110, 110, 30);
+    auto* Editable = new QComboBox(&Window);
+    Editable->setEditable(true);
+    Editable->addItems({QStringLiteral("Sans Serif"), QStringLiteral("Serif")});
+    Editable->setGeometry(230, 160, 110, 30);
     Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    Window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+    const QList<QWidget*> Outlined = {Edit, Spin, Square, Button, Default, Group, Combo, Editable};
+    const QList<QWidget*> Focusable = {Edit, Square, Combo, Editable};
 
     for (int I = 0; I < TMSStyleCount; ++I) {
         SCOPED_TRACE(StyleNames[I]);
         ApplyTMSStyle(TTMSStyle(I));
+        Window.setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Window.hasFocus(); }));
         const QImage Panel = Window.grab().toImage();
-        for (QWidget* W : {static_cast<QWidget*>(Edit), static_cast<QWidget*>(Spin), static_cast<QWidget*>(Button),
-                           static_cast<QWidget*>(Default), static_cast<QWidget*>(Group)}) {
-            const QImage Control = W->grab().toImage();
+        QMap<QWidget*, QRgb> Unfocused;
+        const auto Measure = [&](QWidget* W, const char* State) {
             const int Y = W->height() / 2;
-            const QColor Outline = Control.pixelColor(0, Y);
+            const QColor Outline = W->grab().toImage().pixelColor(0, Y);
             const QColor Beside = Panel.pixelColor(W->x() - 3, W->y() + Y);
             EXPECT_GE(ContrastRatio(Outline, Beside), PartRatio)
-                << W->metaObject()->className() << ": " << qPrintable(Outline.name()) << " on "
+                << W->metaObject()->className() << State << ": " << qPrintable(Outline.name()) << " on "
                 << qPrintable(Beside.name());
+            return Outline.rgb();
+        };
+        for (QWidget* W : Outlined) Unfocused[W] = Measure(W, "");
+        for (QWidget* W : Focusable) {
+            W->setFocus();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return W->hasFocus(); })) << W->metaObject()->className();
+            EXPECT_NE(Measure(W, " with the focus"), Unfocused[W]) << W->metaObject()->className();
         }
     }
 }

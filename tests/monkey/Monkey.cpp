@@ -94,11 +94,40 @@ void PrintReplay()
     WriteErr(ReplayLine);
 }
 
+// A clock's time in nanoseconds (the GUI thread's processor-time clock is readable from the
+// watchdog's thread too).
+clockid_t GuiClock{};
+qint64 ThreadNs(clockid_t Clock)
+{
+    timespec T{};
+    clock_gettime(Clock, &T);
+    return qint64(T.tv_sec) * 1000000000 + T.tv_nsec;
+}
+
+// Where the GUI thread's time went: each remembered action is charged the processor time from
+// its step's start to the next step's start (its own work and the events it caused), so a hang
+// report shows which action was expensive and whether the time went after the last one.
+std::atomic<qint64> StepStartNs{0};
+int LastRemembered = -1;
+
 void Remember(const QString& Action)
 {
     const QByteArray Text = Action.toUtf8();
     qsnprintf(Recent[RecentNext], sizeof(Recent[0]), "%s", Text.constData());
+    LastRemembered = RecentNext;
     RecentNext = (RecentNext + 1) % RecentCount;
+}
+
+void StepStarts()
+{
+    const qint64 Now = ThreadNs(GuiClock);
+    if (LastRemembered >= 0) {
+        char* Line = Recent[LastRemembered];
+        const size_t Used = strlen(Line);
+        qsnprintf(Line + Used, sizeof(Recent[0]) - Used, " [%.1f ms]", double(Now - StepStartNs) / 1e6);
+        LastRemembered = -1;
+    }
+    StepStartNs = Now;
 }
 
 extern "C" void OnFatalSignal(int Signal)
@@ -129,6 +158,8 @@ public:
     explicit TWatchdog(double LimitSeconds) : FLimitNs(qint64(LimitSeconds * 1e9)), FMain(pthread_self())
     {
         pthread_getcpuclockid(FMain, &FMainClock);
+        GuiClock = FMainClock;
+        StepStartNs = ThreadNs(GuiClock);
         Beat();
         FThread = std::thread([this] { Watch(); });
     }
@@ -149,12 +180,7 @@ public:
     }
 
 private:
-    static qint64 Now(clockid_t Clock)
-    {
-        timespec T{};
-        clock_gettime(Clock, &T);
-        return qint64(T.tv_sec) * 1000000000 + T.tv_nsec;
-    }
+    static qint64 Now(clockid_t Clock) { return ThreadNs(Clock); }
     void Watch()
     {
         while (!FStop) {
@@ -163,10 +189,11 @@ private:
             const qint64 Busy = Now(FMainClock) - FBusy;
             const qint64 Wall = Now(CLOCK_MONOTONIC) - FWall;
             if (Busy < FLimitNs && Wall < 10 * FLimitNs) continue;
-            char Text[200];
+            char Text[300];
             qsnprintf(Text, sizeof(Text),
-                      "\nmonkey: HANG: the event loop did not answer for %.1f s (%.1f s of it busy)\n",
-                      double(Wall) / 1e9, double(Busy) / 1e9);
+                      "\nmonkey: HANG: the event loop did not answer for %.1f s (%.1f s of it busy; %.1f s "
+                      "since the last step began)\n",
+                      double(Wall) / 1e9, double(Busy) / 1e9, double(ThreadNs(FMainClock) - StepStartNs) / 1e9);
             WriteErr(Text);
             PrintReplay();
             pthread_kill(FMain, SIGUSR1);
@@ -491,6 +518,7 @@ bool TMonkey::CloseOne()
 
 void TMonkey::Step()
 {
+    StepStarts();
     ++FStep;
     qsnprintf(ReplayLine, sizeof(ReplayLine),
               "monkey: replay with: mesurio_monkey --window %s --seed %llu --steps %lld\n", FTarget->Name,
@@ -595,6 +623,7 @@ QStringList TMonkey::Run(const TTarget& Target)
     FRandom = std::make_unique<TMonkeyRandom>(Seed);
     FHands = std::make_unique<TMonkeyHands>(*FRandom);
     memset(Recent, 0, sizeof(Recent));
+    LastRemembered = -1;
     fprintf(stderr, "monkey: %s (seed %llu)...", Target.Name, static_cast<unsigned long long>(FOptions.Seed));
     fflush(stderr);
 
