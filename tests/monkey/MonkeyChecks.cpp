@@ -84,6 +84,20 @@ bool ShowsNonNumber(const QString& Text)
     return Text.contains(Word);
 }
 
+QString WithoutEchoes(const QString& Text)
+{
+    // A message repeats what the user typed in quotes ("No unit fits "…".", "unknown unit "…"",
+    // "cannot read "…" as a number"); the text typed may hold quotes of its own (5' 6"), so a line
+    // loses everything from its first quote to its last.
+    QStringList Lines = Text.split(QLatin1Char('\n'));
+    for (QString& Line : Lines) {
+        const qsizetype First = Line.indexOf(QLatin1Char('"'));
+        const qsizetype Last = Line.lastIndexOf(QLatin1Char('"'));
+        if (First >= 0 && Last > First) Line.remove(First, Last - First + 1);
+    }
+    return Lines.join(QLatin1Char('\n'));
+}
+
 QStringList CheckWindow(const QWidget* Window)
 {
     QStringList Faults;
@@ -107,10 +121,8 @@ QStringList CheckWindow(const QWidget* Window)
         if (auto* Edit = qobject_cast<const TQelBaseEdit*>(W))
             CheckEdit(Edit, Faults);
         else if (auto* Label = qobject_cast<const QLabel*>(W)) {
-            // The finder's result line repeats what was typed when no unit fits it.
-            const bool Echo = Label->objectName() == QLatin1String("ResultLbl") &&
-                              Label->text().startsWith(QLatin1String("No unit fits"));
-            if (!Echo && ShowsNonNumber(Label->text())) Faults << Describe(Label) + " shows " + Quoted(Label->text());
+            if (ShowsNonNumber(WithoutEchoes(Label->text())))
+                Faults << Describe(Label) + " shows " + Quoted(Label->text());
         } else if (auto* Spin = qobject_cast<const QAbstractSpinBox*>(W)) {
             if (ShowsNonNumber(Spin->text())) Faults << Describe(Spin) + " shows " + Quoted(Spin->text());
         } else if (auto* View = qobject_cast<const QAbstractItemView*>(W))

@@ -10,6 +10,9 @@ class QWidget;
 // True when Text holds "nan", "inf" or "infinity" as a word of its own, whatever the case.
 bool ShowsNonNumber(const QString& Text);
 
+// Text with what a message repeats of the user's typing (in quotes) left out.
+QString WithoutEchoes(const QString& Text);
+
 // The faults of one visible top-level window and everything on it. Fields being typed into and
 // fields of free text are left alone: what the user types there is theirs.
 QStringList CheckWindow(const QWidget* Window);

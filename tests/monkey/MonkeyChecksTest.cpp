@@ -24,6 +24,21 @@ TEST(MonkeyChecksTest, NonNumbersAreWordsOfTheirOwn)
     for (const auto& [Text, Expected] : Cases) EXPECT_EQ(ShowsNonNumber(QString::fromLatin1(Text)), Expected) << Text;
 }
 
+// Seen in the finder (seed 247198298): a query's error repeats the typed text, "inf" included.
+TEST(MonkeyChecksTest, WhatAMessageRepeatsOfTheTypingIsTheUsers)
+{
+    const std::pair<const char*, bool> Cases[] = {
+        {"unknown unit \"oz 7 lb inf\"", false},
+        {"No unit fits \"nan\".", false},
+        {"cannot read \"5' nan\" 6\"\" as a number", false},
+        {"1 ft = 0.3048 m\nunknown unit \"inf\"", false},
+        {"1 \"ft\" = inf m", true},
+        {"unknown unit \"m\"\n1 ft = nan m", true},
+    };
+    for (const auto& [Text, Fault] : Cases)
+        EXPECT_EQ(ShowsNonNumber(WithoutEchoes(QString::fromUtf8(Text))), Fault) << Text;
+}
+
 TEST(MonkeyChecksTest, AnEmptiedNumberFieldIsTheUsersUntilItIsLeft)
 {
     // Seen with help opened by F1 over a field the user had just emptied: the field was no longer
