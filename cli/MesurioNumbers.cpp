@@ -162,6 +162,12 @@ bool TMesurioNumbers::ReadNumber(std::string_view Number, std::string& Into, std
 bool TMesurioNumbers::Normalize(std::string_view Text, std::string& Scratch, std::string_view& Out,
                                 std::string& Error) const
 {
+    // Digits without separators read the same everywhere: a text without a character that may
+    // start one (most expressions) is in the engine's form as it stands.
+    if (std::none_of(Text.begin(), Text.end(), [this](char C) { return MayStartSeparator(C); })) {
+        Out = Text;
+        return true;
+    }
     bool Copying = false;  // a number has been rewritten: Scratch holds the text so far
     size_t Done = 0;       // bytes of Text already in Scratch
     for (size_t i = 0; i < Text.size();) {
