@@ -738,9 +738,9 @@ void TMesurioCli::ConvertLine(std::string_view Line, bool Raw, std::string& Outp
     const TLineUnits& U = LIt->second;
     if (U.Measurement < 0) return Fail(U.Error);
 
-    std::string Result, Error;
-    if (!Convert(U.Measurement, U.From, U.To, Fields[3], Raw, Result, Error)) return Fail(Error);
-    Output += Result;
+    std::string Error;
+    if (!Convert(U.Measurement, U.From, U.To, Fields[3], Raw, FResult, Error)) return Fail(Error);
+    Output += FResult;
     Output += '\n';
 }
 

@@ -243,6 +243,8 @@ bool TQelCalcEngine::PlainNumberValue(QStringView S, Extended& Value) const
         while (First < Last && S[First].unicode() <= 32) ++First;
         while (Last > First && S[Last - 1].unicode() <= 32) --Last;
         const QStringView T = S.mid(First, Last - First);
+        // Most values are plain decimals the reader takes as they stand.
+        if (TryPlainTextToNumber(T, Settings, Value)) return true;
         // [sign] digits [separator digits]: the sign key makes the entry signed, a leading zero is
         // dropped from it, a separator first types "0" before it; none of that changes the value
         // the reader gives.
