@@ -344,6 +344,8 @@ TMesurioCli::TMesurioCli()
     FFormatter->FloatSettings().SetShowThousands(true);
     FFormatter->FloatSettings().SetSciRange(true);
     FCalculator->SetFormatter(FFormatter.get());
+    // Nobody reads the calculator's paper tape here; writing it would cost a line on most keys.
+    FCalculator->CalcEngine()->SetPaperTape(false);
     TFormatSettings Settings;
     FFormatter->GetFormatSettingsRecord(Settings);
     FNumbers.emplace(Settings.DecimalSeparator, Settings.ThousandSeparator);
@@ -352,6 +354,19 @@ TMesurioCli::TMesurioCli()
 bool TMesurioCli::EngineText(std::string_view Text, std::string_view& Out, std::string& Error)
 {
     return FNumbers->Normalize(Text, FEngineText, Out, Error);
+}
+
+const QString& TMesurioCli::LineText(std::string_view Text)
+{
+    // ASCII is widened into the buffer of the last line, unless something still holds that one.
+    if (FLineText.isDetached() &&
+        std::all_of(Text.begin(), Text.end(), [](char C) { return static_cast<unsigned char>(C) < 128; })) {
+        FLineText.resize(qsizetype(Text.size()));
+        std::copy(Text.begin(), Text.end(), reinterpret_cast<char16_t*>(FLineText.data()));
+    } else {
+        FLineText = FromUtf8(Text);
+    }
+    return FLineText;
 }
 
 TMesurioCli::~TMesurioCli()
@@ -646,7 +661,7 @@ bool TMesurioCli::Evaluate(std::string_view Expression, bool Raw, std::string& R
 {
     std::string_view Readable;
     if (!EngineText(Expression, Readable, Error)) return false;
-    const Extended V = FCalculator->EvaluateStr(FromUtf8(Readable));
+    const Extended V = FCalculator->EvaluateStr(LineText(Readable));
     const QString& Message = FCalculator->CalcEngine()->LastError();
     if (!Message.isEmpty()) {
         Error = Utf8(Message);
@@ -723,9 +738,9 @@ void TMesurioCli::ConvertLine(std::string_view Line, bool Raw, std::string& Outp
     const TLineUnits& U = LIt->second;
     if (U.Measurement < 0) return Fail(U.Error);
 
-    std::string Result, Error;
-    if (!Convert(U.Measurement, U.From, U.To, Fields[3], Raw, Result, Error)) return Fail(Error);
-    Output += Result;
+    std::string Error;
+    if (!Convert(U.Measurement, U.From, U.To, Fields[3], Raw, FResult, Error)) return Fail(Error);
+    Output += FResult;
     Output += '\n';
 }
 

@@ -117,6 +117,10 @@ private:
     std::unique_ptr<TQelCalculator> FCalculator;
     std::optional<TMesurioNumbers> FNumbers;  // in the formatter's separators
     std::string FEngineText;                  // EngineText's rewritten text, reused line after line
+    // Text (UTF-8) as a QString, in a buffer reused line after line; valid until the next call.
+    const QString& LineText(std::string_view Text);
+    QString FLineText;
+    std::string FResult;  // a batch line's result, its buffer kept for the next line
     // Resolutions already made in this run, so a batch resolves each distinct text once.
     std::unordered_map<std::string, TResolved> FMeasurementCache;
     std::unordered_map<std::string, TResolved> FUnitCache;

@@ -53,7 +53,8 @@ bool ReadGrouped(const TParts& P, std::string_view Group, std::string_view Decim
 }  // namespace
 
 TMesurioNumbers::TMesurioNumbers(QChar Decimal, QChar Group)
-    : FDecimal(Utf8Of(Decimal)), FGroup(Utf8Of(Group)), FCommaDecimal(Decimal == QLatin1Char(','))
+    : FDecimal(Utf8Of(Decimal)), FGroup(Utf8Of(Group)), FCommaDecimal(Decimal == QLatin1Char(',')),
+      FPointDecimal(Decimal == QLatin1Char('.'))
 {
     if (FGroup == FDecimal) FGroup.clear();  // no grouping can be told from the decimals
     FDecimalLead = FDecimal.empty() ? '.' : FDecimal[0];
@@ -162,6 +163,23 @@ bool TMesurioNumbers::ReadNumber(std::string_view Number, std::string& Into, std
 bool TMesurioNumbers::Normalize(std::string_view Text, std::string& Scratch, std::string_view& Out,
                                 std::string& Error) const
 {
+    // Digits without separators read the same everywhere, and where the locale's decimal
+    // separator is the point, so do numbers with one point: a text with no other character that
+    // may start a separator, and with one point at most (most values and expressions), is in the
+    // engine's form as it stands.
+    int Points = 0;
+    bool OtherSeparator = false;
+    for (const char C : Text) {
+        if (!MayStartSeparator(C)) continue;
+        if (C == '.')
+            ++Points;
+        else
+            OtherSeparator = true;
+    }
+    if (!OtherSeparator && (Points == 0 || (Points == 1 && FPointDecimal))) {
+        Out = Text;
+        return true;
+    }
     bool Copying = false;  // a number has been rewritten: Scratch holds the text so far
     size_t Done = 0;       // bytes of Text already in Scratch
     for (size_t i = 0; i < Text.size();) {

@@ -42,5 +42,6 @@ private:
     // are passed over with two comparisons.
     char FDecimalLead, FGroupLead;
     bool FCommaDecimal;            // the locale writes "1,5"
+    bool FPointDecimal;            // the locale writes "1.5"
     mutable std::string FNumber;   // the number being rewritten, kept so a line costs no allocation
 };

@@ -13,20 +13,22 @@ QString QelLookupText(const TQelTextTable& Table, TQelLanguage Language, int Ind
     return Result;
 }
 
-TQelUnitResources::TQelUnitResources(std::span<const TQelText> Names, std::span<const TQelText> Abbrevs)
+void TQelTextTableOnDemand::Load() const
 {
-    QelLoadTexts(FUnits, Names);
-    QelLoadTexts(FAbbrevs, Abbrevs);
+    QelLoadTexts(FTable, FTexts);
+    FLoaded = true;
 }
 
-TQelStringResources::TQelStringResources(std::span<const TQelText> Texts)
+TQelUnitResources::TQelUnitResources(std::span<const TQelText> Names, std::span<const TQelText> Abbrevs)
+    : FUnits(Names), FAbbrevs(Abbrevs)
 {
-    QelLoadTexts(FStrings, Texts);
 }
+
+TQelStringResources::TQelStringResources(std::span<const TQelText> Texts) : FStrings(Texts) {}
 
 QString TQelStringResources::GetName(TQelLanguage Language, int Index) const
 {
-    QString Result = QelLookupText(FStrings, Language, Index);
+    QString Result = FStrings.Lookup(Language, Index);
     if (OnGetName) OnGetName(const_cast<TQelStringResources*>(this), Language, Result, Index);
     return Result;
 }

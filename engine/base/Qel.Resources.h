@@ -23,20 +23,41 @@ void QelLoadTexts(TQelTextTable& Table, std::span<const TQelText> Texts);
 // The lookup with its one fallback to international English.
 QString QelLookupText(const TQelTextTable& Table, TQelLanguage Language, int Index);
 
+// A table of written texts, filled on its first lookup: a program makes every measurement's
+// tables at start and reads a few of them in one or two languages.
+class TQelTextTableOnDemand {
+public:
+    explicit TQelTextTableOnDemand(std::span<const TQelText> Texts) : FTexts(Texts) {}
+
+    const TQelTextTable& Table() const
+    {
+        if (!FLoaded) Load();
+        return FTable;
+    }
+    QString Lookup(TQelLanguage Language, int Index) const { return QelLookupText(Table(), Language, Index); }
+
+private:
+    void Load() const;
+
+    std::span<const TQelText> FTexts;
+    mutable TQelTextTable FTable;
+    mutable bool FLoaded = false;
+};
+
 // Unit-name resources: a name table and an abbreviation table for one measurement.
 class TQelUnitResources : public TQelBaseClass {
 public:
     TQelUnitResources(std::span<const TQelText> Names, std::span<const TQelText> Abbrevs);
 
-    QString GetName(TQelLanguage Language, int Index) const { return QelLookupText(FUnits, Language, Index); }
-    QString GetAbbrev(TQelLanguage Language, int Index) const { return QelLookupText(FAbbrevs, Language, Index); }
+    QString GetName(TQelLanguage Language, int Index) const { return FUnits.Lookup(Language, Index); }
+    QString GetAbbrev(TQelLanguage Language, int Index) const { return FAbbrevs.Lookup(Language, Index); }
 
-    const TQelTextTable& Units() const { return FUnits; }
-    const TQelTextTable& Abbrevs() const { return FAbbrevs; }
+    const TQelTextTable& Units() const { return FUnits.Table(); }
+    const TQelTextTable& Abbrevs() const { return FAbbrevs.Table(); }
 
 private:
-    TQelTextTable FUnits;
-    TQelTextTable FAbbrevs;
+    TQelTextTableOnDemand FUnits;
+    TQelTextTableOnDemand FAbbrevs;
 };
 
 // Single-table string resources (messages and captions), with a hook that may replace every
@@ -48,10 +69,10 @@ public:
     explicit TQelStringResources(std::span<const TQelText> Texts);
 
     QString GetName(TQelLanguage Language, int Index) const;
-    const TQelTextTable& Strings() const { return FStrings; }
+    const TQelTextTable& Strings() const { return FStrings.Table(); }
 
     TGetNameEvent OnGetName;
 
 private:
-    TQelTextTable FStrings;
+    TQelTextTableOnDemand FStrings;
 };

@@ -14,6 +14,8 @@
 #include "Qel.Calculator.Engine.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <iterator>
 #include <string>
 
@@ -48,6 +50,18 @@ constexpr bool WordsSorted()
 }
 static_assert(WordsSorted(), "the word table must stay sorted for the binary search");
 
+// Where the words of each first letter start in the table (and end, at the next letter's start):
+// a word is then compared with the few words of its letter only.
+constexpr std::array<std::uint8_t, 27> WordsByLetter = [] {
+    std::array<std::uint8_t, 27> Start{};
+    size_t i = 0;
+    for (char16_t L = u'a'; L <= u'z' + 1; ++L) {
+        while (i < std::size(WordCodes) && WordCodes[i].Word.front() < L) ++i;
+        Start[size_t(L - u'a')] = std::uint8_t(i);
+    }
+    return Start;
+}();
+
 // The operator characters that end a word and go straight into the codes.
 bool IsOperatorChar(QChar C)
 {
@@ -72,21 +86,22 @@ QString TrimBlanks(const QString& S)
 
 bool TQelCalcEngine::WordToCode(QStringView Word, QChar& Code)
 {
+    if (Word.isEmpty() || Word.front() < QLatin1Char('a') || Word.front() > QLatin1Char('z')) return false;
     const std::u16string_view W(reinterpret_cast<const char16_t*>(Word.utf16()), size_t(Word.size()));
-    const auto* It = std::lower_bound(std::begin(WordCodes), std::end(WordCodes), W,
-                                      [](const TWordCode& E, std::u16string_view V) { return E.Word < V; });
-    if (It == std::end(WordCodes) || It->Word != W) return false;
-    Code = QChar(It->Code);
-    return true;
+    const size_t Letter = size_t(W.front() - u'a');
+    for (size_t i = WordsByLetter[Letter]; i < WordsByLetter[Letter + 1]; ++i) {
+        if (WordCodes[i].Word == W) {
+            Code = QChar(WordCodes[i].Code);
+            return true;
+        }
+    }
+    return false;
 }
 
 QString TQelCalcEngine::SubstituteVariables(const QString& Text) const
 {
     // Most expressions name no variable: then there is nothing to format.
-    bool NamesVariable = false;
-    for (qsizetype i = 0; i + 2 < Text.size() && !NamesVariable; ++i)
-        NamesVariable = Text[i] == QLatin1Char('v') && Text[i + 1] == QLatin1Char('a') && Text[i + 2] == QLatin1Char('r');
-    if (!NamesVariable) return Text;
+    if (!Text.contains(QLatin1String("var"))) return Text;
     // Written with the separators the text is then read with, so that a formatter whose decimal
     // separator differs from the system's reads the value it was given.
     return WithEntrySettings([&](const TFormatSettings& Settings) {
@@ -145,13 +160,30 @@ QString TQelCalcEngine::Tokenize(const QString& Text, QChar DecimalSeparator, QC
                                  QString& UnknownWord) const
 {
     QString T = TrimBlanks(Text);
-    // Lower-cased for the word table; ASCII text without capitals is already lower case.
-    if (std::any_of(T.begin(), T.end(), [](QChar C) { return C.unicode() >= 128 || (C >= QLatin1Char('A') && C <= QLatin1Char('Z')); }))
+    // Lower-cased for the word table; ASCII text without capitals is already lower case. Only a
+    // text with a "v" in it can name a variable. Most characters are digits, blanks and operators,
+    // all below "A".
+    bool Capitals = false, MayNameVariable = false;
+    for (const QChar C : T) {
+        if (C.unicode() < u'A') continue;
+        if (C.unicode() >= 128 || C.unicode() <= u'Z')
+            Capitals = true;
+        else if (C.unicode() == u'v')
+            MayNameVariable = true;
+    }
+    if (Capitals) {
         T = T.toLower();
-    T = SubstituteVariables(T);
+        MayNameVariable = true;
+    }
+    if (MayNameVariable) T = SubstituteVariables(T);
     // A character gives one code at most, so the codes are written straight into a buffer of the
-    // text's length, cut to what was written at the end.
-    QString Codes(T.size(), Qt::Uninitialized);
+    // text's length, cut to what was written at the end. The buffer is kept for the next text
+    // unless the codes of the last one are still held.
+    QString& Codes = FCodes;
+    if (Codes.isDetached() && Codes.capacity() >= T.size())
+        Codes.resize(T.size());
+    else
+        Codes = QString(T.size(), Qt::Uninitialized);
     QChar* const First = Codes.data();
     QChar* Out = First;
     std::u16string Word;  // the letters of the word being read (appended inline, no allocation)
@@ -162,15 +194,18 @@ QString TQelCalcEngine::Tokenize(const QString& Text, QChar DecimalSeparator, QC
         if (C.unicode() <= 32) {
             if (!Word.empty()) {
                 FlushWord(WordView(), Out, UnknownWord);
+                if (!UnknownWord.isEmpty()) return QString();
                 Word.clear();
             }
         } else if (C == ThousandSeparator) {
             continue;
         } else if (IsOperatorChar(C) || C == DecimalSeparator) {
-            if (Word.size() == 1 && Word[0] == E.unicode() && (C == QLatin1Char('+') || C == QLatin1Char('-')))
+            if (Word.size() == 1 && Word[0] == E.unicode() && (C == QLatin1Char('+') || C == QLatin1Char('-'))) {
                 *Out++ = E;  // the sign of an exponent, as in 2e-3
-            else if (!Word.empty())
+            } else if (!Word.empty()) {
                 FlushWord(WordView(), Out, UnknownWord);
+                if (!UnknownWord.isEmpty()) return QString();
+            }
             *Out++ = C;
             Word.clear();
         } else if (Word.empty() && C.isDigit()) {
@@ -182,7 +217,6 @@ QString TQelCalcEngine::Tokenize(const QString& Text, QChar DecimalSeparator, QC
         } else {
             Word.push_back(C.unicode());
         }
-        if (!UnknownWord.isEmpty()) return QString();
     }
     if (!Word.empty()) FlushWord(WordView(), Out, UnknownWord);
     Codes.truncate(Out - First);
@@ -209,6 +243,8 @@ bool TQelCalcEngine::PlainNumberValue(QStringView S, Extended& Value) const
         while (First < Last && S[First].unicode() <= 32) ++First;
         while (Last > First && S[Last - 1].unicode() <= 32) --Last;
         const QStringView T = S.mid(First, Last - First);
+        // Most values are plain decimals the reader takes as they stand.
+        if (TryPlainTextToNumber(T, Settings, Value)) return true;
         // [sign] digits [separator digits]: the sign key makes the entry signed, a leading zero is
         // dropped from it, a separator first types "0" before it; none of that changes the value
         // the reader gives.
@@ -243,14 +279,13 @@ Extended TQelCalcEngine::EvaluateStr(const QString& S)
         if (!Settings.CurrencyString.isEmpty()) Text.remove(Settings.CurrencyString, Qt::CaseInsensitive);
     });
 
-    QString UnknownWord;
-    const QString Codes = Tokenize(Text, DecimalSeparator, ThousandSeparator, UnknownWord);
-    if (!UnknownWord.isEmpty()) {
+    const QString Codes = Tokenize(Text, DecimalSeparator, ThousandSeparator, FUnknownWord);
+    if (!FUnknownWord.isEmpty()) {
         if (FIgnoreError) {
             AllClear();
             return 0;
         }
-        HandleError(GetName(ectUnknownFunction) + QStringLiteral(" - ") + UnknownWord);
+        HandleError(GetName(ectUnknownFunction) + QStringLiteral(" - ") + FUnknownWord);
         return 0;
     }
 

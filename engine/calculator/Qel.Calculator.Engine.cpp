@@ -20,6 +20,9 @@ constexpr Extended NaturalConstant = 2.7182818284590452354L;
 
 bool IsSign(QChar C) { return C == QLatin1Char('+') || C == QLatin1Char('-'); }
 
+// Whether a short text (an entry) holds the character: a plain loop, cheaper than a search call.
+bool Holds(const QString& S, QChar C) { return std::find(S.cbegin(), S.cend(), C) != S.cend(); }
+
 std::uint64_t ClockSeed()
 {
     return std::uint64_t(std::chrono::high_resolution_clock::now().time_since_epoch().count());
@@ -37,6 +40,8 @@ TQelCalcEngine::TQelCalcEngine() : FStrings(std::make_unique<TQelCalculatorStrin
     FOperatorStr = QStringLiteral("+-*/^@E(");
     FFunctionStr = QStringLiteral("LNWSCTDRUQlnwsctdruqafigGA%");
     FUniaryStr = QStringLiteral("+-");
+    FOperatorCodes.Assign(FOperatorStr);
+    FFunctionCodes.Assign(FFunctionStr);
     AllClear();
 }
 
@@ -123,19 +128,33 @@ QString TQelCalcEngine::RegroupDisplay(const QString& Text) const
     });
 }
 
+namespace {
+// Copies Text into Target's own buffer where it has room: sharing the entry's buffer would make
+// the next typed character copy the whole entry.
+void CopyText(QString& Target, const QString& Text)
+{
+    if (Target.isDetached() && Target.capacity() >= Text.size()) {
+        Target.resize(Text.size());
+        std::copy_n(Text.constData(), Text.size(), Target.data());
+    } else {
+        Target = Text;
+    }
+}
+}  // namespace
+
 void TQelCalcEngine::SetDisplay(const QString& Text)
 {
-    // Grouped when read: every typed digit shows the entry, and nobody may look at it. The text
-    // is copied into the display's own buffer where it has room: sharing the entry's buffer would
-    // make the next typed character copy the whole entry.
-    if (FDisplayValue.isDetached() && FDisplayValue.capacity() >= Text.size()) {
-        FDisplayValue.resize(Text.size());
-        std::copy_n(Text.constData(), Text.size(), FDisplayValue.data());
-    } else {
-        FDisplayValue = Text;
-    }
+    // Grouped when read: a text set here is mostly overwritten before anyone looks at it.
+    CopyText(FDisplayValue, Text);
     FDisplayState = dsRegroup;
     if (OnDisplayChange) OnDisplayChange(this);
+}
+
+void TQelCalcEngine::KeepDisplayedEntry()
+{
+    if (FDisplayState != dsEntry) return;
+    CopyText(FDisplayValue, FValue);
+    FDisplayState = dsRegroup;
 }
 
 void TQelCalcEngine::SetDisplayValue(Extended Value)
@@ -149,10 +168,12 @@ void TQelCalcEngine::SetDisplayValue(Extended Value)
 
 QString TQelCalcEngine::GetDisplayStr() const
 {
-    if (FDisplayState == dsValue)
-        FDisplayValue = RegroupDisplay(FormatWith(FDisplayNumber, FDisplayDecimals));
-    else if (FDisplayState == dsRegroup)
-        FDisplayValue = RegroupDisplay(FDisplayValue);
+    switch (FDisplayState) {
+    case dsValue: FDisplayValue = RegroupDisplay(FormatWith(FDisplayNumber, FDisplayDecimals)); break;
+    case dsEntry: CopyText(FDisplayValue, FValue); [[fallthrough]];
+    case dsRegroup: FDisplayValue = RegroupDisplay(FDisplayValue); break;
+    case dsReady: break;
+    }
     FDisplayState = dsReady;
     return FDisplayValue;
 }
@@ -170,7 +191,11 @@ void TQelCalcEngine::ShowTopOperand()
         SetDisplay(QStringLiteral("0"));
 }
 
-void TQelCalcEngine::ShowEntry() { SetDisplay(FValue); }
+void TQelCalcEngine::ShowEntry()
+{
+    FDisplayState = dsEntry;
+    if (OnDisplayChange) OnDisplayChange(this);
+}
 
 void TQelCalcEngine::FormatPending() const
 {
@@ -198,7 +223,9 @@ Extended TQelCalcEngine::EntryValue() const
 {
     // An exponent sign with no digits after it yet ("2E-") is an exponent of zero: the entry is
     // worth 2. Read whole, the lenient reader would take the trailing minus as the number's sign.
-    if (FValue.endsWith(QLatin1String("E-"))) return TextValue(FValue.chopped(1));
+    const qsizetype N = FValue.size();
+    if (N >= 2 && FValue[N - 1] == QLatin1Char('-') && FValue[N - 2] == QLatin1Char('E'))
+        return TextValue(FValue.chopped(1));
     return TextValue(FValue);
 }
 
@@ -242,8 +269,10 @@ void TQelCalcEngine::InputDigit(TQelZeroToNine Digit)
     if (Digit < 0 || Digit > 9) return;
     if (FValue.size() == 1 && FValue.front() == QLatin1Char('0')) ClearEntry();
     EnterChar(QChar(u'0' + Digit));
-    // No leading zeros: an entry that is still zero stays "0" or "-0". One pass over the entry
-    // finds the separator, the exponent mark and a digit other than zero.
+    // No leading zeros: an entry that is still zero stays "0" or "-0". A digit other than zero
+    // makes the entry nonzero unless it went into an exponent ("0E5" is zero).
+    if (Digit != 0 && !Holds(FValue, QLatin1Char('E'))) return;
+    // One pass over the entry finds the separator, the exponent mark and a digit other than zero.
     const QChar Sep = DecimalSeparatorChar();
     bool HasExponent = false, NonZero = false;
     for (QChar C : FValue) {
@@ -266,6 +295,7 @@ void TQelCalcEngine::InputDecimalSeparator()
 {
     const QChar Sep = DecimalSeparatorChar();
     FLastCh = QLatin1Char('.');
+    KeepDisplayedEntry();  // the toggles' listeners come before the display's
     if (!FValue.contains(Sep)) {
         if (FValue.isEmpty()) FValue = QStringLiteral("0");
         FValue += Sep;
@@ -276,6 +306,7 @@ void TQelCalcEngine::InputDecimalSeparator()
 
 void TQelCalcEngine::InputThousandsSeparator()
 {
+    KeepDisplayedEntry();  // the toggles' listeners come before the display's
     if (!FValue.isEmpty()) FValue += ThousandSeparatorChar();
     FLastCh = QLatin1Char(',');
     ClearToggles();
@@ -391,7 +422,7 @@ void TQelCalcEngine::PushEntry()
 
 bool TQelCalcEngine::BindsTighter(QChar Op, QChar Top) const
 {
-    if (Top == QLatin1Char('(') || FFunctionStr.contains(Op)) return true;
+    if (Top == QLatin1Char('(') || FFunctionCodes.Has(Op)) return true;
     if (!FPrecedence) return false;
     const bool TopAdditive = IsSign(Top);
     const bool TopMultiplicative = Top == QLatin1Char('*') || Top == QLatin1Char('/');
@@ -456,7 +487,7 @@ void TQelCalcEngine::ReduceTop()
             }
             break;
         default:
-            if (Op != QLatin1Char('(') && FFunctionStr.contains(Op)) {
+            if (Op != QLatin1Char('(') && FFunctionCodes.Has(Op)) {
                 // A pending function without an argument is an operator without its operand.
                 if (N < 0) {
                     if (!FIgnoreError) RaiseMathError(emtInvalidEquation, FLanguage);
@@ -473,8 +504,8 @@ void TQelCalcEngine::ReduceTop()
 void TQelCalcEngine::OperatorKey(QChar Op)
 {
     // A plus or minus with nothing before it, or after an operator or function, is a sign.
-    if (IsSign(Op) && ((!HasEntry() && FOperandN < 0) || FOperatorStr.contains(FLastCh) ||
-                       FFunctionStr.contains(FLastCh))) {
+    if (IsSign(Op) && ((!HasEntry() && FOperandN < 0) || FOperatorCodes.Has(FLastCh) ||
+                       FFunctionCodes.Has(FLastCh))) {
         EnterChar(Op);
         return;
     }
@@ -1151,6 +1182,7 @@ void TQelCalcEngine::AddPaperLine(TPaperLine Line)
 
 void TQelCalcEngine::AddPaperText(const QString& Text, bool SameLine)
 {
+    if (!FPaperTape) return;
     if (SameLine && FOperatorSameLine) {
         FHistoryHold = Text;
         return;
@@ -1167,6 +1199,7 @@ void TQelCalcEngine::AddPaperText(const QString& Text, bool SameLine)
 
 void TQelCalcEngine::AddPaperChar(QChar Ch, bool SameLine)
 {
+    if (!FPaperTape) return;
     // The operator and bracket lines are written on every key: their texts are made once.
     static const auto Texts = [] {
         std::array<QString, 128> T;
@@ -1178,6 +1211,7 @@ void TQelCalcEngine::AddPaperChar(QChar Ch, bool SameLine)
 
 void TQelCalcEngine::AddPaperValue(Extended X)
 {
+    if (!FPaperTape) return;
     TPaperLine Line;
     Line.Text = FHistoryHold;
     FHistoryHold.clear();
@@ -1189,6 +1223,7 @@ void TQelCalcEngine::AddPaperValue(Extended X)
 
 void TQelCalcEngine::AddPaperDisplay()
 {
+    if (!FPaperTape) return;
     if (FDisplayState != dsValue) {
         AddPaperText(GetDisplayStr(), false);
         return;
@@ -1300,6 +1335,7 @@ void TQelCalcEngine::SetBinaryPercent(bool Value)
         FFunctionStr.chop(1);
     else
         FFunctionStr += QLatin1Char('%');
+    FFunctionCodes.Assign(FFunctionStr);
 }
 
 void TQelCalcEngine::SetPrefixFunctions(bool Value) { FPrefixFunctions = Value; }

@@ -118,6 +118,9 @@ public:
     virtual Extended AsFloat() const;  // the entry's value, else the top operand, else 0
     void SetAsFloat(Extended Value) { InputValue(Value); }
     const QString& LastError() const { return FLastError; }  // empty after success
+    // The word the last EvaluateStr stopped at because no function has that name, whether or not
+    // errors were ignored; empty when it knew every word.
+    const QString& UnknownWord() const { return FUnknownWord; }
     const QString& Entry() const { return FValue; }           // the characters typed so far
     QChar LastCh() const { return FLastCh; }
     int OperandCount() const { return FOperandN + 1; }
@@ -157,6 +160,11 @@ public:
     virtual void SetMaxDisplayLength(int Value);  // stored only; no limit is enforced
     bool IgnoreError() const { return FIgnoreError; }
     void SetIgnoreError(bool Value) { FIgnoreError = Value; }
+    // Off, the keys write nothing on the paper tape (the lines already there stay) and
+    // OnHistoryChange stays silent: for a caller that never reads the tape, such as the command
+    // line, which would otherwise pay for a line on nearly every key.
+    bool PaperTape() const { return FPaperTape; }
+    void SetPaperTape(bool Value) { FPaperTape = Value; }
 
     // --- Expression evaluator (defined with the evaluator, Qel.Calculator.Engine.Evaluate.cpp) --
     // Runs a typed expression through the key operations and returns the value; never raises.
@@ -248,15 +256,23 @@ private:
     template <typename Fn>
     bool Guarded(Fn&& Body);  // runs Body, handing any error to HandleError; false after an error
     bool HasEntry() const { return !FValue.isEmpty(); }
-    // Empties the entry. Its buffer is kept for the next number unless the display shares it:
-    // every number typed would otherwise allocate its text again.
+    // Empties the entry. Its buffer is kept for the next number unless something else shares it:
+    // every number typed would otherwise allocate its text again. A display that shows the entry
+    // keeps showing the text it had: the two buffers change places.
     void ClearEntry()
     {
+        if (FDisplayState == dsEntry) {
+            FValue.swap(FDisplayValue);
+            FDisplayState = dsRegroup;
+        }
         if (FValue.isDetached())
             FValue.truncate(0);
         else
             FValue.clear();
     }
+    // Gives the display its own copy of the entry it shows, before the entry changes while a
+    // listener may still read the display.
+    void KeepDisplayedEntry();
     Extended TopOperand() const { return FOperandN >= 0 ? FOperandStack[FOperandN] : 0.0L; }
     void PushOperand(Extended Value);
     void PushOperator(QChar Code);
@@ -287,6 +303,7 @@ private:
 
     // Expression evaluator steps (defined with the evaluator).
     QString SubstituteVariables(const QString& Text) const;
+    // The key codes of a text; the result shares the buffer FCodes, which the next text reuses.
     QString Tokenize(const QString& Text, QChar DecimalSeparator, QChar ThousandSeparator,
                      QString& UnknownWord) const;
     // Writes the word's codes at Codes and moves it past them (two codes at most, never more
@@ -295,18 +312,22 @@ private:
     static bool WordToCode(QStringView Word, QChar& Code);
 
     std::unique_ptr<TQelCalculatorStrings> FStrings;
+    mutable QString FCodes;  // see Tokenize
     TQelFloatFormatter* FFormatter = nullptr;
     TQelBaseClass* FFormatterBase = nullptr;  // the same object, for the identity test when it goes
     std::uint8_t FDecimalPlaces = 4;
     QString FValue;
-    // The display: a text ready to show, a text still to be grouped, or a value still to be
-    // formatted with FDisplayDecimals (and grouped).
-    enum TDisplayState : std::uint8_t { dsReady, dsRegroup, dsValue };
+    // The display: a text ready to show, a text still to be grouped, a value still to be
+    // formatted with FDisplayDecimals (and grouped), or the entry as it stands (to be grouped):
+    // every typed character shows the entry, and copying it each time would cost more than the
+    // key itself.
+    enum TDisplayState : std::uint8_t { dsReady, dsRegroup, dsValue, dsEntry };
     mutable QString FDisplayValue;
     mutable TDisplayState FDisplayState = dsReady;
     Extended FDisplayNumber = 0;
     std::uint8_t FDisplayDecimals = 4;
     QString FLastError;
+    QString FUnknownWord;
     QChar FLastCh = QLatin1Char(' ');
     TQelAngleMode FAngleMode = amRadians;
     bool FInv = false;
@@ -330,8 +351,25 @@ private:
     bool FOperatorSameLine = false;
     TQelLanguage FLanguage = elEnglishInt;
     bool FIgnoreError = false;
+    bool FPaperTape = true;
     QString FOperatorStr;
     QString FFunctionStr;
     QString FUniaryStr;
+    // The characters of FOperatorStr and FFunctionStr, tested on nearly every key.
+    class TCodeSet {
+    public:
+        void Assign(const QString& Codes)
+        {
+            FBits[0] = FBits[1] = 0;
+            for (QChar C : Codes)
+                if (C.unicode() < 128) FBits[C.unicode() >> 6] |= std::uint64_t(1) << (C.unicode() & 63);
+        }
+        bool Has(QChar C) const { return C.unicode() < 128 && (FBits[C.unicode() >> 6] >> (C.unicode() & 63)) & 1; }
+
+    private:
+        std::uint64_t FBits[2] = {0, 0};
+    };
+    TCodeSet FOperatorCodes;
+    TCodeSet FFunctionCodes;
     std::mt19937_64 FRandom;
 };

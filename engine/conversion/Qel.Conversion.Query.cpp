@@ -37,9 +37,8 @@ bool QelReadValue(TQelCalculator& Calculator, QStringView Text, double& Value, Q
         return false;
     }
     // An unknown word is the one failure that ignoring errors hides entirely: it gives 0 on a
-    // cleared calculator, while every evaluation that ran ends with its result on the paper. Ask
-    // again with errors reported for the message.
-    if (Engine.HistoryLength() == 0) {
+    // cleared calculator. Ask again with errors reported for the message.
+    if (!Engine.UnknownWord().isEmpty()) {
         Calculator.SetIgnoreError(false);
         Calculator.EvaluateStr(Expression);
         Calculator.SetIgnoreError(Ignoring);

@@ -1,5 +1,6 @@
 #include "Qel.Formatters.Digits.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -98,11 +99,29 @@ char* FormatG17(char* First, double Value)
     int E = 0;
     if (!ExactLeadingDigits(std::fabs(Value), 17, N, E))
         return std::to_chars(First, First + 32, Value, std::chars_format::general, 17).ptr;
+    // The 17 digits, two at a time from a table, in 32-bit halves: a division of the whole
+    // 64-bit number per digit costs more than the rest of the formatting.
+    static constexpr auto Pairs = [] {
+        std::array<char, 200> P{};
+        for (int i = 0; i < 100; ++i) {
+            P[size_t(2 * i)] = char('0' + i / 10);
+            P[size_t(2 * i + 1)] = char('0' + i % 10);
+        }
+        return P;
+    }();
     char D[17];
-    for (int i = 16; i >= 0; --i) {
-        D[i] = char('0' + N % 10);
-        N /= 10;
-    }
+    auto PutPairs = [&](std::uint32_t V, int End, int Count) {  // Count pairs ending before End
+        for (int k = 0; k < Count; ++k) {
+            const std::uint32_t Two = V % 100;
+            V /= 100;
+            D[End - 2 * k - 2] = Pairs[2 * Two];
+            D[End - 2 * k - 1] = Pairs[2 * Two + 1];
+        }
+        return V;
+    };
+    const auto High = std::uint32_t(N / 100000000);  // the first 9 digits
+    PutPairs(std::uint32_t(N % 100000000), 17, 4);
+    D[0] = char('0' + PutPairs(High, 9, 4));
     int Len = 17;  // without the trailing zeros, which "%g" drops
     while (Len > 1 && D[Len - 1] == '0') --Len;
     char* P = First;

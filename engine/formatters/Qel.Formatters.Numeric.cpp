@@ -258,10 +258,48 @@ struct TExactRange<Extended> {
     static constexpr int MaxPower = 27;   // 5^27 < 2^64
 };
 
+// A plain decimal text, [-]digits[separator digits], with few enough digits to be exact: the value
+// the lenient reader below gives for it, read where it stands. False for any other text, and
+// for separators with which the reader would see such a text differently (a thousands separator
+// that is a digit, a minus or the decimal separator itself is taken out first).
+template <typename Number>
+bool TryReadPlain(QStringView Text, const TFormatSettings& S, Number& Value)
+{
+    const char16_t Sep = S.DecimalSeparator.unicode();
+    const char16_t Thousands = S.ThousandSeparator.unicode();
+    if ((Sep != u'.' && Sep != u',') || Thousands == Sep || Thousands == u'-' || (Thousands >= u'0' && Thousands <= u'9'))
+        return false;
+    const qsizetype Len = Text.size();
+    qsizetype i = 0;
+    const bool Minus = Len > 0 && Text[0] == QLatin1Char('-');
+    if (Minus) ++i;
+    int Digits = 0, Decimals = 0;
+    bool SeenSep = false;
+    std::uint64_t Mantissa = 0;
+    for (; i < Len; ++i) {
+        const char16_t C = Text[i].unicode();
+        if (C >= u'0' && C <= u'9') {
+            Mantissa = Mantissa * 10 + (C - u'0');
+            ++Digits;
+            Decimals += SeenSep;
+        } else if (C == Sep && !SeenSep) {
+            SeenSep = true;
+        } else {
+            return false;
+        }
+    }
+    if (Digits == 0 || Digits > TExactRange<Number>::MaxDigits || Decimals > TExactRange<Number>::MaxPower) return false;
+    // Exact digits over an exact power of ten: one correct rounding, as in the reader.
+    const Number Result = Decimals == 0 ? Number(Mantissa) : Number(Mantissa) / Number(PowersOfTen[size_t(Decimals)]);
+    Value = Minus ? -Result : Result;
+    return true;
+}
+
 // The lenient reader. Number is double or Extended.
 template <typename Number>
 bool TryRead(QStringView Text, const TFormatSettings& S, Number& Value)
 {
+    if (TryReadPlain(Text, S, Value)) return true;
     Value = 0;
     // What steps 1 to 3 have to remove; most texts hold none of it and are read where they stand.
     bool HasDropped = false, HasBrackets = false;
@@ -422,6 +460,10 @@ QString PadIntegerDigits(const TFormatSettings& S, const QString& Text, int N)
 bool TryTextToNumber(const QString& Text, const TFormatSettings& S, double& Value) { return TryRead(Text, S, Value); }
 bool TryTextToNumber(const QString& Text, const TFormatSettings& S, Extended& Value) { return TryRead(Text, S, Value); }
 bool TryTextToNumber(QStringView Text, const TFormatSettings& S, Extended& Value) { return TryRead(Text, S, Value); }
+bool TryPlainTextToNumber(QStringView Text, const TFormatSettings& S, Extended& Value)
+{
+    return TryReadPlain(Text, S, Value);
+}
 
 double TextToNumber(const QString& Text, const TFormatSettings& S)
 {

@@ -363,3 +363,88 @@ TEST_F(CalcEngineTest, SettingsAndVariables)
     EXPECT_EQ(E.GetVariable(10), 0);
     EXPECT_EQ(E.GetVariable(-1), 0);
 }
+
+namespace {
+
+// Keys that replace, clear, regroup and push the entry in each way a key can, with the display
+// showing the entry, a value or an error before them.
+const char* const EntrySequences[] = {
+    "1 2 + 3 4 =",      "0 0 7 * 2 =",        "1 , 2 3 4 . 5 6 +", "1 2 ( 3 + 4 ) =", "- ( 2 )",
+    "5 sqrt 9 =",       "1 2 bs bs 3",        "- - 4",             "2 exp - 3 * 1 0", "1 / 0 5 =",
+    "1 2 + 3 = 4 5",    "1 2 C 3",            "1 2 AC",            "7 +/- +/- =",     "1 2 3 %",
+    "1 2 M+ MR 4",      "2 + 3 = +/- 1 . 5",  "1 2 1/x",           "1 2 x2 + 5 =",    ". 5 inv . 7",
+};
+
+}  // namespace
+
+// The display shows the entry without copying it on every key; a display read only now and then
+// must show what a display read on every key (as a window reads it) shows at the same point.
+TEST_F(CalcEngineTest, ADisplayReadOnceShowsWhatADisplayReadOnEveryKeyShows)
+{
+    TQelFloatFormatter Grouping;
+    Grouping.SetShowThousands(true);
+    for (TQelFloatFormatter* F : {static_cast<TQelFloatFormatter*>(nullptr), &Grouping}) {
+        for (const char* Sequence : EntrySequences) {
+            SCOPED_TRACE(testing::Message() << Sequence << (F ? " grouped" : ""));
+            const QStringList Keys = QString::fromLatin1(Sequence).split(QLatin1Char(' '));
+            TQelCalcEngine Watched;
+            Watched.SetFormatter(F);
+            QString Seen;
+            Watched.OnDisplayChange = [&](TQelBaseClass*) { Seen = Watched.GetDisplayStr(); };
+            for (qsizetype n = 1; n <= Keys.size(); ++n) {
+                PressKeys(Watched, Keys[n - 1]);
+                TQelCalcEngine Once;
+                Once.SetFormatter(F);
+                PressKeys(Once, Keys.mid(0, n).join(QLatin1Char(' ')));
+                EXPECT_EQ(Once.GetDisplayStr(), Watched.GetDisplayStr()) << "after " << n << " keys";
+                EXPECT_EQ(Seen, Watched.GetDisplayStr()) << "after " << n << " keys";
+                EXPECT_EQ(Once.Entry(), Watched.Entry());
+            }
+        }
+    }
+}
+
+// Listeners of the toggles and of the tape that run before a key shows its display read the
+// display the keys before left: a separator key clears the toggles before it shows the longer
+// entry, an operator or function key writes the tape after it took the entry and before it shows
+// the result.
+TEST_F(CalcEngineTest, ListenersToldBeforeTheDisplayChangesReadTheDisplayBefore)
+{
+    QStringList Toggles, Tape;
+    E.OnClearToggles = [&](TQelBaseClass*) { Toggles << E.GetDisplayStr(); };
+    E.OnHistoryChange = [&](TQelBaseClass*) { Tape << E.GetDisplayStr(); };
+    PressKeys(E, "1 2 inv .");
+    PressKeys(E, "3 inv ,");
+    EXPECT_EQ(Toggles, QStringList({"12", "12.3"}));
+    EXPECT_EQ(E.GetDisplayStr(), "12.3,");
+    PressKeys(E, "4 + 5 sqrt");
+    EXPECT_EQ(Tape, QStringList({"12.3,4", "12.3400", "5"}));  // the typed 5 is dropped by sqrt
+}
+
+// Without the paper tape the keys give the same values and displays, write no line and say
+// nothing to the tape's listener; the lines written before stay.
+TEST_F(CalcEngineTest, WithoutThePaperTapeTheKeysWriteNoLine)
+{
+    for (const char* Sequence : EntrySequences) {
+        SCOPED_TRACE(Sequence);
+        TQelCalcEngine Taped, Untaped;
+        int Lines = 0;
+        Untaped.OnHistoryChange = [&](TQelBaseClass*) { ++Lines; };
+        Untaped.SetPaperTape(false);
+        PressKeys(Taped, QString::fromLatin1(Sequence));
+        PressKeys(Untaped, QString::fromLatin1(Sequence));
+        EXPECT_EQ(Untaped.GetDisplayStr(), Taped.GetDisplayStr());
+        EXPECT_EQ(Untaped.AsFloat(), Taped.AsFloat());
+        EXPECT_EQ(Untaped.LastError(), Taped.LastError());
+        EXPECT_EQ(Untaped.HistoryLength(), 0);
+        EXPECT_EQ(Lines, 0);
+    }
+    Run("1 + 2 =");
+    const QStringList Before = E.HistoryLines();
+    E.SetPaperTape(false);
+    PressKeys(E, "3 * 4 = MC");
+    EXPECT_EQ(E.HistoryLines(), Before);
+    E.SetPaperTape(true);
+    PressKeys(E, "5 +");
+    EXPECT_EQ(E.HistoryLength(), Before.size() + 2);
+}

@@ -193,10 +193,39 @@ TEST_F(EvaluateStr, UnknownWordsAreReportedByName)
         EXPECT_EQ(Engine.GetDisplayStr(), QStringLiteral("Error!"));
         EXPECT_EQ(Engine.HistoryLines(), QStringList{QStringLiteral("- - - - ERROR - - - -")});
 
+        EXPECT_EQ(Engine.UnknownWord(), QString::fromUtf8(C.Word));
+
         Engine.SetIgnoreError(true);
         EXPECT_EQ(double(Engine.EvaluateStr(QString::fromUtf8(C.Text))), 0.0);
         EXPECT_EQ(Engine.LastError(), QString());
         EXPECT_NE(Engine.GetDisplayStr(), QStringLiteral("Error!"));
+        EXPECT_EQ(Engine.UnknownWord(), QString::fromUtf8(C.Word));  // said even when errors are ignored
+
+        EXPECT_EQ(double(Engine.EvaluateStr(QStringLiteral("1/0"))), 0.0);
+        EXPECT_EQ(Engine.UnknownWord(), QString());
+    }
+}
+
+// Every function word is known, in any letter case, alone and before a bracket.
+TEST_F(EvaluateStr, EveryFunctionWordIsKnown)
+{
+    for (const char* Word : {"abs", "arccos", "arcosh", "arcsin", "arctan", "arsinh", "artanh", "ceil", "ceiling",
+                             "cos", "cosh", "e", "exp", "floor", "gamma", "hypcos", "hypinvcos", "hypinvsin",
+                             "hypinvtan", "hypsin", "hyptan", "invcos", "invhypcos", "invhypsin", "invhyptan",
+                             "invsin", "invtan", "lg2", "ln", "lngamma", "log", "madd", "mc", "mr", "msub", "pi", "rnd",
+                             "sgn", "sign", "sin", "sinh", "sqrt", "tan", "tanh", "x"}) {
+        const QString W = QString::fromLatin1(Word);
+        for (const QString& Text : {W + QStringLiteral(" 0.5"), W.toUpper() + QStringLiteral("(0.5)")}) {
+            SCOPED_TRACE(Text.toStdString());
+            Engine.EvaluateStr(Text);
+            EXPECT_EQ(Engine.UnknownWord(), QString());
+            EXPECT_FALSE(Engine.LastError().startsWith(QStringLiteral("Unknown Function")));
+        }
+    }
+    for (const char* Word : {"a", "abz", "zeta", "y", "sins", "co"}) {
+        SCOPED_TRACE(Word);
+        Engine.EvaluateStr(QString::fromLatin1(Word) + QStringLiteral(" 2"));
+        EXPECT_EQ(Engine.UnknownWord(), QString::fromLatin1(Word));
     }
 }
 

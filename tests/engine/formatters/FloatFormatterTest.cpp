@@ -8,6 +8,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -320,6 +321,40 @@ TEST(TextToNumber, ShortNumbersGiveThePlatformReadersValue)
         for (int d = 0; d < Digits; ++d) T += char('0' + Random() % 10);
         if (Random() % 4 != 0) T.insert(size_t(Random() % (T.size() + 1)), 1, '.');
         Check(T);
+    }
+}
+
+// A plain number ("-12.5") is read where it stands, without the lenient reader's steps. A blank
+// in front makes the reader take every step: the value must be the same to the last bit and the
+// sign of zero, whatever the record's separators make of the text.
+TEST(TextToNumber, APlainNumberReadsAsTheLenientReaderReadsIt)
+{
+    TFormatSettings SameSeparators = TestEnglishSettings();
+    SameSeparators.ThousandSeparator = QLatin1Char('.');
+    TFormatSettings DigitGroups = TestEnglishSettings();
+    DigitGroups.ThousandSeparator = QLatin1Char('0');
+    TFormatSettings MinusGroups = TestGermanSettings();
+    MinusGroups.ThousandSeparator = QLatin1Char('-');
+    const std::pair<const char*, TFormatSettings> Records[] = {{"English", TestEnglishSettings()},
+                                                               {"German", TestGermanSettings()},
+                                                               {"thousands as decimals", SameSeparators},
+                                                               {"a digit for thousands", DigitGroups},
+                                                               {"a minus for thousands", MinusGroups}};
+    for (const auto& [Name, S] : Records) {
+        for (const char* Text : {"0", "-0", "7", "-12", "12.5", "12,5", "-0.25", ".5", "5.", "-.5", "100",
+                                 "1234567890123456789", "12345678901234567890", "0.000000000000000000000000001",
+                                 "1.2.3", "-", ".", "1-", "-1-2"}) {
+            SCOPED_TRACE(testing::Message() << Name << ": " << Text);
+            const QString T = QString::fromLatin1(Text);
+            Extended X = -7, RefX = -7;
+            double D = -7, RefD = -7;
+            EXPECT_EQ(TryTextToNumber(T, S, X), TryTextToNumber(QLatin1Char(' ') + T, S, RefX));
+            EXPECT_EQ(TryTextToNumber(T, S, D), TryTextToNumber(QLatin1Char(' ') + T, S, RefD));
+            EXPECT_EQ(X, RefX);
+            EXPECT_EQ(D, RefD);
+            EXPECT_EQ(std::signbit(X), std::signbit(RefX));  // -0 stays -0
+            EXPECT_EQ(std::signbit(D), std::signbit(RefD));
+        }
     }
 }
 
