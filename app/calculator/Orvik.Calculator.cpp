@@ -510,9 +510,13 @@ void TCalculatorForm::PasteBtnClick()
 void TCalculatorForm::ShowHelp()
 {
     // A help window that is already open belongs to another window, which this modal window
-    // blocks: it is lent to this window while it is open.
+    // blocks: it is lent to this window while it is open. Not when this window is the help
+    // window's own (opened over it): each would be the other's parent, and Qt would walk that
+    // circle for ever.
     THelpForm* Help = HelpForm();
-    if (Help && Help->parentWidget() != this && !FHelpLent) {
+    bool OverHelp = false;
+    for (const QWidget* W = parentWidget(); W && !OverHelp; W = W->parentWidget()) OverHelp = W == Help;
+    if (Help && Help->parentWidget() != this && !FHelpLent && !OverHelp) {
         FHelpLent = true;
         FHelpOwner = Help->parentWidget();
         const QPoint Pos = Help->pos();
@@ -684,14 +688,16 @@ void TCalculatorForm::RestoreApplication()
 
 // --- Opening ------------------------------------------------------------------------------------
 
-bool ExecuteCalculator(TGeneralDM& DM, Extended& Value, int Left, int Top)
+bool ExecuteCalculator(TGeneralDM& DM, Extended& Value, int Left, int Top, QWidget* Owner)
 {
     TQelCalculator& Calculator = *DM.QelCalculator();
     TQelCalcEngine& Engine = *Calculator.CalcEngine();
     Engine.AllClear();
     Calculator.SetValue(Value);
 
-    auto Form = std::make_unique<TCalculatorForm>(DM, QApplication::activeWindow());
+    // It belongs to the window it was opened from, whichever window happens to be active (the
+    // help window, say, while a click on the calling window is still activating it).
+    auto Form = std::make_unique<TCalculatorForm>(DM, Owner ? Owner->window() : QApplication::activeWindow());
     const QPointer<TCalculatorForm> Alive(Form.get());
     Form->ensurePolished();
     Form->adjustSize();

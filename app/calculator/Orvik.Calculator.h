@@ -175,5 +175,6 @@ private:
 };
 
 // Clears the shared engine, seeds it with Value, shows the calculator modally at (Left, Top) on
-// the screen; true when the user transferred the result (Value is then the result).
-bool ExecuteCalculator(TGeneralDM& DM, Extended& Value, int Left, int Top);
+// the screen, owned by Owner's window (without one, by the active window); true when the user
+// transferred the result (Value is then the result).
+bool ExecuteCalculator(TGeneralDM& DM, Extended& Value, int Left, int Top, QWidget* Owner = nullptr);

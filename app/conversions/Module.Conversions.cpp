@@ -751,7 +751,7 @@ void TConversionsForm::CalcBtnClick()
     GetFromValue();
     const QPoint At = FCalcBtn->mapToGlobal(QPoint(0, FCalcBtn->height() + 2));
     Extended Value = std::isfinite(FFromValue) ? FFromValue : 0;
-    if (ExecuteCalculator(FDM, Value, At.x(), At.y())) {
+    if (ExecuteCalculator(FDM, Value, At.x(), At.y(), this)) {
         FFromValue = static_cast<double>(Value);
         UpdateFromValue();
         DoConvert();

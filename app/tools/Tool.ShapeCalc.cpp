@@ -329,7 +329,7 @@ void TShapeCalcForm::FieldCalcBtnClick(int I)
     TQelFloatSection& Float = FDM.DefFormatter()->FloatSettings();
     const QPoint P = FImage->mapToGlobal(QPoint(0, 0));
     Extended V = Edit->AsFloat();
-    if (ExecuteCalculator(FDM, V, P.x(), P.y())) {
+    if (ExecuteCalculator(FDM, V, P.x(), P.y(), this)) {
         Edit->SetAsFloat(V);
         FDecimalPlacesSE->SetAsInteger(Float.DecimalPlaces());
         // The same path as leaving the field: the focus events alone would not come while the

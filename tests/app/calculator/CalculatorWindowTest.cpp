@@ -76,7 +76,7 @@ protected:
             Drive(*F);
             if (F->isVisible()) Click(*F, caCancel);
         });
-        const bool Result = ExecuteCalculator(*DM, Value, At.x(), At.y());
+        const bool Result = ExecuteCalculator(*DM, Value, At.x(), At.y(), Caller.get());
         EXPECT_TRUE(Watch.Done()) << "the calculator window did not open modally";
         return Result;
     }
@@ -457,6 +457,39 @@ TEST_F(CalculatorWindowTest, F1OpensTheCalculatorHelpWhichStaysUsable)
     ASSERT_NE(HelpForm(), nullptr);
     EXPECT_EQ(HelpForm()->parentWidget(), Caller.get());
     EXPECT_EQ(HelpForm()->CurrentTopic(), htCalculator);
+}
+
+// Seen by the monkey (seed 247198298, sphere, step 50750): the calculator was opened from a field
+// while the help window was still the active window, so the help window became the calculator's
+// owner; F1 then lent the help window to the calculator, each became the other's parent, and the
+// program hung. The calculator belongs to the window it was opened from, and F1 in a calculator
+// that does belong to the help window leaves the help window where it is.
+TEST_F(CalculatorWindowTest, OpenedWhileTheHelpWindowIsActiveF1DoesNotHang)
+{
+    ShowHelpTopic(htContents, Caller.get());
+    THelpForm* Help = HelpForm();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Help));
+    Extended Value = 0;
+    Run(Value, [&](TCalculatorForm& F) {
+        EXPECT_EQ(F.parentWidget(), Caller.get());
+        Key(F, Qt::Key_F1);
+        EXPECT_EQ(Help->parentWidget(), &F);
+        EXPECT_EQ(Help->CurrentTopic(), htCalculator);
+    });
+    EXPECT_EQ(Help->parentWidget(), Caller.get());
+
+    // Opened over the help window itself.
+    TModalWatch<TCalculatorForm> Watch([&](TCalculatorForm* F) {
+        EXPECT_EQ(F->parentWidget(), Help);
+        Key(*F, Qt::Key_F1);
+        EXPECT_EQ(Help->parentWidget(), Caller.get());
+        EXPECT_EQ(Help->CurrentTopic(), htCalculator);
+        Click(*F, caCancel);
+    });
+    EXPECT_FALSE(ExecuteCalculator(*DM, Value, 120, 80, Help));
+    EXPECT_TRUE(Watch.Done());
+    ASSERT_EQ(HelpForm(), Help);
+    EXPECT_EQ(Help->parentWidget(), Caller.get());
 }
 
 TEST_F(CalculatorWindowTest, MinimisingMinimisesTheProgram)
