@@ -160,22 +160,10 @@ QString TQelCalcEngine::Tokenize(const QString& Text, QChar DecimalSeparator, QC
                                  QString& UnknownWord) const
 {
     QString T = TrimBlanks(Text);
-    // Lower-cased for the word table; ASCII text without capitals is already lower case. Only a
-    // text with a "v" in it can name a variable. Most characters are digits, blanks and operators,
-    // all below "A".
-    bool Capitals = false, MayNameVariable = false;
-    for (const QChar C : T) {
-        if (C.unicode() < u'A') continue;
-        if (C.unicode() >= 128 || C.unicode() <= u'Z')
-            Capitals = true;
-        else if (C.unicode() == u'v')
-            MayNameVariable = true;
-    }
-    if (Capitals) {
+    // Lower-cased for the word table; ASCII text without capitals is already lower case.
+    if (std::any_of(T.begin(), T.end(), [](QChar C) { return C.unicode() >= 128 || (C >= QLatin1Char('A') && C <= QLatin1Char('Z')); }))
         T = T.toLower();
-        MayNameVariable = true;
-    }
-    if (MayNameVariable) T = SubstituteVariables(T);
+    T = SubstituteVariables(T);
     // A character gives one code at most, so the codes are written straight into a buffer of the
     // text's length, cut to what was written at the end. The buffer is kept for the next text
     // unless the codes of the last one are still held.
@@ -243,8 +231,6 @@ bool TQelCalcEngine::PlainNumberValue(QStringView S, Extended& Value) const
         while (First < Last && S[First].unicode() <= 32) ++First;
         while (Last > First && S[Last - 1].unicode() <= 32) --Last;
         const QStringView T = S.mid(First, Last - First);
-        // Most values are plain decimals the reader takes as they stand.
-        if (TryPlainTextToNumber(T, Settings, Value)) return true;
         // [sign] digits [separator digits]: the sign key makes the entry signed, a leading zero is
         // dropped from it, a separator first types "0" before it; none of that changes the value
         // the reader gives.

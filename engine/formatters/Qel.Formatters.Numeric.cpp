@@ -460,10 +460,6 @@ QString PadIntegerDigits(const TFormatSettings& S, const QString& Text, int N)
 bool TryTextToNumber(const QString& Text, const TFormatSettings& S, double& Value) { return TryRead(Text, S, Value); }
 bool TryTextToNumber(const QString& Text, const TFormatSettings& S, Extended& Value) { return TryRead(Text, S, Value); }
 bool TryTextToNumber(QStringView Text, const TFormatSettings& S, Extended& Value) { return TryRead(Text, S, Value); }
-bool TryPlainTextToNumber(QStringView Text, const TFormatSettings& S, Extended& Value)
-{
-    return TryReadPlain(Text, S, Value);
-}
 
 double TextToNumber(const QString& Text, const TFormatSettings& S)
 {

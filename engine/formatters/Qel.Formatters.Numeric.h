@@ -36,10 +36,6 @@ QString PadIntegerDigits(const TFormatSettings& S, const QString& Text, int N);
 bool TryTextToNumber(const QString& Text, const TFormatSettings& S, double& Value);
 bool TryTextToNumber(const QString& Text, const TFormatSettings& S, Extended& Value);
 bool TryTextToNumber(QStringView Text, const TFormatSettings& S, Extended& Value);
-// A plain decimal ([-]digits[separator digits], few enough digits to be exact) read where it
-// stands: the value TryTextToNumber gives for it. False for any other text, which only
-// TryTextToNumber reads.
-bool TryPlainTextToNumber(QStringView Text, const TFormatSettings& S, Extended& Value);
 double TextToNumber(const QString& Text, const TFormatSettings& S);
 Extended TextToNumberExt(const QString& Text, const TFormatSettings& S);
 

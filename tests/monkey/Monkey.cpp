@@ -97,7 +97,7 @@ void PrintReplay()
 // A clock's time in nanoseconds (the GUI thread's processor-time clock is readable from the
 // watchdog's thread too).
 clockid_t GuiClock{};
-qint64 ThreadNs(clockid_t Clock)
+qint64 ClockNs(clockid_t Clock)
 {
     timespec T{};
     clock_gettime(Clock, &T);
@@ -120,7 +120,7 @@ void Remember(const QString& Action)
 
 void StepStarts()
 {
-    const qint64 Now = ThreadNs(GuiClock);
+    const qint64 Now = ClockNs(GuiClock);
     if (LastRemembered >= 0) {
         char* Line = Recent[LastRemembered];
         const size_t Used = strlen(Line);
@@ -159,7 +159,7 @@ public:
     {
         pthread_getcpuclockid(FMain, &FMainClock);
         GuiClock = FMainClock;
-        StepStartNs = ThreadNs(GuiClock);
+        StepStartNs = ClockNs(GuiClock);
         Beat();
         FThread = std::thread([this] { Watch(); });
     }
@@ -170,8 +170,8 @@ public:
     }
     void Beat()
     {
-        FWall = Now(CLOCK_MONOTONIC);
-        FBusy = Now(FMainClock);
+        FWall = ClockNs(CLOCK_MONOTONIC);
+        FBusy = ClockNs(FMainClock);
     }
     void Arm(bool On)
     {
@@ -180,20 +180,19 @@ public:
     }
 
 private:
-    static qint64 Now(clockid_t Clock) { return ThreadNs(Clock); }
     void Watch()
     {
         while (!FStop) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             if (!FArmed) continue;
-            const qint64 Busy = Now(FMainClock) - FBusy;
-            const qint64 Wall = Now(CLOCK_MONOTONIC) - FWall;
+            const qint64 Busy = ClockNs(FMainClock) - FBusy;
+            const qint64 Wall = ClockNs(CLOCK_MONOTONIC) - FWall;
             if (Busy < FLimitNs && Wall < 10 * FLimitNs) continue;
             char Text[300];
             qsnprintf(Text, sizeof(Text),
                       "\nmonkey: HANG: the event loop did not answer for %.1f s (%.1f s of it busy; %.1f s "
                       "since the last step began)\n",
-                      double(Wall) / 1e9, double(Busy) / 1e9, double(ThreadNs(FMainClock) - StepStartNs) / 1e9);
+                      double(Wall) / 1e9, double(Busy) / 1e9, double(ClockNs(FMainClock) - StepStartNs) / 1e9);
             WriteErr(Text);
             PrintReplay();
             pthread_kill(FMain, SIGUSR1);
