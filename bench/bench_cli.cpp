@@ -12,11 +12,11 @@ namespace {
 
 // measurement, from, to: distance and temperature units by name, abbreviation and number.
 const char* const Pairs[][3] = {
-    {"distance", "m", "ft"},       {"distance", "km", "mi"},        {"distance", "in", "cm"},
-    {"distance", "yd", "m"},       {"distance", "ftm", "m"},        {"distance", "fur", "km"},
-    {"distance", "mm", "in"},      {"distance", "a.u.", "km"},      {"distance", "pc", "Light Years"},
-    {"distance", "nm", "Å"},       {"temperature", "C", "F"},       {"temperature", "F", "C"},
-    {"temperature", "K", "C"},     {"temperature", "Celsius", "K"}, {"1", "Feet", "9"},
+    {"distance", "m", "ft"},   {"distance", "km", "mi"},        {"distance", "in", "cm"},
+    {"distance", "yd", "m"},   {"distance", "ftm", "m"},        {"distance", "fur", "km"},
+    {"distance", "mm", "in"},  {"distance", "a.u.", "km"},      {"distance", "pc", "Light Years"},
+    {"distance", "nm", "Å"},   {"temperature", "C", "F"},       {"temperature", "F", "C"},
+    {"temperature", "K", "C"}, {"temperature", "Celsius", "K"}, {"1", "Feet", "9"},
     {"0", "2", "1"},
 };
 
@@ -52,8 +52,8 @@ void BM_BatchMixed100k(benchmark::State& State)
         benchmark::DoNotOptimize(Output.data());
     }
     State.SetItemsProcessed(State.iterations() * 100000);
-    State.counters["ns_per_conversion"] =
-        benchmark::Counter(double(State.iterations()) * 100000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    State.counters["ns_per_conversion"] = benchmark::Counter(double(State.iterations()) * 100000,
+                                                             benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BatchMixed100k)->Arg(0)->Arg(1)->ArgName("raw")->Unit(benchmark::kMillisecond);
 

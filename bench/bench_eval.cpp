@@ -76,7 +76,8 @@ void BM_Evaluate100kMixed(benchmark::State& State)
     std::uniform_int_distribution<int> N(1, 200);
     std::vector<QString> Lines;
     for (int i = 0; i < 100000; ++i)
-        Lines.push_back(QStringLiteral("%1 * (%2 + %3) / sqrt(%4)").arg(N(Random)).arg(N(Random)).arg(N(Random)).arg(N(Random)));
+        Lines.push_back(
+            QStringLiteral("%1 * (%2 + %3) / sqrt(%4)").arg(N(Random)).arg(N(Random)).arg(N(Random)).arg(N(Random)));
     ProgramCalculator P;
     for (auto _ : State) {
         for (const QString& L : Lines) {
@@ -85,8 +86,8 @@ void BM_Evaluate100kMixed(benchmark::State& State)
         }
     }
     State.SetItemsProcessed(State.iterations() * 100000);
-    State.counters["ns_per_expression"] =
-        benchmark::Counter(double(State.iterations()) * 100000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    State.counters["ns_per_expression"] = benchmark::Counter(double(State.iterations()) * 100000,
+                                                             benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Evaluate100kMixed)->Unit(benchmark::kMillisecond);
 

@@ -17,10 +17,10 @@ std::array<F, N> Spread(F From, F Step)
     return A;
 }
 
-const auto Degrees = Spread<Extended, 64>(1.5L, 5.31L);      // 1.5 to 336, no multiple of 45
-const auto Bases = Spread<double, 64>(0.75, 0.41);           // positive bases
-const auto Exponents = Spread<double, 64>(-3.3, 0.173);      // mostly fractional exponents
-const auto GammaArgs = Spread<double, 64>(0.35, 0.77);       // 0.35 to 48.9
+const auto Degrees = Spread<Extended, 64>(1.5L, 5.31L);  // 1.5 to 336, no multiple of 45
+const auto Bases = Spread<double, 64>(0.75, 0.41);       // positive bases
+const auto Exponents = Spread<double, 64>(-3.3, 0.173);  // mostly fractional exponents
+const auto GammaArgs = Spread<double, 64>(0.35, 0.77);   // 0.35 to 48.9
 
 void BM_MathSinDegrees(benchmark::State& State)
 {

@@ -53,7 +53,9 @@ bool ReadGrouped(const TParts& P, std::string_view Group, std::string_view Decim
 }  // namespace
 
 TMesurioNumbers::TMesurioNumbers(QChar Decimal, QChar Group)
-    : FDecimal(Utf8Of(Decimal)), FGroup(Utf8Of(Group)), FCommaDecimal(Decimal == QLatin1Char(',')),
+    : FDecimal(Utf8Of(Decimal)),
+      FGroup(Utf8Of(Group)),
+      FCommaDecimal(Decimal == QLatin1Char(',')),
       FPointDecimal(Decimal == QLatin1Char('.'))
 {
     if (FGroup == FDecimal) FGroup.clear();  // no grouping can be told from the decimals

@@ -41,7 +41,7 @@ private:
     // The first bytes of the locale's separators: most characters of a line are neither, and
     // are passed over with two comparisons.
     char FDecimalLead, FGroupLead;
-    bool FCommaDecimal;            // the locale writes "1,5"
-    bool FPointDecimal;            // the locale writes "1.5"
-    mutable std::string FNumber;   // the number being rewritten, kept so a line costs no allocation
+    bool FCommaDecimal;           // the locale writes "1,5"
+    bool FPointDecimal;           // the locale writes "1.5"
+    mutable std::string FNumber;  // the number being rewritten, kept so a line costs no allocation
 };

@@ -111,8 +111,8 @@ QString WithWholeText(const QWidget* W, const QString& Hint)
     Option.lineWidth = E->hasFrame() ? E->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Option, E) : 0;
     const QMargins M = E->textMargins();
     // Two pixels of air on each side inside the contents, as the line edit draws its text.
-    const int Room = E->style()->subElementRect(QStyle::SE_LineEditContents, &Option, E).width() - M.left() -
-                     M.right() - 4;
+    const int Room =
+        E->style()->subElementRect(QStyle::SE_LineEditContents, &Option, E).width() - M.left() - M.right() - 4;
     if (E->fontMetrics().horizontalAdvance(E->text()) <= Room) return Hint;
     const QString Whole = QStringLiteral("<b>") + E->text().toHtmlEscaped() + QStringLiteral("</b>");
     if (Hint.isEmpty()) return Whole;
@@ -192,8 +192,8 @@ QString HintToRichText(const QString& Hint)
     // them); longer ones still wrap.
     constexpr int LongestUnwrapped = 80;
     const QStringList Lines = QTextDocumentFragment::fromHtml(Hint).toPlainText().split(QLatin1Char('\n'));
-    const bool Short = std::all_of(Lines.begin(), Lines.end(),
-                                   [](const QString& L) { return L.size() <= LongestUnwrapped; });
+    const bool Short =
+        std::all_of(Lines.begin(), Lines.end(), [](const QString& L) { return L.size() <= LongestUnwrapped; });
     if (Short) return QStringLiteral("<qt><p style=\"white-space:nowrap\">") + Hint + QStringLiteral("</p></qt>");
     return QStringLiteral("<qt>") + Hint + QStringLiteral("</qt>");
 }

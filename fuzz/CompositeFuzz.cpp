@@ -68,11 +68,11 @@ const TComposite Composites[] = {
     {"feet and inches", &U::DoubleToFeetInchesStr, Two(&U::ParseFeetAndInches, 12), 1.0 / 12},
     {"pounds and ounces", &U::DoubleToPoundsOuncesStr, Two(&U::ParsePoundsAndOunces, 16), 1.0 / 16},
     {"stones and pounds", &U::DoubleToStonesPoundsStr, Two(&U::ParseStonesAndPounds, 14), 1.0 / 14},
-    {"stones, pounds and ounces", &U::DoubleToStonesPoundsOuncesStr,
-     Three(&U::ParseStonesPoundsAndOunces, 14, 16), 1.0 / 224},
+    {"stones, pounds and ounces", &U::DoubleToStonesPoundsOuncesStr, Three(&U::ParseStonesPoundsAndOunces, 14, 16),
+     1.0 / 224},
     {"hours and minutes", &U::DoubleToHoursMinutesStr, Two(&U::ParseHoursAndMinutes, 60), 1.0 / 60},
-    {"hours, minutes and seconds", &U::DoubleToHoursMinutesSecondsStr,
-     Three(&U::ParseHoursMinutesAndSeconds, 60, 60), 1.0 / 3600},
+    {"hours, minutes and seconds", &U::DoubleToHoursMinutesSecondsStr, Three(&U::ParseHoursMinutesAndSeconds, 60, 60),
+     1.0 / 3600},
     {"days, hours, minutes and seconds", &U::DoubleToDaysHoursMinutesSecondsStr,
      Four(&U::ParseDaysHoursMinutesAndSeconds, 24, 60, 60), 1.0 / 86400},
     {"minutes and seconds", &U::DoubleToMinutesSecondsStr, Two(&U::ParseMinutesAndSeconds, 60), 1.0 / 60},
@@ -133,9 +133,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         for (int Index = Conversion->BaseUnitCount(); Index < Conversion->GetNoUnits(); ++Index) {
             double Value = 0;
             if (!Converter.CompositeStrToValue(Measurement, Index, Text, Value)) continue;
-            FUZZ_REQUIRE(std::isfinite(Value), Text,
-                         "measurement " + std::to_string(m) + " unit " + std::to_string(Index) + ": " +
-                             fuzz::Number(Value));
+            FUZZ_REQUIRE(
+                std::isfinite(Value), Text,
+                "measurement " + std::to_string(m) + " unit " + std::to_string(Index) + ": " + fuzz::Number(Value));
         }
     }
 
@@ -165,8 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
                 const double Tolerance =
                     0.5000001 * std::pow(10.0, -Places) * C.LastPartWeight + 4e-16 * std::fabs(Value);
                 FUZZ_REQUIRE(std::fabs(Back - Value) <= Tolerance, Written,
-                             std::string(C.Name) + ": " + fuzz::Number(Value) + " reads back as " +
-                                 fuzz::Number(Back));
+                             std::string(C.Name) + ": " + fuzz::Number(Value) + " reads back as " + fuzz::Number(Back));
             }
         }
     }

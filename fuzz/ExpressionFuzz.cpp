@@ -44,8 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (!Words.contains(QLatin1String("rnd"), Qt::CaseInsensitive)) {
         Calculator.SetMemory(0);
         const Extended Again = Calculator.EvaluateStr(Text);
-        FUZZ_REQUIRE(fuzz::SameBits(Again, Result), Text,
-                     fuzz::Number(Result) + " then " + fuzz::Number(Again));
+        FUZZ_REQUIRE(fuzz::SameBits(Again, Result), Text, fuzz::Number(Result) + " then " + fuzz::Number(Again));
         FUZZ_REQUIRE(Calculator.CalcEngine()->LastError() == Error, Text,
                      "error \"" + Error.toStdString() + "\" then \"" +
                          Calculator.CalcEngine()->LastError().toStdString() + "\"");

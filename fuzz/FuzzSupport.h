@@ -90,7 +90,7 @@ inline TFormatSettings SettingsFor(std::uint8_t Pick)
 
 }  // namespace fuzz
 
-#define FUZZ_REQUIRE(Condition, Input, Detail)                                                 \
-    do {                                                                                       \
+#define FUZZ_REQUIRE(Condition, Input, Detail)                                               \
+    do {                                                                                     \
         if (!(Condition)) ::fuzz::Broken(#Condition, __FILE__, __LINE__, (Input), (Detail)); \
     } while (false)

@@ -99,8 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     static TQelFloatFormatter Formatter;
     Formatter.Settings()->SetFormatSettings(S);
     FUZZ_REQUIRE(fuzz::SameBits(Formatter.StrToDouble(Text), TD), Text, "StrToDouble differs from TextToNumber");
-    FUZZ_REQUIRE(fuzz::SameBits(Formatter.StrToExtended(Text), TX), Text,
-                 "StrToExtended differs from TextToNumberExt");
+    FUZZ_REQUIRE(fuzz::SameBits(Formatter.StrToExtended(Text), TX), Text, "StrToExtended differs from TextToNumberExt");
 
     // Exactly the documented syntax.
     const TCleaned C = Clean(Text, S);

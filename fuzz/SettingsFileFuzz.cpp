@@ -121,8 +121,9 @@ std::string Differences(const TState& A, const TState& B)
 }
 
 struct TWorld {
-    QTemporaryDir Folder{QFileInfo::exists(QStringLiteral("/dev/shm")) ? QStringLiteral("/dev/shm/mesurio-fuzz-XXXXXX")
-                                                                   : QDir::tempPath() + QStringLiteral("/mesurio-fuzz-XXXXXX")};
+    QTemporaryDir Folder{QFileInfo::exists(QStringLiteral("/dev/shm"))
+                             ? QStringLiteral("/dev/shm/mesurio-fuzz-XXXXXX")
+                             : QDir::tempPath() + QStringLiteral("/mesurio-fuzz-XXXXXX")};
     std::unique_ptr<TGeneralDM> DM;
     TState Start;
     TWorld()

@@ -292,9 +292,7 @@ std::span<const TCalcKey> CalcKeyTable() { return CalcKeys; }
 // --- The window ---------------------------------------------------------------------------------
 
 TCalculatorForm::TCalculatorForm(TGeneralDM& DM, QWidget* Parent)
-    : QDialog(Parent, ToolWindowFlags | Qt::WindowMinimizeButtonHint),
-      FDM(DM),
-      FCalculator(*DM.QelCalculator())
+    : QDialog(Parent, ToolWindowFlags | Qt::WindowMinimizeButtonHint), FDM(DM), FCalculator(*DM.QelCalculator())
 {
     setObjectName(QStringLiteral("CalculatorForm"));
     setWindowTitle(QStringLiteral("Calculator"));

@@ -245,7 +245,8 @@ void TLogPanel::PrintLog()
     // Wide enough for the whole tool bar (its Print button is the last), a page high, and on the
     // screen.
     QSize Size = Preview.sizeHint().expandedTo(QSize(800, 600));
-    if (const auto* Bar = Preview.findChild<QToolBar*>()) Size.setWidth(std::max(Size.width(), Bar->sizeHint().width() + 24));
+    if (const auto* Bar = Preview.findChild<QToolBar*>())
+        Size.setWidth(std::max(Size.width(), Bar->sizeHint().width() + 24));
     const QMargins Frame = FrameMargins(&Preview);
     Preview.resize(FitOnScreen(QRect(QPoint(0, 0), Size), Frame).size());
     Preview.exec();

@@ -50,9 +50,10 @@ QString TemperatureTable(TQelUnitConversion& Converter, const TQelUnitList& Unit
         const int Index = Units[I].Index;
         const QString Abbrev = I < Abbrevs.size() ? Abbrevs[I].Text : QString();
         const double Degree = ToKelvin(Index, 1) - ToKelvin(Index, 0);
-        Page += QStringLiteral("<tr><td>%1</td><td align=\"center\">%2</td><td align=\"right\">%3</td>"
-                               "<td align=\"right\">%4</td><td align=\"right\">%5</td><td align=\"right\">%6</td>"
-                               "<td align=\"right\">%7</td></tr>")
+        Page += QStringLiteral(
+                    "<tr><td>%1</td><td align=\"center\">%2</td><td align=\"right\">%3</td>"
+                    "<td align=\"right\">%4</td><td align=\"right\">%5</td><td align=\"right\">%6</td>"
+                    "<td align=\"right\">%7</td></tr>")
                     .arg(Index == 0 ? QStringLiteral("<b>") + Html(Units[I].Text) + QStringLiteral("</b>")
                                     : Html(Units[I].Text),
                          Html(Abbrev), QString::number(Index), Text(FromKelvin(Index, 0)),
@@ -87,13 +88,15 @@ QString MeasurementHelpPage(TQelUnitConversion& Converter, int Topic)
     if (Measurement == ectTemperature) {
         Page += TemperatureTable(Converter, Units, Abbrevs);
     } else {
-        Page += QStringLiteral("<p>%1 units. Every value is converted through the base unit, <b>%2</b>: "
-                               "the last column says how much of it one unit is.</p>")
+        Page += QStringLiteral(
+                    "<p>%1 units. Every value is converted through the base unit, <b>%2</b>: "
+                    "the last column says how much of it one unit is.</p>")
                     .arg(Units.size())
                     .arg(Html(SI));
-        Page += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
-                               "<tr><th align=\"left\">Unit</th><th>Abbreviation</th><th>No.</th>"
-                               "<th align=\"right\">1 unit in %1</th></tr>")
+        Page += QStringLiteral(
+                    "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
+                    "<tr><th align=\"left\">Unit</th><th>Abbreviation</th><th>No.</th>"
+                    "<th align=\"right\">1 unit in %1</th></tr>")
                     .arg(Html(SIAbbrev.isEmpty() ? SI : SIAbbrev));
         for (qsizetype I = 0; I < Units.size(); ++I) {
             const int Index = Units[I].Index;
@@ -111,15 +114,17 @@ QString MeasurementHelpPage(TQelUnitConversion& Converter, int Topic)
             QString UnitName = Html(Units[I].Text);
             if (Index == 0) UnitName = QStringLiteral("<b>") + UnitName + QStringLiteral("</b>");
             if (Table->GetHidden(Index)) UnitName += QStringLiteral(" <i>(hidden)</i>");
-            Page += QStringLiteral("<tr><td>%1</td><td align=\"center\">%2</td><td align=\"right\">%3</td>"
-                                   "<td align=\"right\">%4</td></tr>")
+            Page += QStringLiteral(
+                        "<tr><td>%1</td><td align=\"center\">%2</td><td align=\"right\">%3</td>"
+                        "<td align=\"right\">%4</td></tr>")
                         .arg(UnitName, Html(Abbrev), QString::number(Index), Value);
         }
         Page += QStringLiteral("</table>");
         Page += NumberNote();
     }
-    Page += QStringLiteral("<p>See also: <a href=\"%1.html\">Converting</a>, <a href=\"%2.html\">Units of "
-                           "measurement</a>, <a href=\"%3.html\">Contents</a>.</p>")
+    Page += QStringLiteral(
+                "<p>See also: <a href=\"%1.html\">Converting</a>, <a href=\"%2.html\">Units of "
+                "measurement</a>, <a href=\"%3.html\">Contents</a>.</p>")
                 .arg(htConversions)
                 .arg(10450)
                 .arg(9000);

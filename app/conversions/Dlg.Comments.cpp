@@ -90,7 +90,8 @@ TCommentForm::TCommentForm(QWidget* Parent) : QDialog(Parent, ToolWindowFlags)
                                      QStringLiteral("Cancel Adding the Comment.<br>ShortCut: [Esc]"));
     FClearBtn = MakeButton(QStringLiteral("ClearBtn"), QStringLiteral("Clear All"),
                            QStringLiteral("<b>Clear</b> all Entries.<br>ShortCut: [Alt-L]"));
-    QToolButton* Help = MakeButton(QStringLiteral("HelpBtn"), QStringLiteral("Help"), QStringLiteral("Open <b>Help.</b>"));
+    QToolButton* Help =
+        MakeButton(QStringLiteral("HelpBtn"), QStringLiteral("Help"), QStringLiteral("Open <b>Help.</b>"));
     Bar->addStretch(1);
     Layout->addLayout(Bar);
     connect(Ok, &QToolButton::clicked, this, &QDialog::accept);
@@ -103,7 +104,8 @@ TCommentForm::TCommentForm(QWidget* Parent) : QDialog(Parent, ToolWindowFlags)
     FTitle = new QLineEdit(this);
     FTitle->setObjectName(QStringLiteral("Title"));
     FTitle->setAccessibleName(QStringLiteral("Title"));
-    FTitle->setToolTip(QStringLiteral("Add a Title or a Comment to the Line.<br>Can be left blank to add a blank line."));
+    FTitle->setToolTip(
+        QStringLiteral("Add a Title or a Comment to the Line.<br>Can be left blank to add a blank line."));
     FAuthorCB = new QCheckBox(QStringLiteral("Include Author?"), this);
     FAuthorCB->setToolTip(QStringLiteral("Include Author in the Comment being posted to the Log."));
     FAuthor = new QLineEdit(this);

@@ -34,8 +34,9 @@ TFinderForm::TFinderForm(TGeneralDM& DM, QWidget* Parent) : QDialog(Parent, Tool
     FFindEdit->setObjectName(QStringLiteral("FindEdit"));
     FFindEdit->setAccessibleName(QStringLiteral("Find a unit"));
     FFindEdit->setPlaceholderText(QStringLiteral("A unit (psi, knot, gal) or a conversion (5 ft to m)"));
-    FFindEdit->setToolTip(QStringLiteral("Type a unit's name or abbreviation, or a whole conversion.<br>"
-                                         "Enter: use as the From unit; Shift+Enter: as the To unit; Esc: close."));
+    FFindEdit->setToolTip(
+        QStringLiteral("Type a unit's name or abbreviation, or a whole conversion.<br>"
+                       "Enter: use as the From unit; Shift+Enter: as the To unit; Esc: close."));
     FFindEdit->setClearButtonEnabled(true);
     FFindEdit->installEventFilter(this);
     FResultLbl = new QLabel(this);

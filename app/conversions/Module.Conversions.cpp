@@ -93,7 +93,9 @@ QIcon GlyphIcon(TGlyph Glyph, const QPalette& Palette)
         case gUnitHelp: {
             F.setPixelSize(Glyph == gUnitHelp ? 24 : 15);
             P.setFont(F);
-            const QString Text = Glyph == gReset ? QStringLiteral("1:1") : Glyph == gSI ? QStringLiteral("SI") : QStringLiteral("?");
+            const QString Text = Glyph == gReset ? QStringLiteral("1:1")
+                                 : Glyph == gSI  ? QStringLiteral("SI")
+                                                 : QStringLiteral("?");
             P.drawText(QRect(0, 0, S, S), Qt::AlignCenter, Text);
             break;
         }
@@ -213,18 +215,19 @@ void TConversionsForm::CreateControls()
     // Each grid is (width - 24) / 2 wide: 6 at either edge, 12 between them.
     Grids->setContentsMargins(6, 0, 6, 6);
     Grids->setSpacing(12);
-    Grids->addWidget(CreateSide(FFrom, FFromLbl,
-                                QStringLiteral("Go to the primary <b>SI</b> unit.<br>ShortCut: [Ctrl-F5]"),
-                                QStringLiteral("Hide unit that is selected below.<br>ShortCut: [Ctrl-F7]"),
-                                QStringLiteral("Find the Next Entry that contains the Search Text.<br>ShortCut: [Ctrl-F9]")),
-                     1);
-    Grids->addWidget(CreateSide(FTo, FToLbl,
-                                QStringLiteral("Go to the primary <b>SI</b> unit.<br>ShortCut: [Ctrl-F6]"),
-                                QStringLiteral("Hide unit that is selected below.<br>ShortCut: [Ctrl-F8]"),
-                                QStringLiteral("Find the Next Entry that contains the Search Text.<br>ShortCut: [Ctrl-F10]")),
-                     1);
+    Grids->addWidget(
+        CreateSide(FFrom, FFromLbl, QStringLiteral("Go to the primary <b>SI</b> unit.<br>ShortCut: [Ctrl-F5]"),
+                   QStringLiteral("Hide unit that is selected below.<br>ShortCut: [Ctrl-F7]"),
+                   QStringLiteral("Find the Next Entry that contains the Search Text.<br>ShortCut: [Ctrl-F9]")),
+        1);
+    Grids->addWidget(
+        CreateSide(FTo, FToLbl, QStringLiteral("Go to the primary <b>SI</b> unit.<br>ShortCut: [Ctrl-F6]"),
+                   QStringLiteral("Hide unit that is selected below.<br>ShortCut: [Ctrl-F8]"),
+                   QStringLiteral("Find the Next Entry that contains the Search Text.<br>ShortCut: [Ctrl-F10]")),
+        1);
     Layout->addWidget(FGridsPanel, 1);
-    FLogPanel = new TLogPanel(FDM, [this](bool UseAbbrev) { return ConversionText(UseAbbrev); }, this);
+    FLogPanel = new TLogPanel(
+        FDM, [this](bool UseAbbrev) { return ConversionText(UseAbbrev); }, this);
     Layout->addWidget(FLogPanel);
     FFromGrid = FFrom.Grid;
     FToGrid = FTo.Grid;
@@ -412,9 +415,9 @@ QWidget* TConversionsForm::CreateHeader()
     ScaleCol->addWidget(ScaleLbl, 0, Qt::AlignHCenter);
     ScaleCol->addLayout(ScaleRow);
 
-    FResetScaleBtn = SquareButton(Header, QStringLiteral("ResetScaleBtn"), gReset,
-                                  QStringLiteral("Reset Scale to 1:1<br>ShortCut: [Ctrl-F4]"),
-                                  QStringLiteral("Reset Scale"));
+    FResetScaleBtn =
+        SquareButton(Header, QStringLiteral("ResetScaleBtn"), gReset,
+                     QStringLiteral("Reset Scale to 1:1<br>ShortCut: [Ctrl-F4]"), QStringLiteral("Reset Scale"));
     connect(FResetScaleBtn, &QToolButton::clicked, this, &TConversionsForm::ResetScale);
     auto* ScaleAndReset = new QWidget(Header);
     auto* SR = new QHBoxLayout(ScaleAndReset);
@@ -429,8 +432,8 @@ QWidget* TConversionsForm::CreateHeader()
     return Header;
 }
 
-QWidget* TConversionsForm::CreateSide(TSide& Side, TQelElidedLabel*& Label, const QString& SIHint, const QString& HideHint,
-                                      const QString& FindHint)
+QWidget* TConversionsForm::CreateSide(TSide& Side, TQelElidedLabel*& Label, const QString& SIHint,
+                                      const QString& HideHint, const QString& FindHint)
 {
     const QString Prefix = Side.IsFrom ? QStringLiteral("From") : QStringLiteral("To");
     auto* Box = new QWidget(FGridsPanel);
@@ -453,7 +456,8 @@ QWidget* TConversionsForm::CreateSide(TSide& Side, TQelElidedLabel*& Label, cons
     Side.Search->setAccessibleName(QStringLiteral("Search ") + Prefix + QStringLiteral(" units"));
     Side.Search->setClearButtonEnabled(true);
     Side.Search->installEventFilter(this);
-    Side.SearchBtn = SquareButton(Box, Prefix + QStringLiteral("SearchBtn"), gFind, FindHint, QStringLiteral("Find Next"));
+    Side.SearchBtn =
+        SquareButton(Box, Prefix + QStringLiteral("SearchBtn"), gFind, FindHint, QStringLiteral("Find Next"));
     Head->addWidget(Label);
     Head->addSpacing(12);
     Head->addWidget(Side.SIBtn);
@@ -847,7 +851,8 @@ QString TConversionsForm::ConversionText(bool UseAbbrev) const
 {
     QString Text = FFromValueEd->text() + QLatin1Char(' ') + UnitText(FFromGrid, UseAbbrev) + QStringLiteral(" = ") +
                    FToValueEd->text() + QLatin1Char(' ') + UnitText(FToGrid, UseAbbrev);
-    if (FScale1->AsInteger() != 1 || FScale2->AsInteger() != 1 || ScaleNumber(FScale1) != 1 || ScaleNumber(FScale2) != 1)
+    if (FScale1->AsInteger() != 1 || FScale2->AsInteger() != 1 || ScaleNumber(FScale1) != 1 ||
+        ScaleNumber(FScale2) != 1)
         Text += QStringLiteral(" (Scale ") + FScale1->text() + QLatin1Char(':') + FScale2->text() + QLatin1Char(')');
     return Text;
 }
@@ -963,8 +968,8 @@ void TConversionsForm::UpdateFactor()
     if (From >= 0 && To >= 0) {
         try {
             const double F1 = FDM.Converter()->DoConversion(FMeasurement, From, To, 1);
-            Tip = QStringLiteral("1 ") + UnitText(FFromGrid, false) + QStringLiteral(" = ") + QString::number(F1, 'g', 17) +
-                  QLatin1Char(' ') + UnitText(FToGrid, false);
+            Tip = QStringLiteral("1 ") + UnitText(FFromGrid, false) + QStringLiteral(" = ") +
+                  QString::number(F1, 'g', 17) + QLatin1Char(' ') + UnitText(FToGrid, false);
         } catch (const std::exception&) {
         }
     }
@@ -1070,8 +1075,10 @@ void TConversionsForm::Search(TSide& Side)
         Grid->SelectRow(Side.SearchRow);
     }
     UpdateHideEnabled(Side);
-    if (Side.IsFrom) UpdateFromValue();
-    else UpdateToValue();
+    if (Side.IsFrom)
+        UpdateFromValue();
+    else
+        UpdateToValue();
     DoConvert();
 }
 
@@ -1111,8 +1118,8 @@ void TConversionsForm::ArrangeHeader()
     for (TQelSpinEdit* S : {FDecimalPlacesSE, FScale1, FScale2}) {
         const QMargins T = S->textMargins();
         const int Frame = S->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, S);
-        S->setFixedWidth(T.left() + T.right() + S->fontMetrics().horizontalAdvance(QStringLiteral("000")) +
-                         2 * Frame + 4 + 4);
+        S->setFixedWidth(T.left() + T.right() + S->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 2 * Frame +
+                         4 + 4);
     }
     for (QLineEdit* Search : {FFromSearch, FToSearch})
         if (Search) Search->setMinimumWidth(Search->fontMetrics().horizontalAdvance(QStringLiteral("Search")) + 24);

@@ -225,7 +225,7 @@ private:
     QToolButton* FEditHideBtn = nullptr;
     QToolButton* FShowFactorBtn = nullptr;
     QLabel* FFactorLbl = nullptr;
-    QString FFactorKey;  // what the factor line was last made for
+    QString FFactorKey;   // what the factor line was last made for
     QString FFactorText;  // the factor line on one row (the label may show it on two)
     // The header: the value fields and the options (decimals, swap, scale) side by side where
     // the width allows, else the options on a row of their own; the factor line under them.

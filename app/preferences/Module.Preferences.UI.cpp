@@ -108,8 +108,9 @@ TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent)
     FInchFractionsCB->setObjectName(QStringLiteral("InchFractionsCB"));
     for (int D : {0, 2, 4, 8, 16, 32, 64})
         FInchFractionsCB->addItem(D == 0 ? QStringLiteral("Off") : QStringLiteral("1/%1").arg(D), D);
-    FInchFractionsCB->setToolTip(QStringLiteral("Show Feet and Inches with the inches in fractions, such as 5' 7 3/8\",<br>"
-                                                "rounded to the nearest fraction chosen here."));
+    FInchFractionsCB->setToolTip(
+        QStringLiteral("Show Feet and Inches with the inches in fractions, such as 5' 7 3/8\",<br>"
+                       "rounded to the nearest fraction chosen here."));
     FMinValue = RangeEdit(
         DM, QStringLiteral("Any value with a Magnitude less than this will be displayed in Scientific Notation."),
         Panel);

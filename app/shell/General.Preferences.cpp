@@ -18,40 +18,40 @@ struct TPreferenceItem {
     void (*Save)(TQelStoreCtrl& S, const QString& Name, const TPreferences& P, TQelFloatSection& F);
 };
 
-#define PREF_INT(Field)                                                                                    \
-    [](TQelStoreCtrl& S, const QString& N, TPreferences& P, TQelFloatSection&) {                           \
-        P.Field = S.ReadInteger(N, P.Field);                                                               \
-    },                                                                                                     \
-        [](TQelStoreCtrl& S, const QString& N, const TPreferences& P, TQelFloatSection&) {                 \
-            S.WriteInteger(N, P.Field);                                                                    \
+#define PREF_INT(Field)                                                                    \
+    [](TQelStoreCtrl& S, const QString& N, TPreferences& P, TQelFloatSection&) {           \
+        P.Field = S.ReadInteger(N, P.Field);                                               \
+    },                                                                                     \
+        [](TQelStoreCtrl& S, const QString& N, const TPreferences& P, TQelFloatSection&) { \
+            S.WriteInteger(N, P.Field);                                                    \
         }
-#define PREF_BOOL(Field)                                                                                   \
-    [](TQelStoreCtrl& S, const QString& N, TPreferences& P, TQelFloatSection&) {                           \
-        P.Field = S.ReadBoolean(N, P.Field);                                                               \
-    },                                                                                                     \
-        [](TQelStoreCtrl& S, const QString& N, const TPreferences& P, TQelFloatSection&) {                 \
-            S.WriteBoolean(N, P.Field);                                                                    \
+#define PREF_BOOL(Field)                                                                   \
+    [](TQelStoreCtrl& S, const QString& N, TPreferences& P, TQelFloatSection&) {           \
+        P.Field = S.ReadBoolean(N, P.Field);                                               \
+    },                                                                                     \
+        [](TQelStoreCtrl& S, const QString& N, const TPreferences& P, TQelFloatSection&) { \
+            S.WriteBoolean(N, P.Field);                                                    \
         }
-#define PREF_TEXT(Field)                                                                                   \
-    [](TQelStoreCtrl& S, const QString& N, TPreferences& P, TQelFloatSection&) {                           \
-        P.Field = S.ReadString(N, P.Field);                                                                \
-    },                                                                                                     \
-        [](TQelStoreCtrl& S, const QString& N, const TPreferences& P, TQelFloatSection&) {                 \
-            S.WriteString(N, P.Field);                                                                     \
+#define PREF_TEXT(Field)                                                                   \
+    [](TQelStoreCtrl& S, const QString& N, TPreferences& P, TQelFloatSection&) {           \
+        P.Field = S.ReadString(N, P.Field);                                                \
+    },                                                                                     \
+        [](TQelStoreCtrl& S, const QString& N, const TPreferences& P, TQelFloatSection&) { \
+            S.WriteString(N, P.Field);                                                     \
         }
-#define FLOAT_BOOL(Option)                                                                                 \
-    [](TQelStoreCtrl& S, const QString& N, TPreferences&, TQelFloatSection& F) {                           \
-        F.Set##Option(S.ReadBoolean(N, F.Option()));                                                       \
-    },                                                                                                     \
-        [](TQelStoreCtrl& S, const QString& N, const TPreferences&, TQelFloatSection& F) {                 \
-            S.WriteBoolean(N, F.Option());                                                                 \
+#define FLOAT_BOOL(Option)                                                                 \
+    [](TQelStoreCtrl& S, const QString& N, TPreferences&, TQelFloatSection& F) {           \
+        F.Set##Option(S.ReadBoolean(N, F.Option()));                                       \
+    },                                                                                     \
+        [](TQelStoreCtrl& S, const QString& N, const TPreferences&, TQelFloatSection& F) { \
+            S.WriteBoolean(N, F.Option());                                                 \
         }
-#define FLOAT_REAL(Option)                                                                                 \
-    [](TQelStoreCtrl& S, const QString& N, TPreferences&, TQelFloatSection& F) {                           \
-        F.Set##Option(S.ReadDouble(N, F.Option()));                                                        \
-    },                                                                                                     \
-        [](TQelStoreCtrl& S, const QString& N, const TPreferences&, TQelFloatSection& F) {                 \
-            S.WriteDouble(N, F.Option(), RealPlaces, false);                                               \
+#define FLOAT_REAL(Option)                                                                 \
+    [](TQelStoreCtrl& S, const QString& N, TPreferences&, TQelFloatSection& F) {           \
+        F.Set##Option(S.ReadDouble(N, F.Option()));                                        \
+    },                                                                                     \
+        [](TQelStoreCtrl& S, const QString& N, const TPreferences&, TQelFloatSection& F) { \
+            S.WriteDouble(N, F.Option(), RealPlaces, false);                               \
         }
 
 // Every value of the section "Defaults" in the order it is read.
@@ -110,7 +110,9 @@ const TPreferenceItem PreferenceItems[] = {
          S.WriteBoolean(N, P.PrefixFunctions);
      }},
     {u"Precedence",
-     [](TQelStoreCtrl& S, const QString& N, TPreferences& P, TQelFloatSection&) { P.Precedence = S.ReadBoolean(N, true); },
+     [](TQelStoreCtrl& S, const QString& N, TPreferences& P, TQelFloatSection&) {
+         P.Precedence = S.ReadBoolean(N, true);
+     },
      [](TQelStoreCtrl& S, const QString& N, const TPreferences& P, TQelFloatSection&) {
          S.WriteBoolean(N, P.Precedence);
      }},
@@ -260,8 +262,7 @@ void SavePreferences(TGeneralDM& DM)
     for (const TPreferenceItem& Item : PreferenceItems) {
         if (&Item == DecimalPlaces) continue;
         Item.Save(S, ItemName(Item), P, F);
-        if (ItemName(Item) == QLatin1String("To List Index"))
-            DecimalPlaces->Save(S, ItemName(*DecimalPlaces), P, F);
+        if (ItemName(Item) == QLatin1String("To List Index")) DecimalPlaces->Save(S, ItemName(*DecimalPlaces), P, F);
     }
     S.WriteCustomColors();
     SaveHiddenUnits(DM);

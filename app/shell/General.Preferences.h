@@ -20,10 +20,11 @@ class TGeneralDM;
 // the file format; it is no protection. Its characters are chosen from U+00A0..U+00BF so that a
 // password of printable ASCII characters and accented letters never scrambles into a control
 // character, a blank or a line break, which a line of the settings file could not hold.
-inline const QString DefaultScrambleKey = QStringLiteral(u"\u00A7\u00B6\u00B1\u00B5\u00A4\u00A9\u00AE\u00B0\u00AC\u00BD\u00BE");
+inline const QString DefaultScrambleKey =
+    QStringLiteral(u"\u00A7\u00B6\u00B1\u00B5\u00A4\u00A9\u00AE\u00B0\u00AC\u00BD\u00BE");
 struct TPreferences {
     // Stored in the section "Defaults", in the order the file lists them.
-    int Language = 0;  // 1: English (US); any other number behaves as English (International)
+    int Language = 0;   // 1: English (US); any other number behaves as English (International)
     int HintState = 1;  // tool tips shown when non-zero
     int HintPause = 500;
     int HintHidePause = 2500;
@@ -31,8 +32,8 @@ struct TPreferences {
     bool ModulesCollapsed = false;
     bool HideMCM = false;
     bool ShowAbbrev = true;
-    bool ShowFactor = true;  // the factor line under the conversion's result
-    int InchFractions = 0;   // feet and inches written with inch fractions: 0 off, else 2, 4, ... 64
+    bool ShowFactor = true;        // the factor line under the conversion's result
+    int InchFractions = 0;         // feet and inches written with inch fractions: 0 off, else 2, 4, ... 64
     std::uint8_t WindowState = 0;  // 0 normal, 1 minimised, 2 maximised
     int WindowLeft = 0;
     int WindowTop = 0;
@@ -73,7 +74,7 @@ struct TPreferences {
     int CalcDecimalPlaces = 4;  // the calculator component's decimal places, copied on loading
     QString DefaultFontName;    // kept apart for the Factory and Conservative buttons
     int DefaultFontSize = 9;
-    int HintColor = clInfoBk;   // tool-tip look: every start begins with these
+    int HintColor = clInfoBk;  // tool-tip look: every start begins with these
     int HintFontColor = clInfoText;
     QString HintFontName = QStringLiteral("Verdana");
     int HintFontSize = 10;

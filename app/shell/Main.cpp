@@ -121,8 +121,8 @@ QRect Centred(QRect R)
 {
     if (QScreen* Primary = QGuiApplication::primaryScreen()) {
         const QRect A = Primary->availableGeometry();
-        R.moveTopLeft(A.topLeft() + QPoint(std::max(0, (A.width() - R.width()) / 2),
-                                           std::max(0, (A.height() - R.height()) / 2)));
+        R.moveTopLeft(A.topLeft() +
+                      QPoint(std::max(0, (A.width() - R.width()) / 2), std::max(0, (A.height() - R.height()) / 2)));
     }
     return R;
 }
@@ -168,8 +168,9 @@ TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Parent), FDM(DM)
     FFindField->setObjectName(QStringLiteral("FindField"));
     FFindField->setAccessibleName(QStringLiteral("Find a unit"));
     FFindField->setPlaceholderText(QStringLiteral("Find a unit (Ctrl+F)"));
-    FFindField->setToolTip(QStringLiteral("Find any unit of any measurement, or type a conversion (5 ft to m).<br>"
-                                          "ShortCut: [Ctrl-F]"));
+    FFindField->setToolTip(
+        QStringLiteral("Find any unit of any measurement, or type a conversion (5 ft to m).<br>"
+                       "ShortCut: [Ctrl-F]"));
     connect(FFindField, &QLineEdit::textEdited, this, [this](const QString& Text) {
         const QSignalBlocker Block(FFindField);
         FFindField->clear();
@@ -192,12 +193,10 @@ TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Parent), FDM(DM)
     connect(FMeasurementsLB, &QListWidget::currentRowChanged, this, &TMainForm::MeasurementsLBClick);
     for (QListWidget* List : {FToolsPL, FSetupPL, FInfoPL}) {
         // A click or Enter on an item acts; moving through the list with the arrows only selects.
-        connect(List, &QListWidget::itemClicked, this, [this, List](QListWidgetItem* Item) {
-            ItemClick(List, List->row(Item));
-        });
-        connect(List, &QListWidget::itemActivated, this, [this, List](QListWidgetItem* Item) {
-            ItemClick(List, List->row(Item));
-        });
+        connect(List, &QListWidget::itemClicked, this,
+                [this, List](QListWidgetItem* Item) { ItemClick(List, List->row(Item)); });
+        connect(List, &QListWidget::itemActivated, this,
+                [this, List](QListWidgetItem* Item) { ItemClick(List, List->row(Item)); });
     }
 
     FToolsPL->setAccessibleName(QStringLiteral("Tools"));
@@ -276,10 +275,7 @@ TConversionsModule* TMainForm::Conversions() const
     return dynamic_cast<TConversionsModule*>(FFormList[mnConversions]);
 }
 
-bool TMainForm::IsShown(int I) const
-{
-    return FShownModule == I && (!FFormList[I] || !FFormList[I]->isHidden());
-}
+bool TMainForm::IsShown(int I) const { return FShownModule == I && (!FFormList[I] || !FFormList[I]->isHidden()); }
 
 void TMainForm::FormActivate()
 {
@@ -363,7 +359,8 @@ void TMainForm::RecordState()
     if (P.WindowState == 0)
         R = QRect(pos(), size());
     else
-        R.moveTopLeft(R.topLeft() - (geometry().topLeft() != pos() ? geometry().topLeft() - pos() : FNormalFrameOffset));
+        R.moveTopLeft(R.topLeft() -
+                      (geometry().topLeft() != pos() ? geometry().topLeft() - pos() : FNormalFrameOffset));
     if (R.width() > 0 && R.height() > 0) {
         P.WindowLeft = R.left();
         P.WindowTop = R.top();
@@ -520,8 +517,8 @@ void TMainForm::ShowWhatsNew()
 void TMainForm::LeaveWhatsNew()
 {
     // Back to the module shown before, in its own panel, with its item highlighted.
-    const int Back = FModuleBeforeWhatsNew > 0 && FModuleBeforeWhatsNew != mnWhatsNew ? FModuleBeforeWhatsNew
-                                                                                        : mnConversions;
+    const int Back =
+        FModuleBeforeWhatsNew > 0 && FModuleBeforeWhatsNew != mnWhatsNew ? FModuleBeforeWhatsNew : mnConversions;
     int Panel = npInfo;
     if (Back == mnConversions)
         Panel = npMeasurements;
@@ -534,10 +531,7 @@ void TMainForm::LeaveWhatsNew()
     if (FShownModule != Back) DisplayForm(Back);
 }
 
-QString TMainForm::WhatsNewFileName() const
-{
-    return ProgramDataFile(FProgramFolder, QStringLiteral("whatsnew.txt"));
-}
+QString TMainForm::WhatsNewFileName() const { return ProgramDataFile(FProgramFolder, QStringLiteral("whatsnew.txt")); }
 
 void TMainForm::OpenHelp(int Topic, int InfoItem)
 {
@@ -692,9 +686,9 @@ void TMainForm::MeasurementsLBMouseMove(const QPoint& Pos)
     if (Row != FOldIndex) QToolTip::hideText();
     FOldIndex = Row;
     const QListWidgetItem* Item = FMeasurementsLB->item(Row);
-    FMainNB->SetPanelHint(npMeasurements, Item ? QStringLiteral("Click to choose: <b>") + Item->text() +
-                                                     QStringLiteral("</b>")
-                                               : QStringLiteral("Click to Choose Measurement"));
+    FMainNB->SetPanelHint(npMeasurements,
+                          Item ? QStringLiteral("Click to choose: <b>") + Item->text() + QStringLiteral("</b>")
+                               : QStringLiteral("Click to Choose Measurement"));
 }
 
 void TMainForm::MeasurementsLBMouseLeave() { FMainNB->SetPanelHint(npMeasurements, MeasurementsHint); }

@@ -105,11 +105,12 @@ void TFileViewerForm::UpdatePreferences()
 {
     SetWindowFont(this, DisplayFont());
     QPalette Palette = FViewer->palette();
-    const TColor Color = GeneralDM() ? GeneralDM()->DefUICtrl()->ColorSettings().ReadOnlyColor()
-                                     : Preferences().ReadOnlyColor;
+    const TColor Color =
+        GeneralDM() ? GeneralDM()->DefUICtrl()->ColorSettings().ReadOnlyColor() : Preferences().ReadOnlyColor;
     const QColor ReadOnly = ColorToQColor(Color, Palette);
     if (ReadOnly.isValid()) Palette.setColor(QPalette::Base, ReadOnly);
-    FViewer->setPalette(Palette);}
+    FViewer->setPalette(Palette);
+}
 
 bool TFileViewerForm::ModuleKeyDown(QKeyEvent* Event)
 {

@@ -39,8 +39,8 @@ TMsgForm::TMsgForm(TMsgKind Kind, const QString& Header, const QString& Text, QW
     FMsgImage = new QLabel(this);
     FMsgImage->setObjectName(QStringLiteral("MsgImage"));
     FMsgImage->setFixedSize(35, 35);
-    const QIcon Icon = style()->standardIcon(Kind == mkWarning ? QStyle::SP_MessageBoxWarning
-                                                               : QStyle::SP_MessageBoxInformation);
+    const QIcon Icon =
+        style()->standardIcon(Kind == mkWarning ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation);
     FMsgImage->setPixmap(Icon.pixmap(35, 35));
     FHeaderLbl = new QLabel(Header, this);
     FHeaderLbl->setObjectName(QStringLiteral("HeaderLbl"));
@@ -88,4 +88,7 @@ int ShowWarningBox(const QString& Header, const QString& Text, QWidget* Parent)
     return ShowBox(mkWarning, Header, Text, Parent);
 }
 
-int ShowWarning(const QString& Text, QWidget* Parent) { return ShowWarningBox(QStringLiteral("Warning"), Text, Parent); }
+int ShowWarning(const QString& Text, QWidget* Parent)
+{
+    return ShowWarningBox(QStringLiteral("Warning"), Text, Parent);
+}

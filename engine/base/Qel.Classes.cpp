@@ -12,10 +12,7 @@ void TQelBaseClass::RegisterForNotification(TQelBaseClass* GivenClass)
     if (GivenClass && !FNotificationList.contains(GivenClass)) FNotificationList.append(GivenClass);
 }
 
-void TQelBaseClass::UnregisterForNotification(TQelBaseClass* GivenClass)
-{
-    FNotificationList.removeOne(GivenClass);
-}
+void TQelBaseClass::UnregisterForNotification(TQelBaseClass* GivenClass) { FNotificationList.removeOne(GivenClass); }
 
 void TQelBaseClass::NotifyChange()
 {

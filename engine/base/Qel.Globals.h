@@ -92,9 +92,9 @@ public:
 
 // Checked arithmetic: where a result would be an infinity or a NaN the processor would have
 // faulted; these raise the matching exception instead.
-Extended CheckFloat(Extended Value);           // NaN: EInvalidOp; infinity: EOverflow
-double CheckDouble(Extended Value);            // as CheckFloat, and overflow when rounding to double
-Extended CheckedDivide(Extended A, Extended B); // x/0: EZeroDivide; 0/0: EInvalidOp
+Extended CheckFloat(Extended Value);             // NaN: EInvalidOp; infinity: EOverflow
+double CheckDouble(Extended Value);              // as CheckFloat, and overflow when rounding to double
+Extended CheckedDivide(Extended A, Extended B);  // x/0: EZeroDivide; 0/0: EInvalidOp
 
 // Global texts of the library (single-table resource, see Qel.Resources.h).
 enum TQelGlobalText : int {
@@ -116,13 +116,15 @@ struct Nullable {
 
     Nullable() = default;
     Nullable(const T& Value) { SetValue(Value); }  // NOLINT: assignment from a plain value is intended
-    Nullable& operator=(const T& Value) {
+    Nullable& operator=(const T& Value)
+    {
         SetValue(Value);
         return *this;
     }
 
     bool IsNull() const { return FNull != QLatin1String("N"); }
-    void SetIsNull(bool Null) {
+    void SetIsNull(bool Null)
+    {
         if (Null)
             FNull.clear();
         else
@@ -130,11 +132,13 @@ struct Nullable {
     }
     bool HasValue() const { return !IsNull(); }
 
-    const T& Value() const {
+    const T& Value() const
+    {
         if (IsNull()) throw EQelException(QelGlobalText(egtFieldIsNull));
         return FValue;
     }
-    void SetValue(const T& Value) {
+    void SetValue(const T& Value)
+    {
         FValue = Value;
         FNull = QStringLiteral("N");
     }

@@ -28,18 +28,15 @@ struct TWordCode {
     char16_t Code;
 };
 constexpr TWordCode WordCodes[] = {
-    {u"abs", u'a'},       {u"arccos", u'c'},    {u"arcosh", u'd'},    {u"arcsin", u's'},
-    {u"arctan", u't'},    {u"arsinh", u'r'},    {u"artanh", u'u'},    {u"ceil", u'i'},
-    {u"ceiling", u'i'},   {u"cos", u'C'},       {u"cosh", u'D'},      {u"e", u'e'},
-    {u"exp", u'E'},       {u"floor", u'f'},     {u"gamma", u'G'},     {u"hypcos", u'D'},
-    {u"hypinvcos", u'd'}, {u"hypinvsin", u'r'}, {u"hypinvtan", u'u'}, {u"hypsin", u'R'},
-    {u"hyptan", u'U'},    {u"invcos", u'c'},    {u"invhypcos", u'd'}, {u"invhypsin", u'r'},
-    {u"invhyptan", u'u'}, {u"invsin", u's'},    {u"invtan", u't'},    {u"lg2", u'W'},
-    {u"ln", u'N'},        {u"lngamma", u'A'},   {u"log", u'L'},       {u"madd", u'M'},
-    {u"mc", u'K'},        {u"mr", u'k'},        {u"msub", u'm'},      {u"pi", u'P'},
-    {u"rnd", u'Z'},       {u"sgn", u'g'},       {u"sign", u'g'},      {u"sin", u'S'},
-    {u"sinh", u'R'},      {u"sqrt", u'Q'},      {u"tan", u'T'},       {u"tanh", u'U'},
-    {u"x", u'*'},
+    {u"abs", u'a'},    {u"arccos", u'c'},    {u"arcosh", u'd'},    {u"arcsin", u's'},    {u"arctan", u't'},
+    {u"arsinh", u'r'}, {u"artanh", u'u'},    {u"ceil", u'i'},      {u"ceiling", u'i'},   {u"cos", u'C'},
+    {u"cosh", u'D'},   {u"e", u'e'},         {u"exp", u'E'},       {u"floor", u'f'},     {u"gamma", u'G'},
+    {u"hypcos", u'D'}, {u"hypinvcos", u'd'}, {u"hypinvsin", u'r'}, {u"hypinvtan", u'u'}, {u"hypsin", u'R'},
+    {u"hyptan", u'U'}, {u"invcos", u'c'},    {u"invhypcos", u'd'}, {u"invhypsin", u'r'}, {u"invhyptan", u'u'},
+    {u"invsin", u's'}, {u"invtan", u't'},    {u"lg2", u'W'},       {u"ln", u'N'},        {u"lngamma", u'A'},
+    {u"log", u'L'},    {u"madd", u'M'},      {u"mc", u'K'},        {u"mr", u'k'},        {u"msub", u'm'},
+    {u"pi", u'P'},     {u"rnd", u'Z'},       {u"sgn", u'g'},       {u"sign", u'g'},      {u"sin", u'S'},
+    {u"sinh", u'R'},   {u"sqrt", u'Q'},      {u"tan", u'T'},       {u"tanh", u'U'},      {u"x", u'*'},
 };
 
 constexpr bool WordsSorted()
@@ -66,10 +63,19 @@ constexpr std::array<std::uint8_t, 27> WordsByLetter = [] {
 bool IsOperatorChar(QChar C)
 {
     switch (C.unicode()) {
-    case u'+': case u'-': case u'/': case u'*': case u'^': case u'%': case u'@': case u'(': case u')': case u'=':
-        return true;
-    default:
-        return false;
+        case u'+':
+        case u'-':
+        case u'/':
+        case u'*':
+        case u'^':
+        case u'%':
+        case u'@':
+        case u'(':
+        case u')':
+        case u'=':
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -161,7 +167,8 @@ QString TQelCalcEngine::Tokenize(const QString& Text, QChar DecimalSeparator, QC
 {
     QString T = TrimBlanks(Text);
     // Lower-cased for the word table; ASCII text without capitals is already lower case.
-    if (std::any_of(T.begin(), T.end(), [](QChar C) { return C.unicode() >= 128 || (C >= QLatin1Char('A') && C <= QLatin1Char('Z')); }))
+    if (std::any_of(T.begin(), T.end(),
+                    [](QChar C) { return C.unicode() >= 128 || (C >= QLatin1Char('A') && C <= QLatin1Char('Z')); }))
         T = T.toLower();
     T = SubstituteVariables(T);
     // A character gives one code at most, so the codes are written straight into a buffer of the
@@ -282,58 +289,170 @@ Extended TQelCalcEngine::EvaluateStr(const QString& S)
         try {
             ClearToggles();
             switch (Code.unicode()) {
-            case u'0': case u'1': case u'2': case u'3': case u'4': case u'5': case u'6': case u'7': case u'8': case u'9':
-                InputDigit(Code.unicode() - u'0');
-                break;
-            case u'%': DoPercent(); break;
-            case u'(': InputLeftBracket(); break;
-            case u')': InputRightBracket(); break;
-            case u'*': DoMultiply(); break;
-            case u'+': DoAdd(); break;
-            case u'-': DoSubtract(); break;
-            case u'/': DoDivide(); break;
-            case u'^': DoPower(); break;
-            case u'@': DoInv(); DoPower(); break;
-            case u'=': DoEquals(); break;
-            case u'P': InputPi(); break;
-            case u'Q': DoSqRoot(); break;
-            case u'L': DoLog(); break;
-            case u'l': DoInv(); DoLog(); break;
-            case u'E': DoInv(); DoLN(); break;
-            case u'e': DoExp(); break;
-            case u'N': DoLN(); break;
-            case u'n': DoInv(); DoLN(); break;
-            case u'W': DoLg2(); break;
-            case u'w': DoInv(); DoLg2(); break;
-            case u'C': DoCos(); break;
-            case u'S': DoSin(); break;
-            case u'T': DoTan(); break;
-            case u'c': DoInv(); DoCos(); break;
-            case u's': DoInv(); DoSin(); break;
-            case u't': DoInv(); DoTan(); break;
-            case u'D': DoHyp(); DoCos(); break;
-            case u'R': DoHyp(); DoSin(); break;
-            case u'U': DoHyp(); DoTan(); break;
-            case u'd': DoInv(); DoHyp(); DoCos(); break;
-            case u'r': DoInv(); DoHyp(); DoSin(); break;
-            case u'u': DoHyp(); DoInv(); DoTan(); break;
-            case u'a': DoAbs(); break;
-            case u'f': DoFloor(); break;
-            case u'i': DoCeiling(); break;
-            case u'g': DoSign(); break;
-            case u'G': DoGamma(); break;
-            case u'A': DoLnGamma(); break;
-            case u'K': MemoryClear(); break;
-            case u'k': MemoryRecall(); break;
-            case u'M': MemoryAdd(); break;
-            case u'm': MemorySubtract(); break;
-            case u'Z': InputRandom(); break;
-            default:
-                if (Code == DecimalSeparator)
-                    InputDecimalSeparator();
-                else if (Code == ThousandSeparator)
-                    InputThousandsSeparator();
-                break;  // any other character (a digit of another script) is ignored
+                case u'0':
+                case u'1':
+                case u'2':
+                case u'3':
+                case u'4':
+                case u'5':
+                case u'6':
+                case u'7':
+                case u'8':
+                case u'9':
+                    InputDigit(Code.unicode() - u'0');
+                    break;
+                case u'%':
+                    DoPercent();
+                    break;
+                case u'(':
+                    InputLeftBracket();
+                    break;
+                case u')':
+                    InputRightBracket();
+                    break;
+                case u'*':
+                    DoMultiply();
+                    break;
+                case u'+':
+                    DoAdd();
+                    break;
+                case u'-':
+                    DoSubtract();
+                    break;
+                case u'/':
+                    DoDivide();
+                    break;
+                case u'^':
+                    DoPower();
+                    break;
+                case u'@':
+                    DoInv();
+                    DoPower();
+                    break;
+                case u'=':
+                    DoEquals();
+                    break;
+                case u'P':
+                    InputPi();
+                    break;
+                case u'Q':
+                    DoSqRoot();
+                    break;
+                case u'L':
+                    DoLog();
+                    break;
+                case u'l':
+                    DoInv();
+                    DoLog();
+                    break;
+                case u'E':
+                    DoInv();
+                    DoLN();
+                    break;
+                case u'e':
+                    DoExp();
+                    break;
+                case u'N':
+                    DoLN();
+                    break;
+                case u'n':
+                    DoInv();
+                    DoLN();
+                    break;
+                case u'W':
+                    DoLg2();
+                    break;
+                case u'w':
+                    DoInv();
+                    DoLg2();
+                    break;
+                case u'C':
+                    DoCos();
+                    break;
+                case u'S':
+                    DoSin();
+                    break;
+                case u'T':
+                    DoTan();
+                    break;
+                case u'c':
+                    DoInv();
+                    DoCos();
+                    break;
+                case u's':
+                    DoInv();
+                    DoSin();
+                    break;
+                case u't':
+                    DoInv();
+                    DoTan();
+                    break;
+                case u'D':
+                    DoHyp();
+                    DoCos();
+                    break;
+                case u'R':
+                    DoHyp();
+                    DoSin();
+                    break;
+                case u'U':
+                    DoHyp();
+                    DoTan();
+                    break;
+                case u'd':
+                    DoInv();
+                    DoHyp();
+                    DoCos();
+                    break;
+                case u'r':
+                    DoInv();
+                    DoHyp();
+                    DoSin();
+                    break;
+                case u'u':
+                    DoHyp();
+                    DoInv();
+                    DoTan();
+                    break;
+                case u'a':
+                    DoAbs();
+                    break;
+                case u'f':
+                    DoFloor();
+                    break;
+                case u'i':
+                    DoCeiling();
+                    break;
+                case u'g':
+                    DoSign();
+                    break;
+                case u'G':
+                    DoGamma();
+                    break;
+                case u'A':
+                    DoLnGamma();
+                    break;
+                case u'K':
+                    MemoryClear();
+                    break;
+                case u'k':
+                    MemoryRecall();
+                    break;
+                case u'M':
+                    MemoryAdd();
+                    break;
+                case u'm':
+                    MemorySubtract();
+                    break;
+                case u'Z':
+                    InputRandom();
+                    break;
+                default:
+                    if (Code == DecimalSeparator)
+                        InputDecimalSeparator();
+                    else if (Code == ThousandSeparator)
+                        InputThousandsSeparator();
+                    break;  // any other character (a digit of another script) is ignored
             }
         } catch (const EQelException& E) {
             HandleError(E.Message());

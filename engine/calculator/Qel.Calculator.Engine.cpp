@@ -169,10 +169,17 @@ void TQelCalcEngine::SetDisplayValue(Extended Value)
 QString TQelCalcEngine::GetDisplayStr() const
 {
     switch (FDisplayState) {
-    case dsValue: FDisplayValue = RegroupDisplay(FormatWith(FDisplayNumber, FDisplayDecimals)); break;
-    case dsEntry: CopyText(FDisplayValue, FValue); [[fallthrough]];
-    case dsRegroup: FDisplayValue = RegroupDisplay(FDisplayValue); break;
-    case dsReady: break;
+        case dsValue:
+            FDisplayValue = RegroupDisplay(FormatWith(FDisplayNumber, FDisplayDecimals));
+            break;
+        case dsEntry:
+            CopyText(FDisplayValue, FValue);
+            [[fallthrough]];
+        case dsRegroup:
+            FDisplayValue = RegroupDisplay(FDisplayValue);
+            break;
+        case dsReady:
+            break;
     }
     FDisplayState = dsReady;
     return FDisplayValue;
@@ -450,52 +457,60 @@ void TQelCalcEngine::ReduceTop()
             --FOperandN;
         };
         switch (Op.unicode()) {
-        case u'+':
-        case u'-':
-        case u'*':
-        case u'/':
-        case u'^':
-        case u'%': {
-            if (LacksOperands()) return;
-            const Extended X = FOperandStack[size_t(N - 1)];
-            const Extended Y = FOperandStack[size_t(N)];
-            switch (Op.unicode()) {
-            case u'+': Combine(CheckFloat(X + Y)); break;
-            case u'-': Combine(CheckFloat(X - Y)); break;
-            case u'*': Combine(CheckFloat(X * Y)); break;
+            case u'+':
+            case u'-':
+            case u'*':
             case u'/':
-                if (Y == 0) RaiseMathError(emtDivideByZero, FLanguage);
-                Combine(CheckFloat(X / Y));
-                break;
-            case u'^': Combine(MathPowerDouble(double(X), double(Y))); break;
-            default:
-                if (FBinaryPercent) {
-                    Combine(CheckFloat(X * 0.01L * Y));
-                } else {
-                    FOperandStack[size_t(N)] = CheckFloat(X * 0.01L * Y);
-                    SetDisplayValue(FOperandStack[size_t(N)]);
-                }
-                break;
-            }
-            break;
-        }
-        case u'@':
-            if (N >= 1) {
+            case u'^':
+            case u'%': {
+                if (LacksOperands()) return;
                 const Extended X = FOperandStack[size_t(N - 1)];
                 const Extended Y = FOperandStack[size_t(N)];
-                Combine(MathPowerDouble(double(X), double(CheckedDivide(1.0L, Y))));
-            }
-            break;
-        default:
-            if (Op != QLatin1Char('(') && FFunctionCodes.Has(Op)) {
-                // A pending function without an argument is an operator without its operand.
-                if (N < 0) {
-                    if (!FIgnoreError) RaiseMathError(emtInvalidEquation, FLanguage);
-                    break;
+                switch (Op.unicode()) {
+                    case u'+':
+                        Combine(CheckFloat(X + Y));
+                        break;
+                    case u'-':
+                        Combine(CheckFloat(X - Y));
+                        break;
+                    case u'*':
+                        Combine(CheckFloat(X * Y));
+                        break;
+                    case u'/':
+                        if (Y == 0) RaiseMathError(emtDivideByZero, FLanguage);
+                        Combine(CheckFloat(X / Y));
+                        break;
+                    case u'^':
+                        Combine(MathPowerDouble(double(X), double(Y)));
+                        break;
+                    default:
+                        if (FBinaryPercent) {
+                            Combine(CheckFloat(X * 0.01L * Y));
+                        } else {
+                            FOperandStack[size_t(N)] = CheckFloat(X * 0.01L * Y);
+                            SetDisplayValue(FOperandStack[size_t(N)]);
+                        }
+                        break;
                 }
-                FOperandStack[size_t(N)] = Compute(Op, FOperandStack[size_t(N)]);
+                break;
             }
-            break;
+            case u'@':
+                if (N >= 1) {
+                    const Extended X = FOperandStack[size_t(N - 1)];
+                    const Extended Y = FOperandStack[size_t(N)];
+                    Combine(MathPowerDouble(double(X), double(CheckedDivide(1.0L, Y))));
+                }
+                break;
+            default:
+                if (Op != QLatin1Char('(') && FFunctionCodes.Has(Op)) {
+                    // A pending function without an argument is an operator without its operand.
+                    if (N < 0) {
+                        if (!FIgnoreError) RaiseMathError(emtInvalidEquation, FLanguage);
+                        break;
+                    }
+                    FOperandStack[size_t(N)] = Compute(Op, FOperandStack[size_t(N)]);
+                }
+                break;
         }
         --FOperatorN;
     });
@@ -504,8 +519,7 @@ void TQelCalcEngine::ReduceTop()
 void TQelCalcEngine::OperatorKey(QChar Op)
 {
     // A plus or minus with nothing before it, or after an operator or function, is a sign.
-    if (IsSign(Op) && ((!HasEntry() && FOperandN < 0) || FOperatorCodes.Has(FLastCh) ||
-                       FFunctionCodes.Has(FLastCh))) {
+    if (IsSign(Op) && ((!HasEntry() && FOperandN < 0) || FOperatorCodes.Has(FLastCh) || FFunctionCodes.Has(FLastCh))) {
         EnterChar(Op);
         return;
     }
@@ -558,8 +572,7 @@ void TQelCalcEngine::DoPercent()
             if (FOperandN >= 0) Result = CheckFloat(TopOperand() * V * 0.01L);
         } else {
             AddPaperText(QStringLiteral("%"), false);
-            if (FOperandN >= 1)
-                Result = CheckFloat(TopOperand() * FOperandStack[size_t(FOperandN - 1)] * 0.01L);
+            if (FOperandN >= 1) Result = CheckFloat(TopOperand() * FOperandStack[size_t(FOperandN - 1)] * 0.01L);
         }
         ClearEntry();
         PushOperand(Result);
@@ -653,8 +666,7 @@ void TQelCalcEngine::DoHyp() { SetToggle(FHyp); }
 
 // --- Function keys ------------------------------------------------------------------------------
 
-void TQelCalcEngine::FunctionKey(QChar Code, TFunctionKind Kind, void (TQelCalcEngine::*Paper)(),
-                                 TQelResCalc PaperText)
+void TQelCalcEngine::FunctionKey(QChar Code, TFunctionKind Kind, void (TQelCalcEngine::*Paper)(), TQelResCalc PaperText)
 {
     auto WritePaper = [&] {
         if (Paper)
@@ -700,22 +712,22 @@ void TQelCalcEngine::FunctionKey(QChar Code, TFunctionKind Kind, void (TQelCalcE
         HasArgument = true;
     }
     switch (Kind) {
-    case fkTrig:
-        WritePaper();
-        Run([&] { Result = Compute(Code, Argument); });
-        break;
-    case fkLog:
-        WritePaper();
-        if (HasArgument) Run([&] { Result = Compute(Code, Argument); });
-        break;
-    case fkSqRoot:
-        if (HasArgument) Run([&] { Result = CalcSqRoot(Argument); });
-        if (!Failed) WritePaper();
-        break;
-    case fkOther:
-        if (HasArgument) Run([&] { Result = Compute(Code, Argument); });
-        WritePaper();
-        break;
+        case fkTrig:
+            WritePaper();
+            Run([&] { Result = Compute(Code, Argument); });
+            break;
+        case fkLog:
+            WritePaper();
+            if (HasArgument) Run([&] { Result = Compute(Code, Argument); });
+            break;
+        case fkSqRoot:
+            if (HasArgument) Run([&] { Result = CalcSqRoot(Argument); });
+            if (!Failed) WritePaper();
+            break;
+        case fkOther:
+            if (HasArgument) Run([&] { Result = Compute(Code, Argument); });
+            WritePaper();
+            break;
     }
     if (!Failed) {
         ClearEntry();
@@ -730,35 +742,71 @@ Extended TQelCalcEngine::Compute(QChar Code, Extended X)
     // The inverse and hyperbolic codes switch their toggles on; a plain code computes with the
     // toggles as they stand.
     switch (Code.unicode()) {
-    case u's': case u'c': case u't': case u'l': case u'n': case u'w':
-        FInv = true;
-        break;
-    case u'R': case u'D': case u'U':
-        FHyp = true;
-        break;
-    case u'r': case u'd': case u'u':
-        FInv = true;
-        FHyp = true;
-        break;
-    default:
-        break;
+        case u's':
+        case u'c':
+        case u't':
+        case u'l':
+        case u'n':
+        case u'w':
+            FInv = true;
+            break;
+        case u'R':
+        case u'D':
+        case u'U':
+            FHyp = true;
+            break;
+        case u'r':
+        case u'd':
+        case u'u':
+            FInv = true;
+            FHyp = true;
+            break;
+        default:
+            break;
     }
     switch (Code.unicode()) {
-    case u'S': case u's': case u'R': case u'r': return CalcSin(X);
-    case u'C': case u'c': case u'D': case u'd': return CalcCos(X);
-    case u'T': case u't': case u'U': case u'u': return CalcTan(X);
-    case u'L': case u'l': return CalcLog(X);
-    case u'N': case u'n': return CalcLn(X);
-    case u'W': case u'w': return CalcLg2(X);
-    case u'Q': return CalcSqRoot(X);
-    case u'q': return CalcSquare(X);
-    case u'a': return CalcAbs(X);
-    case u'f': return CalcFloor(X);
-    case u'i': return CalcCeiling(X);
-    case u'g': return CalcSign(X);
-    case u'G': return CalcGamma(X);
-    case u'A': return CalcLnGamma(X);
-    default: return X;
+        case u'S':
+        case u's':
+        case u'R':
+        case u'r':
+            return CalcSin(X);
+        case u'C':
+        case u'c':
+        case u'D':
+        case u'd':
+            return CalcCos(X);
+        case u'T':
+        case u't':
+        case u'U':
+        case u'u':
+            return CalcTan(X);
+        case u'L':
+        case u'l':
+            return CalcLog(X);
+        case u'N':
+        case u'n':
+            return CalcLn(X);
+        case u'W':
+        case u'w':
+            return CalcLg2(X);
+        case u'Q':
+            return CalcSqRoot(X);
+        case u'q':
+            return CalcSquare(X);
+        case u'a':
+            return CalcAbs(X);
+        case u'f':
+            return CalcFloor(X);
+        case u'i':
+            return CalcCeiling(X);
+        case u'g':
+            return CalcSign(X);
+        case u'G':
+            return CalcGamma(X);
+        case u'A':
+            return CalcLnGamma(X);
+        default:
+            return X;
     }
 }
 
@@ -769,12 +817,30 @@ QChar TrigCode(bool Inv, bool Hyp, const char* Codes)  // plain, Inv, Hyp, both
 }
 }  // namespace
 
-void TQelCalcEngine::DoSin() { FunctionKey(TrigCode(FInv, FHyp, "SsRr"), fkTrig, &TQelCalcEngine::PaperSinName, ectSinPaper); }
-void TQelCalcEngine::DoCos() { FunctionKey(TrigCode(FInv, FHyp, "CcDd"), fkTrig, &TQelCalcEngine::PaperCosName, ectCosPaper); }
-void TQelCalcEngine::DoTan() { FunctionKey(TrigCode(FInv, FHyp, "TtUu"), fkTrig, &TQelCalcEngine::PaperTanName, ectTanPaper); }
-void TQelCalcEngine::DoLog() { FunctionKey(QLatin1Char(FInv ? 'l' : 'L'), fkLog, &TQelCalcEngine::PaperLogName, ectLogPaper); }
-void TQelCalcEngine::DoLN() { FunctionKey(QLatin1Char(FInv ? 'n' : 'N'), fkLog, &TQelCalcEngine::PaperLnName, ectLnPaper); }
-void TQelCalcEngine::DoLg2() { FunctionKey(QLatin1Char(FInv ? 'w' : 'W'), fkLog, &TQelCalcEngine::PaperLg2Name, ectLog2Paper); }
+void TQelCalcEngine::DoSin()
+{
+    FunctionKey(TrigCode(FInv, FHyp, "SsRr"), fkTrig, &TQelCalcEngine::PaperSinName, ectSinPaper);
+}
+void TQelCalcEngine::DoCos()
+{
+    FunctionKey(TrigCode(FInv, FHyp, "CcDd"), fkTrig, &TQelCalcEngine::PaperCosName, ectCosPaper);
+}
+void TQelCalcEngine::DoTan()
+{
+    FunctionKey(TrigCode(FInv, FHyp, "TtUu"), fkTrig, &TQelCalcEngine::PaperTanName, ectTanPaper);
+}
+void TQelCalcEngine::DoLog()
+{
+    FunctionKey(QLatin1Char(FInv ? 'l' : 'L'), fkLog, &TQelCalcEngine::PaperLogName, ectLogPaper);
+}
+void TQelCalcEngine::DoLN()
+{
+    FunctionKey(QLatin1Char(FInv ? 'n' : 'N'), fkLog, &TQelCalcEngine::PaperLnName, ectLnPaper);
+}
+void TQelCalcEngine::DoLg2()
+{
+    FunctionKey(QLatin1Char(FInv ? 'w' : 'W'), fkLog, &TQelCalcEngine::PaperLg2Name, ectLog2Paper);
+}
 
 void TQelCalcEngine::DoSqRoot()
 {
@@ -853,18 +919,24 @@ namespace {
 Extended ToRadians(Extended X, TQelAngleMode Mode)
 {
     switch (Mode) {
-    case amDegrees: return X * DegToRadFactor;
-    case amGradiants: return Extended(double(X * GradToRadFactor));
-    default: return X;
+        case amDegrees:
+            return X * DegToRadFactor;
+        case amGradiants:
+            return Extended(double(X * GradToRadFactor));
+        default:
+            return X;
     }
 }
 
 Extended FromRadians(Extended X, TQelAngleMode Mode)
 {
     switch (Mode) {
-    case amDegrees: return X * RadToDegFactor;
-    case amGradiants: return Extended(double(X * RadToGradFactor));
-    default: return X;
+        case amDegrees:
+            return X * RadToDegFactor;
+        case amGradiants:
+            return Extended(double(X * RadToGradFactor));
+        default:
+            return X;
     }
 }
 
@@ -1060,8 +1132,7 @@ void TQelCalcEngine::InputRandom()
 
 void TQelCalcEngine::AddMemoryLine()
 {
-    if (FMemoryHistory)
-        AddPaperText(QStringLiteral("[M: ") + FormatValue(FMemory) + QStringLiteral(" ]"), false);
+    if (FMemoryHistory) AddPaperText(QStringLiteral("[M: ") + FormatValue(FMemory) + QStringLiteral(" ]"), false);
 }
 
 QString TQelCalcEngine::GetMemoryContents() const { return FormatValue(FMemory); }
@@ -1125,9 +1196,15 @@ void TQelCalcEngine::SetAngleMode(TQelAngleMode Value)
 void TQelCalcEngine::ToggleAngleMode()
 {
     switch (FAngleMode) {
-    case amDegrees: FAngleMode = amRadians; break;
-    case amRadians: FAngleMode = FEnableGrads ? amGradiants : amDegrees; break;
-    default: FAngleMode = amDegrees; break;
+        case amDegrees:
+            FAngleMode = amRadians;
+            break;
+        case amRadians:
+            FAngleMode = FEnableGrads ? amGradiants : amDegrees;
+            break;
+        default:
+            FAngleMode = amDegrees;
+            break;
     }
     AddPaperText(GetAngleModeStr(), false);
     if (OnAngleModeChange) OnAngleModeChange(this);
@@ -1136,9 +1213,12 @@ void TQelCalcEngine::ToggleAngleMode()
 QString TQelCalcEngine::GetAngleModeStr() const
 {
     switch (FAngleMode) {
-    case amRadians: return GetName(ectRadAbbrev);
-    case amGradiants: return GetName(ectGraAbbrev);
-    default: return GetName(ectDegAbbrev);
+        case amRadians:
+            return GetName(ectRadAbbrev);
+        case amGradiants:
+            return GetName(ectGraAbbrev);
+        default:
+            return GetName(ectDegAbbrev);
     }
 }
 
@@ -1268,17 +1348,29 @@ void TQelCalcEngine::SetHistoryPosition(int Value) { FLastHistoryAccess = Value;
 
 void TQelCalcEngine::PaperSinName()
 {
-    AddPaperText(GetName(FInv && FHyp ? ectArsinhPaper : FInv ? ectArcsinPaper : FHyp ? ectSinhPaper : ectSinPaper), false);
+    AddPaperText(GetName(FInv && FHyp ? ectArsinhPaper
+                         : FInv       ? ectArcsinPaper
+                         : FHyp       ? ectSinhPaper
+                                      : ectSinPaper),
+                 false);
 }
 
 void TQelCalcEngine::PaperCosName()
 {
-    AddPaperText(GetName(FInv && FHyp ? ectArcoshPaper : FInv ? ectArccosPaper : FHyp ? ectCoshPaper : ectCosPaper), false);
+    AddPaperText(GetName(FInv && FHyp ? ectArcoshPaper
+                         : FInv       ? ectArccosPaper
+                         : FHyp       ? ectCoshPaper
+                                      : ectCosPaper),
+                 false);
 }
 
 void TQelCalcEngine::PaperTanName()
 {
-    AddPaperText(GetName(FInv && FHyp ? ectArtanhPaper : FInv ? ectArctanPaper : FHyp ? ectTanhPaper : ectTanPaper), false);
+    AddPaperText(GetName(FInv && FHyp ? ectArtanhPaper
+                         : FInv       ? ectArctanPaper
+                         : FHyp       ? ectTanhPaper
+                                      : ectTanPaper),
+                 false);
 }
 
 void TQelCalcEngine::PaperLogName() { AddPaperText(GetName(FInv ? ect10toXPaper : ectLogPaper), false); }

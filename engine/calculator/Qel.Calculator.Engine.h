@@ -44,8 +44,8 @@ public:
     void InputDecimalSeparator();
     void InputThousandsSeparator();
     void InputBackspace();
-    void DoExp();           // starts the exponent of the entry ("E")
-    void DoChangeSign();    // +/-
+    void DoExp();         // starts the exponent of the entry ("E")
+    void DoChangeSign();  // +/-
     void InputValue(Extended Value);
     void InputString(const QString& Value);
 
@@ -54,11 +54,11 @@ public:
     void DoSubtract();
     void DoMultiply();
     void DoDivide();
-    void DoPower();         // x ^ y, with Inv x ^ 1/y
+    void DoPower();  // x ^ y, with Inv x ^ 1/y
     void DoPercent();
     void InputLeftBracket();
     void InputRightBracket();
-    void DoResult();        // completes the calculation without the "=" paper lines
+    void DoResult();  // completes the calculation without the "=" paper lines
     void DoEquals();
 
     // --- Toggles --------------------------------------------------------------------------------
@@ -75,8 +75,8 @@ public:
     void DoLN();
     void DoLg2();
     void DoSqRoot();
-    void DoSquare();        // always immediate
-    void DoInvert();        // 1/x, always immediate
+    void DoSquare();  // always immediate
+    void DoInvert();  // 1/x, always immediate
     void DoAbs();
     void DoFloor();
     void DoCeiling();
@@ -87,7 +87,7 @@ public:
     // --- Constants ------------------------------------------------------------------------------
     void InputPi();
     void InputNaturalConstant();
-    void InputRandom();     // uniform in [0, 1), the generator reseeded from the clock
+    void InputRandom();  // uniform in [0, 1), the generator reseeded from the clock
     virtual void InputConstant(Extended Value);
 
     // --- Memory ---------------------------------------------------------------------------------
@@ -108,20 +108,20 @@ public:
     virtual void SetGradMode(bool Value);
 
     // --- Clearing -------------------------------------------------------------------------------
-    void AllClear();        // AC: stacks, entry, last error and paper
-    void ClearDisplay();    // C: the entry only
+    void AllClear();      // AC: stacks, entry, last error and paper
+    void ClearDisplay();  // C: the entry only
     void ClearHistory();
 
     // --- Reading --------------------------------------------------------------------------------
     QString GetDisplayStr() const;
     QString GetName(TQelResCalc ResCalc) const;  // a calculator text in the engine's language
-    virtual Extended AsFloat() const;  // the entry's value, else the top operand, else 0
+    virtual Extended AsFloat() const;            // the entry's value, else the top operand, else 0
     void SetAsFloat(Extended Value) { InputValue(Value); }
     const QString& LastError() const { return FLastError; }  // empty after success
     // The word the last EvaluateStr stopped at because no function has that name, whether or not
     // errors were ignored; empty when it knew every word.
     const QString& UnknownWord() const { return FUnknownWord; }
-    const QString& Entry() const { return FValue; }           // the characters typed so far
+    const QString& Entry() const { return FValue; }  // the characters typed so far
     QChar LastCh() const { return FLastCh; }
     int OperandCount() const { return FOperandN + 1; }
     int OperatorCount() const { return FOperatorN + 1; }
@@ -236,7 +236,7 @@ private:
     // One paper line. A line that shows a number keeps the number and is formatted when read.
     struct TPaperLine {
         enum TKind : std::uint8_t { plText, plValue, plDisplayValue };
-        QString Text;          // the whole line, or the held prefix of a pending number
+        QString Text;  // the whole line, or the held prefix of a pending number
         Extended Value = 0;
         std::uint8_t DecimalPlaces = 0;
         TKind Kind = plText;
@@ -304,8 +304,7 @@ private:
     // Expression evaluator steps (defined with the evaluator).
     QString SubstituteVariables(const QString& Text) const;
     // The key codes of a text; the result shares the buffer FCodes, which the next text reuses.
-    QString Tokenize(const QString& Text, QChar DecimalSeparator, QChar ThousandSeparator,
-                     QString& UnknownWord) const;
+    QString Tokenize(const QString& Text, QChar DecimalSeparator, QChar ThousandSeparator, QString& UnknownWord) const;
     // Writes the word's codes at Codes and moves it past them (two codes at most, never more
     // than the word has characters).
     void FlushWord(QStringView Word, QChar*& Codes, QString& UnknownWord) const;

@@ -21,9 +21,12 @@ double RadToPoints(double X) { return CheckDouble(X * PointsPerRadian); }
 Extended AngleToRadians(Extended X, TQelAngleMode Mode)
 {
     switch (Mode) {
-    case amDegrees: return CheckFloat(X * RadiansPerDegree);
-    case amGradiants: return CheckDouble(X * RadiansPerGradian);
-    case amRadians: break;
+        case amDegrees:
+            return CheckFloat(X * RadiansPerDegree);
+        case amGradiants:
+            return CheckDouble(X * RadiansPerGradian);
+        case amRadians:
+            break;
     }
     return X;
 }
@@ -31,9 +34,12 @@ Extended AngleToRadians(Extended X, TQelAngleMode Mode)
 Extended RadiansToAngle(Extended X, TQelAngleMode Mode)
 {
     switch (Mode) {
-    case amDegrees: return CheckFloat(X * DegreesPerRadian);
-    case amGradiants: return CheckDouble(X * GradiansPerRadian);
-    case amRadians: break;
+        case amDegrees:
+            return CheckFloat(X * DegreesPerRadian);
+        case amGradiants:
+            return CheckDouble(X * GradiansPerRadian);
+        case amRadians:
+            break;
     }
     return X;
 }

@@ -5,7 +5,4 @@ QString MathErrorText(TQelResMath Item, TQelMathLanguage Language)
     return QelMathStrings().GetName(Language.value_or(QelDefaultLanguage()), Item);
 }
 
-void RaiseMathError(TQelResMath Item, TQelMathLanguage Language)
-{
-    throw EMathError(MathErrorText(Item, Language));
-}
+void RaiseMathError(TQelResMath Item, TQelMathLanguage Language) { throw EMathError(MathErrorText(Item, Language)); }

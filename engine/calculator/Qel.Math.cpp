@@ -137,8 +137,7 @@ Extended MathPower(Extended Base, Extended Exponent, TQelMathLanguage Language)
         return 0;
     }
     if (SameWithin(1.0L, Base, QelEpsilonExt)) return 1;
-    if (WholeInt32(Exponent, QelEpsilonExt))
-        return MathIntPower(std::int32_t(std::llround(Exponent)), Base, Language);
+    if (WholeInt32(Exponent, QelEpsilonExt)) return MathIntPower(std::int32_t(std::llround(Exponent)), Base, Language);
     if (Base > 0) return CheckFloat(std::exp(Exponent * std::log(Base)));
     RaiseMathError(emtInvalidXtoY, Language);
 }
@@ -151,7 +150,8 @@ double MathPowerDouble(double Base, double Exponent, TQelMathLanguage Language)
         return 0;
     }
     if (SameWithin(1.0, Base, QelEpsilon)) return 1;
-    if (WholeInt32(Exponent, QelEpsilon)) return MathIntPowerDouble(std::int32_t(std::llround(Exponent)), Base, Language);
+    if (WholeInt32(Exponent, QelEpsilon))
+        return MathIntPowerDouble(std::int32_t(std::llround(Exponent)), Base, Language);
     if (!(Base > 0)) RaiseMathError(emtInvalidXtoY, Language);
     return CheckDouble(std::exp(Exponent * std::log(Extended(Base))));
 }
@@ -271,37 +271,50 @@ int EighthTurn(Extended X, TQelAngleMode Mode)
 Extended MathSin(Extended X, TQelAngleMode Mode)
 {
     switch (EighthTurn(X, Mode)) {
-    case 0:
-    case 4: return 0;
-    case 2: return 1;
-    case 6: return -1;
-    default: return CheckFloat(std::sin(AngleToRadians(X, Mode)));
+        case 0:
+        case 4:
+            return 0;
+        case 2:
+            return 1;
+        case 6:
+            return -1;
+        default:
+            return CheckFloat(std::sin(AngleToRadians(X, Mode)));
     }
 }
 
 Extended MathCos(Extended X, TQelAngleMode Mode)
 {
     switch (EighthTurn(X, Mode)) {
-    case 0: return 1;
-    case 2:
-    case 6: return 0;
-    case 4: return -1;
-    default: return CheckFloat(std::cos(AngleToRadians(X, Mode)));
+        case 0:
+            return 1;
+        case 2:
+        case 6:
+            return 0;
+        case 4:
+            return -1;
+        default:
+            return CheckFloat(std::cos(AngleToRadians(X, Mode)));
     }
 }
 
 Extended MathTan(Extended X, TQelAngleMode Mode, TQelMathLanguage Language)
 {
     switch (EighthTurn(X, Mode)) {
-    case 0:
-    case 4: return 0;
-    case 1:
-    case 5: return 1;
-    case 3:
-    case 7: return -1;
-    case 2:
-    case 6: RaiseMathError(emtDivideByZero, Language);
-    default: return MathTan(AngleToRadians(X, Mode), Language);
+        case 0:
+        case 4:
+            return 0;
+        case 1:
+        case 5:
+            return 1;
+        case 3:
+        case 7:
+            return -1;
+        case 2:
+        case 6:
+            RaiseMathError(emtDivideByZero, Language);
+        default:
+            return MathTan(AngleToRadians(X, Mode), Language);
     }
 }
 

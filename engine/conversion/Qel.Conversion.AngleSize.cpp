@@ -60,12 +60,12 @@ const TFixedWord DegreesMinutesSecondsWords[] = {
 QChar MarkOf(TQelAngleSize Unit)
 {
     switch (Unit) {
-    case eatDegrees:
-        return QChar(0x00B0);
-    case eatArcMinutes:
-        return QLatin1Char('\'');
-    default:
-        return QLatin1Char('"');
+        case eatDegrees:
+            return QChar(0x00B0);
+        case eatArcMinutes:
+            return QLatin1Char('\'');
+        default:
+            return QLatin1Char('"');
     }
 }
 
@@ -142,38 +142,38 @@ QString TQelAngleSizeConversion::DoubleToDegreesMinutesSecondsStr(double Value) 
 {
     const double Factors[] = {MinutesPerDegree, SecondsPerMinute};
     const QStringList P = CompositeStrings(Value, Factors);
-    return P[0] + GetAbbrev(eatDegrees) + QLatin1Char(' ') + P[1] + GetAbbrev(eatArcMinutes) + QLatin1Char(' ') +
-           P[2] + GetAbbrev(eatArcSeconds);
+    return P[0] + GetAbbrev(eatDegrees) + QLatin1Char(' ') + P[1] + GetAbbrev(eatArcMinutes) + QLatin1Char(' ') + P[2] +
+           GetAbbrev(eatArcSeconds);
 }
 
 bool TQelAngleSizeConversion::CompositeStrToValue(int CompositeOrdinal, const QString& S, double& Value) const
 {
     double A = 0, B = 0, C = 0;
     switch (CompositeOrdinal) {
-    case eatDegreesMinutes:  // in degrees
-        ParseDegreesAndMinutes(S, A, B);
-        Value = double(Extended(A) + Extended(B) / 60);
-        return true;
-    case eatDegreesMinutesSeconds:  // in degrees
-        ParseDegreesMinutesAndSeconds(S, A, B, C);
-        Value = double(Extended(A) + Extended(B) / 60 + Extended(C) / 3600);
-        return true;
-    default:
-        return false;
+        case eatDegreesMinutes:  // in degrees
+            ParseDegreesAndMinutes(S, A, B);
+            Value = double(Extended(A) + Extended(B) / 60);
+            return true;
+        case eatDegreesMinutesSeconds:  // in degrees
+            ParseDegreesMinutesAndSeconds(S, A, B, C);
+            Value = double(Extended(A) + Extended(B) / 60 + Extended(C) / 3600);
+            return true;
+        default:
+            return false;
     }
 }
 
 bool TQelAngleSizeConversion::CompositeValueToStr(int CompositeOrdinal, double Value, QString& Text) const
 {
     switch (CompositeOrdinal) {
-    case eatDegreesMinutes:
-        Text = DoubleToDegreesMinutesStr(Value);
-        return true;
-    case eatDegreesMinutesSeconds:
-        Text = DoubleToDegreesMinutesSecondsStr(Value);
-        return true;
-    default:
-        return false;
+        case eatDegreesMinutes:
+            Text = DoubleToDegreesMinutesStr(Value);
+            return true;
+        case eatDegreesMinutesSeconds:
+            Text = DoubleToDegreesMinutesSecondsStr(Value);
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -8,7 +8,10 @@ class TQelAngularAccelerationConversion : public TQelMeasurementConversion<TQelA
 public:
     TQelAngularAccelerationConversion();
 
-    void SetAngularAcceleration(double Value, TQelAngularAcceleration AccelerationType) { Set(Value, AccelerationType); }
+    void SetAngularAcceleration(double Value, TQelAngularAcceleration AccelerationType)
+    {
+        Set(Value, AccelerationType);
+    }
     double GetAngularAcceleration(TQelAngularAcceleration AccelerationType) const { return Get(AccelerationType); }
 };
 

@@ -69,7 +69,6 @@ const TQelUnitRow<TQelArea> AreaUnits[] = {
 // clang-format on
 }  // namespace
 
-TQelAreaConversion::TQelAreaConversion()
-    : TQelMeasurementConversion(std::make_unique<TQelAreaResources>(), AreaUnits)
+TQelAreaConversion::TQelAreaConversion() : TQelMeasurementConversion(std::make_unique<TQelAreaResources>(), AreaUnits)
 {
 }

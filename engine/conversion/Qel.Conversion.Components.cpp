@@ -7,10 +7,12 @@
 #include "Qel.Conversion.Measurements.h"
 
 TQelUnitConversion::TQelUnitConversion(TQelBaseComponent* Owner)
-    : TQelBaseComponent(Owner), FLanguage(QelDefaultLanguage()),
+    : TQelBaseComponent(Owner),
+      FLanguage(QelDefaultLanguage()),
       FMeasurements(std::make_unique<TQelMeasurementResources>())
 {
-    for (int m = 0; m < QelMeasurementCount; ++m) FConverters[size_t(m)] = CreateMeasurementConversion(TQelMeasurement(m));
+    for (int m = 0; m < QelMeasurementCount; ++m)
+        FConverters[size_t(m)] = CreateMeasurementConversion(TQelMeasurement(m));
 }
 
 TQelUnitConversion::~TQelUnitConversion()
@@ -58,20 +60,20 @@ void TQelUnitConversion::SetLanguage(TQelLanguage Value)
 int TQelUnitConversion::CarrierIndex(TQelMeasurement Measurement, int Index)
 {
     switch (Measurement) {
-    case ectDistance:  // 78 feet-inches as feet
-        if (Index > 77) return Index == 78 ? 10 : 0;
-        break;
-    case ectMass:  // 54 pounds-ounces as pounds; 55 and 56 (stones with pounds) as stones
-        if (Index > 53) return Index == 54 ? 11 : (Index <= 56 ? 15 : 0);
-        break;
-    case ectAngleSize:  // 16 and 17 (degrees with minutes) as degrees
-        if (Index > 15) return Index <= 17 ? 4 : 0;
-        break;
-    case ectTime:  // 40, 41 as hours; 42 as days; 43 as minutes
-        if (Index > 39) return Index <= 41 ? 10 : (Index == 43 ? 9 : 11);
-        break;
-    default:
-        break;
+        case ectDistance:  // 78 feet-inches as feet
+            if (Index > 77) return Index == 78 ? 10 : 0;
+            break;
+        case ectMass:  // 54 pounds-ounces as pounds; 55 and 56 (stones with pounds) as stones
+            if (Index > 53) return Index == 54 ? 11 : (Index <= 56 ? 15 : 0);
+            break;
+        case ectAngleSize:  // 16 and 17 (degrees with minutes) as degrees
+            if (Index > 15) return Index <= 17 ? 4 : 0;
+            break;
+        case ectTime:  // 40, 41 as hours; 42 as days; 43 as minutes
+            if (Index > 39) return Index <= 41 ? 10 : (Index == 43 ? 9 : 11);
+            break;
+        default:
+            break;
     }
     return Index;
 }
@@ -81,7 +83,8 @@ double TQelUnitConversion::DoConversion(TQelMeasurement Measurement, int FromInd
     if (int(Measurement) >= QelMeasurementCount) return 0;
     TQelTableConversion* Converter = FConverters[size_t(Measurement)].get();
     if (!Converter)
-        throw EQelException(QStringLiteral("The measurement \"%1\" is not available.").arg(GetMeasurementName(Measurement)));
+        throw EQelException(
+            QStringLiteral("The measurement \"%1\" is not available.").arg(GetMeasurementName(Measurement)));
     if (FromIndex == ToIndex) return FromValue;
     return Converter->ConvertUnits(FromValue, CarrierIndex(Measurement, FromIndex), CarrierIndex(Measurement, ToIndex));
 }
@@ -142,9 +145,15 @@ void TQelUnitConversion::ParseFeetAndInches(const QString& S, double& Feet, doub
     Distance()->ParseFeetAndInches(S, Feet, Inches);
 }
 
-QString TQelUnitConversion::DoubleToFeetInchesStr(double Value) const { return Distance()->DoubleToFeetInchesStr(Value); }
+QString TQelUnitConversion::DoubleToFeetInchesStr(double Value) const
+{
+    return Distance()->DoubleToFeetInchesStr(Value);
+}
 
-TQelMassConversion* TQelUnitConversion::Mass() const { return static_cast<TQelMassConversion*>(FConverters[ectMass].get()); }
+TQelMassConversion* TQelUnitConversion::Mass() const
+{
+    return static_cast<TQelMassConversion*>(FConverters[ectMass].get());
+}
 
 void TQelUnitConversion::ParsePoundsAndOunces(const QString& S, double& Pounds, double& Ounces) const
 {
@@ -162,14 +171,23 @@ void TQelUnitConversion::ParseStonesPoundsAndOunces(const QString& S, double& St
     Mass()->ParseStonesPoundsAndOunces(S, Stones, Pounds, Ounces);
 }
 
-QString TQelUnitConversion::DoubleToPoundsOuncesStr(double Value) const { return Mass()->DoubleToPoundsOuncesStr(Value); }
-QString TQelUnitConversion::DoubleToStonesPoundsStr(double Value) const { return Mass()->DoubleToStonesPoundsStr(Value); }
+QString TQelUnitConversion::DoubleToPoundsOuncesStr(double Value) const
+{
+    return Mass()->DoubleToPoundsOuncesStr(Value);
+}
+QString TQelUnitConversion::DoubleToStonesPoundsStr(double Value) const
+{
+    return Mass()->DoubleToStonesPoundsStr(Value);
+}
 QString TQelUnitConversion::DoubleToStonesPoundsOuncesStr(double Value) const
 {
     return Mass()->DoubleToStonesPoundsOuncesStr(Value);
 }
 
-TQelTimeConversion* TQelUnitConversion::Time() const { return static_cast<TQelTimeConversion*>(FConverters[ectTime].get()); }
+TQelTimeConversion* TQelUnitConversion::Time() const
+{
+    return static_cast<TQelTimeConversion*>(FConverters[ectTime].get());
+}
 
 void TQelUnitConversion::ParseHoursAndMinutes(const QString& S, double& Hours, double& Minutes) const
 {
@@ -182,8 +200,8 @@ void TQelUnitConversion::ParseHoursMinutesAndSeconds(const QString& S, double& H
     Time()->ParseHoursMinutesAndSeconds(S, Hours, Minutes, Seconds);
 }
 
-void TQelUnitConversion::ParseDaysHoursMinutesAndSeconds(const QString& S, double& Days, double& Hours,
-                                                         double& Minutes, double& Seconds) const
+void TQelUnitConversion::ParseDaysHoursMinutesAndSeconds(const QString& S, double& Days, double& Hours, double& Minutes,
+                                                         double& Seconds) const
 {
     Time()->ParseDaysHoursMinutesAndSeconds(S, Days, Hours, Minutes, Seconds);
 }
@@ -193,7 +211,10 @@ void TQelUnitConversion::ParseMinutesAndSeconds(const QString& S, double& Minute
     Time()->ParseMinutesAndSeconds(S, Minutes, Seconds);
 }
 
-QString TQelUnitConversion::DoubleToHoursMinutesStr(double Value) const { return Time()->DoubleToHoursMinutesStr(Value); }
+QString TQelUnitConversion::DoubleToHoursMinutesStr(double Value) const
+{
+    return Time()->DoubleToHoursMinutesStr(Value);
+}
 QString TQelUnitConversion::DoubleToHoursMinutesSecondsStr(double Value) const
 {
     return Time()->DoubleToHoursMinutesSecondsStr(Value);
@@ -202,7 +223,10 @@ QString TQelUnitConversion::DoubleToDaysHoursMinutesSecondsStr(double Value) con
 {
     return Time()->DoubleToDaysHoursMinutesSecondsStr(Value);
 }
-QString TQelUnitConversion::DoubleToMinutesSecondsStr(double Value) const { return Time()->DoubleToMinutesSecondsStr(Value); }
+QString TQelUnitConversion::DoubleToMinutesSecondsStr(double Value) const
+{
+    return Time()->DoubleToMinutesSecondsStr(Value);
+}
 
 TQelAngleSizeConversion* TQelUnitConversion::AngleSize() const
 {
@@ -243,8 +267,8 @@ bool TQelUnitConversion::CompositeStrToValue(TQelMeasurement Measurement, int In
     return Converter->CompositeStrToValue(Index - Converter->BaseUnitCount(), S, Value);
 }
 
-bool TQelUnitConversion::CompositeStrToValue(TQelMeasurement Measurement, int Index, const QString& S,
-                                             double& Value, QString& Error) const
+bool TQelUnitConversion::CompositeStrToValue(TQelMeasurement Measurement, int Index, const QString& S, double& Value,
+                                             QString& Error) const
 {
     Error.clear();
     if (!IsComposite(Measurement, Index)) return false;
@@ -264,8 +288,7 @@ void TQelUnitConversion::SetInchFractions(int Denominator)
     if (Distance()) Distance()->SetInchFractions(Denominator);
 }
 
-bool TQelUnitConversion::CompositeValueToStr(TQelMeasurement Measurement, int Index, double Value,
-                                             QString& Text) const
+bool TQelUnitConversion::CompositeValueToStr(TQelMeasurement Measurement, int Index, double Value, QString& Text) const
 {
     if (!IsComposite(Measurement, Index)) return false;
     const TQelTableConversion* Converter = ConversionClass(Measurement);

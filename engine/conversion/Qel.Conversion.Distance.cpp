@@ -38,7 +38,8 @@ const TQelUnitRow<TQelDistance> DistanceUnits[] = {
     {edtInchSixteenth, [](Extended V) { return V * 0.0254L / 16; }, [](Extended m) { return m * 16 / 0.0254L; }},
     {edtInchThirtySecond, [](Extended V) { return V * 0.0254L / 32; }, [](Extended m) { return m * 32 / 0.0254L; }},
     {edtInchSixtyFourth, [](Extended V) { return V * 0.0254L / 64; }, [](Extended m) { return m * 64 / 0.0254L; }},
-    {edtMicroinches, [](Extended V) { return V * 0.0254L * 0.000001L; }, [](Extended m) { return m * 1000000 / 0.0254L; }},
+    {edtMicroinches, [](Extended V) { return V * 0.0254L * 0.000001L; },
+     [](Extended m) { return m * 1000000 / 0.0254L; }},
     {edtYards, [](Extended V) { return V * 0.9144L; }, [](Extended m) { return m / 0.9144L; }},
     {edtMiles, [](Extended V) { return V * 1609.344L; }, [](Extended m) { return m / 1609.344L; }},
     {edtNauticalMilesUK, [](Extended V) { return V * 1853.7936L; }, [](Extended m) { return m / 1853.7936L; }},
@@ -74,16 +75,21 @@ const TQelUnitRow<TQelDistance> DistanceUnits[] = {
     {edtCubitsRoman, [](Extended V) { return V * 0.444L; }, [](Extended m) { return m / 0.444L; }},
     {edtCubitsGreek, [](Extended V) { return V * 0.462L; }, [](Extended m) { return m / 0.462L; }},
     {edtCubitsShort, [](Extended V) { return V * 0.3302L; }, [](Extended m) { return m / 0.3302L; }},
-    {edtAstronomicalUnits, [](Extended V) { return V * 149597870700.0L; }, [](Extended m) { return m / 149597870700.0L; }},
-    {edtLightYears, [](Extended V) { return V * 9460536207068016.0L; }, [](Extended m) { return m / 9460536207068016.0L; }},
-    {edtLightYears365, [](Extended V) { return V * 9454254955488000.0L; }, [](Extended m) { return m / 9454254955488000.0L; }},
+    {edtAstronomicalUnits, [](Extended V) { return V * 149597870700.0L; },
+     [](Extended m) { return m / 149597870700.0L; }},
+    {edtLightYears, [](Extended V) { return V * 9460536207068016.0L; },
+     [](Extended m) { return m / 9460536207068016.0L; }},
+    {edtLightYears365, [](Extended V) { return V * 9454254955488000.0L; },
+     [](Extended m) { return m / 9454254955488000.0L; }},
     {edtLightMilliseconds, [](Extended V) { return V * 299792.458L; }, [](Extended m) { return m / 299792.458L; }},
-    {edtLightMicroseconds, [](Extended V) { return V * LightMicrosecond; }, [](Extended m) { return m / LightMicrosecond; }},
+    {edtLightMicroseconds, [](Extended V) { return V * LightMicrosecond; },
+     [](Extended m) { return m / LightMicrosecond; }},
     {edtLightSeconds, [](Extended V) { return V * 299792458; }, [](Extended m) { return m / 299792458; }},
     {edtLightMinutes, [](Extended V) { return V * 17987547480.0L; }, [](Extended m) { return m / 17987547480.0L; }},
     {edtLightHours, [](Extended V) { return V * 1079252848800.0L; }, [](Extended m) { return m / 1079252848800.0L; }},
     {edtLightDays, [](Extended V) { return V * 25902068371200.0L; }, [](Extended m) { return m / 25902068371200.0L; }},
-    {edtParsecs, [](Extended V) { return V * 3.08567758146719e16L; }, [](Extended m) { return m / 3.08567758146719e16L; }},
+    {edtParsecs, [](Extended V) { return V * 3.08567758146719e16L; },
+     [](Extended m) { return m / 3.08567758146719e16L; }},
     {edtPoints, [](Extended V) { return V * Point; }, [](Extended m) { return m / Point; }},
     {edtPicas, [](Extended V) { return V * Pica; }, [](Extended m) { return m / Pica; }},
     {edtPouces, [](Extended V) { return V * 0.02706878L; }, [](Extended m) { return m / 0.02706878L; }},
@@ -95,8 +101,10 @@ const TQelUnitRow<TQelDistance> DistanceUnits[] = {
     {edtFemtometres, [](Extended V) { return V * 1e-15L; }, [](Extended m) { return m * 1e15L; }},
     {edtFermi, [](Extended V) { return V * 1e-15L; }, [](Extended m) { return m * 1e15L; }},
     {edtBohrRadius, [](Extended V) { return V * 5.2917721092e-11L; }, [](Extended m) { return m / 5.2917721092e-11L; }},
-    {edtMegaparsecs, [](Extended V) { return V * 3.08567758146719e22L; }, [](Extended m) { return m / 3.08567758146719e22L; }},
-    {edtGigaparsecs, [](Extended V) { return V * 3.08567758146719e25L; }, [](Extended m) { return m / 3.08567758146719e25L; }},
+    {edtMegaparsecs, [](Extended V) { return V * 3.08567758146719e22L; },
+     [](Extended m) { return m / 3.08567758146719e22L; }},
+    {edtGigaparsecs, [](Extended V) { return V * 3.08567758146719e25L; },
+     [](Extended m) { return m / 3.08567758146719e25L; }},
     {edtMilesUSSurvey, [](Extended V) { return V * MileUSSurvey; }, [](Extended m) { return m / MileUSSurvey; }},
 };
 
@@ -115,8 +123,7 @@ void TQelDistanceConversion::ParseFeetAndInches(const QString& S, double& Feet, 
     TryParseFeetAndInches(S, Feet, Inches, Ignored);
 }
 
-bool TQelDistanceConversion::TryParseFeetAndInches(const QString& S, double& Feet, double& Inches,
-                                                   QString& Error) const
+bool TQelDistanceConversion::TryParseFeetAndInches(const QString& S, double& Feet, double& Inches, QString& Error) const
 {
     Error.clear();
     QString T = CompositeText(S);
@@ -162,7 +169,8 @@ bool TQelDistanceConversion::ReplaceFractions(QString& T, QString* Error) const
         const qint64 Denominator = M.capturedView(3).toLongLong();
         if (Denominator == 0) {
             if (Read && Error)
-                *Error = QStringLiteral("the fraction %1/%2 has a zero denominator").arg(M.capturedView(2), M.capturedView(3));
+                *Error = QStringLiteral("the fraction %1/%2 has a zero denominator")
+                             .arg(M.capturedView(2), M.capturedView(3));
             Read = false;
             Out += QLatin1Char('0');
             continue;

@@ -11,7 +11,8 @@ constexpr Extended EightySixThousandFourHundredth = Extended(1) / 86400;
 // The cubic yard in cubic metres.
 constexpr Extended CubicYard = 0.9144L * 0.9144L * 0.9144L;
 
-// One row per unit, as in the unit table, left to right in extended precision; b is the base in cubic metres per second; a year is 365 days of 86400 seconds.
+// One row per unit, as in the unit table, left to right in extended precision; b is the base in cubic metres per
+// second; a year is 365 days of 86400 seconds.
 // clang-format off
 const TQelUnitRow<TQelFlow> FlowUnits[] = {
     {eftCubicMetresPerSecond, [](Extended V) { return V; }, [](Extended b) { return b; }},
@@ -69,7 +70,6 @@ const TQelUnitRow<TQelFlow> FlowUnits[] = {
 // clang-format on
 }  // namespace
 
-TQelFlowConversion::TQelFlowConversion()
-    : TQelMeasurementConversion(std::make_unique<TQelFlowResources>(), FlowUnits)
+TQelFlowConversion::TQelFlowConversion() : TQelMeasurementConversion(std::make_unique<TQelFlowResources>(), FlowUnits)
 {
 }

@@ -712,7 +712,7 @@ enum TQelComputerStorage : std::uint8_t {
     ectGigabits10,
     ectTerabits10,
     ectPetabits10,
-    ectExabits10,  // 40
+    ectExabits10,     // 40
     ectAudioMinutes,  // 41
 };
 
@@ -892,7 +892,7 @@ enum TQelIllumination : std::uint8_t {
     eitMilliPhots,
     eitNoonSun,
     eitLumensPerSqFt,  // 10
-    eitNox,  // 11
+    eitNox,            // 11
 };
 
 // Luminous intensity units (base unit: candela).

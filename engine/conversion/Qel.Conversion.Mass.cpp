@@ -169,36 +169,37 @@ bool TQelMassConversion::CompositeStrToValue(int CompositeOrdinal, const QString
 {
     double A = 0, B = 0, C = 0;
     switch (CompositeOrdinal) {
-    case emtPoundsOunces:
-        ParsePoundsAndOunces(S, A, B);
-        Value = double(Extended(A) + Extended(B) / OuncesPerPound);
-        return true;
-    case emtStonesPounds:
-        ParseStonesAndPounds(S, A, B);
-        Value = double(Extended(A) + Extended(B) / PoundsPerStone);
-        return true;
-    case emtStonesPoundsOunces:
-        ParseStonesPoundsAndOunces(S, A, B, C);
-        Value = double(Extended(A) + Extended(B) / PoundsPerStone + Extended(C) / (PoundsPerStone * OuncesPerPound));
-        return true;
-    default:
-        return false;
+        case emtPoundsOunces:
+            ParsePoundsAndOunces(S, A, B);
+            Value = double(Extended(A) + Extended(B) / OuncesPerPound);
+            return true;
+        case emtStonesPounds:
+            ParseStonesAndPounds(S, A, B);
+            Value = double(Extended(A) + Extended(B) / PoundsPerStone);
+            return true;
+        case emtStonesPoundsOunces:
+            ParseStonesPoundsAndOunces(S, A, B, C);
+            Value =
+                double(Extended(A) + Extended(B) / PoundsPerStone + Extended(C) / (PoundsPerStone * OuncesPerPound));
+            return true;
+        default:
+            return false;
     }
 }
 
 bool TQelMassConversion::CompositeValueToStr(int CompositeOrdinal, double Value, QString& Text) const
 {
     switch (CompositeOrdinal) {
-    case emtPoundsOunces:
-        Text = DoubleToPoundsOuncesStr(Value);
-        return true;
-    case emtStonesPounds:
-        Text = DoubleToStonesPoundsStr(Value);
-        return true;
-    case emtStonesPoundsOunces:
-        Text = DoubleToStonesPoundsOuncesStr(Value);
-        return true;
-    default:
-        return false;
+        case emtPoundsOunces:
+            Text = DoubleToPoundsOuncesStr(Value);
+            return true;
+        case emtStonesPounds:
+            Text = DoubleToStonesPoundsStr(Value);
+            return true;
+        case emtStonesPoundsOunces:
+            Text = DoubleToStonesPoundsOuncesStr(Value);
+            return true;
+        default:
+            return false;
     }
 }

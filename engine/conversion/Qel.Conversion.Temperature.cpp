@@ -29,14 +29,16 @@ const TQelUnitRow<TQelTemperature> TemperatureUnits[] = {
     {ettCelsius, [](Extended V) { return Snap(V + IcePoint); }, [](Extended K) { return Snap(Celsius(K)); }},
     {ettFahrenheit, [](Extended V) { return Snap(T::FahrenheitToCelsius(double(V)) + IcePoint); },
      [](Extended K) { return Snap(T::CelsiusToFahrenheit(CelsiusD(K))); }},
-    {ettReaumur, [](Extended V) { return Snap(V * 1.25L + IcePoint); }, [](Extended K) { return Snap(Celsius(K) * 0.8L); }},
+    {ettReaumur, [](Extended V) { return Snap(V * 1.25L + IcePoint); },
+     [](Extended K) { return Snap(Celsius(K) * 0.8L); }},
     {ettRankine, [](Extended V) { return Snap(T::FahrenheitToCelsius(double(V - 459.67L)) + IcePoint); },
      [](Extended K) { return Snap(T::CelsiusToFahrenheit(CelsiusD(K)) + 459.67L); }},
     {ettRomer, [](Extended V) { return Snap(T::RomerToCelsius(double(V)) + IcePoint); },
      [](Extended K) { return Snap(T::CelsiusToRomer(CelsiusD(K))); }},
     {ettDelisle, [](Extended V) { return Snap(T::DelisleToCelsius(double(V)) + IcePoint); },
      [](Extended K) { return Snap(T::CelsiusToDelisle(CelsiusD(K))); }},
-    {ettNewton, [](Extended V) { return Snap(V * 100 / 33 + IcePoint); }, [](Extended K) { return Snap(Celsius(K) * 0.33L); }},
+    {ettNewton, [](Extended V) { return Snap(V * 100 / 33 + IcePoint); },
+     [](Extended K) { return Snap(Celsius(K) * 0.33L); }},
 };
 }  // namespace
 

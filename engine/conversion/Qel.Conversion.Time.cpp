@@ -66,14 +66,14 @@ constexpr double SecondsPerMinute = 60;
 QChar MarkOf(TQelTime Unit)
 {
     switch (Unit) {
-    case ettDays:
-        return QLatin1Char('#');
-    case ettHours:
-        return QChar(0x00B0);  // degree sign
-    case ettMinutes:
-        return QLatin1Char('\'');
-    default:
-        return QLatin1Char('"');
+        case ettDays:
+            return QLatin1Char('#');
+        case ettHours:
+            return QChar(0x00B0);  // degree sign
+        case ettMinutes:
+            return QLatin1Char('\'');
+        default:
+            return QLatin1Char('"');
     }
 }
 
@@ -174,8 +174,8 @@ void TQelTimeConversion::ParseHoursMinutesAndSeconds(const QString& S, double& H
     CarryThreeParts(Hours, Minutes, Seconds, MinutesPerHour, SecondsPerMinute);
 }
 
-void TQelTimeConversion::ParseDaysHoursMinutesAndSeconds(const QString& S, double& Days, double& Hours,
-                                                         double& Minutes, double& Seconds) const
+void TQelTimeConversion::ParseDaysHoursMinutesAndSeconds(const QString& S, double& Days, double& Hours, double& Minutes,
+                                                         double& Seconds) const
 {
     const TQelTime Units[] = {ettSeconds, ettMinutes, ettHours, ettDays};
     const QString T = MarkedText(S, Units, DaysHoursMinutesSecondsWords);
@@ -228,43 +228,43 @@ bool TQelTimeConversion::CompositeStrToValue(int CompositeOrdinal, const QString
 {
     double A = 0, B = 0, C = 0, D = 0;
     switch (CompositeOrdinal) {
-    case ettHoursMinutes:  // in hours
-        ParseHoursAndMinutes(S, A, B);
-        Value = double(Extended(A) + Extended(B) / 60);
-        return true;
-    case ettHoursMinutesSeconds:  // in hours
-        ParseHoursMinutesAndSeconds(S, A, B, C);
-        Value = double(Extended(A) + Extended(B) / 60 + Extended(C) / 3600);
-        return true;
-    case ettDaysHoursMinutesSeconds:  // in days
-        ParseDaysHoursMinutesAndSeconds(S, A, B, C, D);
-        Value = double(Extended(A) + Extended(B) / 24 + Extended(C) / 1440 + Extended(D) / 86400);
-        return true;
-    case ettMinutesSeconds:  // in minutes
-        ParseMinutesAndSeconds(S, A, B);
-        Value = double(Extended(A) + Extended(B) / 60);
-        return true;
-    default:
-        return false;
+        case ettHoursMinutes:  // in hours
+            ParseHoursAndMinutes(S, A, B);
+            Value = double(Extended(A) + Extended(B) / 60);
+            return true;
+        case ettHoursMinutesSeconds:  // in hours
+            ParseHoursMinutesAndSeconds(S, A, B, C);
+            Value = double(Extended(A) + Extended(B) / 60 + Extended(C) / 3600);
+            return true;
+        case ettDaysHoursMinutesSeconds:  // in days
+            ParseDaysHoursMinutesAndSeconds(S, A, B, C, D);
+            Value = double(Extended(A) + Extended(B) / 24 + Extended(C) / 1440 + Extended(D) / 86400);
+            return true;
+        case ettMinutesSeconds:  // in minutes
+            ParseMinutesAndSeconds(S, A, B);
+            Value = double(Extended(A) + Extended(B) / 60);
+            return true;
+        default:
+            return false;
     }
 }
 
 bool TQelTimeConversion::CompositeValueToStr(int CompositeOrdinal, double Value, QString& Text) const
 {
     switch (CompositeOrdinal) {
-    case ettHoursMinutes:
-        Text = DoubleToHoursMinutesStr(Value);
-        return true;
-    case ettHoursMinutesSeconds:
-        Text = DoubleToHoursMinutesSecondsStr(Value);
-        return true;
-    case ettDaysHoursMinutesSeconds:
-        Text = DoubleToDaysHoursMinutesSecondsStr(Value);
-        return true;
-    case ettMinutesSeconds:
-        Text = DoubleToMinutesSecondsStr(Value);
-        return true;
-    default:
-        return false;
+        case ettHoursMinutes:
+            Text = DoubleToHoursMinutesStr(Value);
+            return true;
+        case ettHoursMinutesSeconds:
+            Text = DoubleToHoursMinutesSecondsStr(Value);
+            return true;
+        case ettDaysHoursMinutesSeconds:
+            Text = DoubleToDaysHoursMinutesSecondsStr(Value);
+            return true;
+        case ettMinutesSeconds:
+            Text = DoubleToMinutesSecondsStr(Value);
+            return true;
+        default:
+            return false;
     }
 }

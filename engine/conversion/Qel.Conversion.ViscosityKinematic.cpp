@@ -3,7 +3,8 @@
 #include "Qel.Resources.Conversion.ViscosityKinematic.h"
 
 namespace {
-// One row per unit, as in the unit table, left to right in extended precision; b is the base in square metres per second.
+// One row per unit, as in the unit table, left to right in extended precision; b is the base in square metres per
+// second.
 // clang-format off
 const TQelUnitRow<TQelViscosityKinematic> ViscosityKinematicUnits[] = {
     {evtSqMetresPerSec, [](Extended V) { return V; }, [](Extended b) { return b; }},

@@ -77,7 +77,8 @@ void TQelBaseConversion::SetHidden(int Index, bool Value)
 
 QChar TQelBaseConversion::DecimalSeparator() const
 {
-    return FFormatter ? FFormatter->GetEffectiveSettings().DecimalSeparator : QelSystemFormatSettings().DecimalSeparator;
+    return FFormatter ? FFormatter->GetEffectiveSettings().DecimalSeparator
+                      : QelSystemFormatSettings().DecimalSeparator;
 }
 
 QString TQelBaseConversion::NumberBefore(const QString& S, int P) const
@@ -121,17 +122,18 @@ QStringList TQelBaseConversion::CompositeStrings(double Value, std::span<const d
     QStringList Parts;
     for (size_t i = 0; i <= Factors.size(); ++i) Parts.append(QString());
     switch (Factors.size()) {
-    case 1:
-        FFormatter->DoubleToStrings(Value, Factors[0], Parts[0], Parts[1]);
-        break;
-    case 2:
-        FFormatter->DoubleToStrings(Value, Factors[0], Factors[1], Parts[0], Parts[1], Parts[2]);
-        break;
-    case 3:
-        FFormatter->DoubleToStrings(Value, Factors[0], Factors[1], Factors[2], Parts[0], Parts[1], Parts[2], Parts[3]);
-        break;
-    default:
-        break;
+        case 1:
+            FFormatter->DoubleToStrings(Value, Factors[0], Parts[0], Parts[1]);
+            break;
+        case 2:
+            FFormatter->DoubleToStrings(Value, Factors[0], Factors[1], Parts[0], Parts[1], Parts[2]);
+            break;
+        case 3:
+            FFormatter->DoubleToStrings(Value, Factors[0], Factors[1], Factors[2], Parts[0], Parts[1], Parts[2],
+                                        Parts[3]);
+            break;
+        default:
+            break;
     }
     return Parts;
 }
@@ -199,8 +201,8 @@ void TQelBaseConversion::ReadThreeParts(const QString& S, int P1, int P2, int P3
     if (More2) Third = PartValue(Rest);
 }
 
-void TQelBaseConversion::ReadFourParts(const QString& S, int P1, int P2, int P3, int P4, double& First,
-                                       double& Second, double& Third, double& Fourth) const
+void TQelBaseConversion::ReadFourParts(const QString& S, int P1, int P2, int P3, int P4, double& First, double& Second,
+                                       double& Third, double& Fourth) const
 {
     if (P1 != 0 || P2 != 0 || P3 != 0 || P4 != 0) {
         First = P1 > 0 ? PartValue(NumberBefore(S, P1)) : 0;
@@ -250,8 +252,8 @@ void TQelBaseConversion::CarryThreeParts(double& A, double& B, double& C, double
 
 void TQelBaseConversion::CarryFourParts(double& A, double& B, double& C, double& D, double F1, double F2, double F3)
 {
-    const Extended Total = Extended(A) + Extended(B) / F1 + Extended(C) / (Extended(F1) * F2) +
-                           Extended(D) / (Extended(F1) * F2 * F3);
+    const Extended Total =
+        Extended(A) + Extended(B) / F1 + Extended(C) / (Extended(F1) * F2) + Extended(D) / (Extended(F1) * F2 * F3);
     const Extended WholeA = std::trunc(Total);
     const Extended BPart = Extended(F1) * (Total - WholeA);
     const Extended WholeB = std::trunc(BPart);

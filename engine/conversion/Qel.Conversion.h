@@ -69,10 +69,9 @@ public:
     // A part's text as a number (0 when it does not convert), with the formatter's separators.
     double PartValue(const QString& Text) const;
     void ReadTwoParts(const QString& S, int P1, int P2, double& First, double& Second) const;
-    void ReadThreeParts(const QString& S, int P1, int P2, int P3, double& First, double& Second,
-                        double& Third) const;
-    void ReadFourParts(const QString& S, int P1, int P2, int P3, int P4, double& First, double& Second,
-                       double& Third, double& Fourth) const;
+    void ReadThreeParts(const QString& S, int P1, int P2, int P3, double& First, double& Second, double& Third) const;
+    void ReadFourParts(const QString& S, int P1, int P2, int P3, int P4, double& First, double& Second, double& Third,
+                       double& Fourth) const;
     // The writers put the minus sign before the first part only ("-5ft 6in" is minus five and a
     // half feet, "-0lb 4oz" minus a quarter pound): a negative first part, minus zero included,
     // makes the unsigned lower parts negative too. The parse operations call it before carrying.
@@ -124,7 +123,10 @@ public:
     int BaseUnitCount() const { return int(FFormulas.size()); }
     int CompositeCount() const { return int(FComposite.size()); }
     // The base-unit ordinals whose names make up a composite unit's name.
-    const std::vector<int>& CompositeParts(int CompositeOrdinal) const { return FComposite.at(size_t(CompositeOrdinal)); }
+    const std::vector<int>& CompositeParts(int CompositeOrdinal) const
+    {
+        return FComposite.at(size_t(CompositeOrdinal));
+    }
 
     // Name and abbreviation of any unit index (a composite joins its parts with " / ").
     QString UnitName(int Index) const { return UnitName(Index, GetLanguage()); }

@@ -34,4 +34,7 @@ const TQelText AngularAccelerationAbbrevs[] = {
 // clang-format on
 }  // namespace
 
-TQelAngularAccelerationResources::TQelAngularAccelerationResources() : TQelUnitResources(AngularAccelerationNames, AngularAccelerationAbbrevs) {}
+TQelAngularAccelerationResources::TQelAngularAccelerationResources()
+    : TQelUnitResources(AngularAccelerationNames, AngularAccelerationAbbrevs)
+{
+}

@@ -125,4 +125,7 @@ const TQelText AngularVelocityAbbrevs[] = {
 // clang-format on
 }  // namespace
 
-TQelAngularVelocityResources::TQelAngularVelocityResources() : TQelUnitResources(AngularVelocityNames, AngularVelocityAbbrevs) {}
+TQelAngularVelocityResources::TQelAngularVelocityResources()
+    : TQelUnitResources(AngularVelocityNames, AngularVelocityAbbrevs)
+{
+}

@@ -60,24 +60,15 @@ const TQelText ElectricChargeNames[] = {
 
 // Abbreviations stand under international English only; an empty one is a unit without.
 const TQelText ElectricChargeAbbrevs[] = {
-    {eetCoulombs, elEnglishInt, "C"},
-    {eetKilocoulombs, elEnglishInt, "kC"},
-    {eetMegacoulombs, elEnglishInt, "MC"},
-    {eetMillicoulombs, elEnglishInt, "mC"},
-    {eetMicrocoulombs, elEnglishInt, "µC"},
-    {eetAbcoulombs, elEnglishInt, "abC"},
-    {eetEMUCharge, elEnglishInt, "emu"},
-    {eetStatcoulombs, elEnglishInt, "statC"},
-    {eetESUCharge, elEnglishInt, "esu"},
-    {eetFranklins, elEnglishInt, "Fr"},
-    {eetAmpSeconds, elEnglishInt, "As"},
-    {eetAmpMinutes, elEnglishInt, "Am"},
-    {eetAmpHours, elEnglishInt, "Ah"},
-    {eetMilliampSeconds, elEnglishInt, "mAs"},
-    {eetMilliampHours, elEnglishInt, "mAh"},
-    {eetElementaryCharges, elEnglishInt, "e"},
-    {eetFaradays, elEnglishInt, "F"},
-    {eetFaradVolts, elEnglishInt, "FV"},
+    {eetCoulombs, elEnglishInt, "C"},        {eetKilocoulombs, elEnglishInt, "kC"},
+    {eetMegacoulombs, elEnglishInt, "MC"},   {eetMillicoulombs, elEnglishInt, "mC"},
+    {eetMicrocoulombs, elEnglishInt, "µC"},  {eetAbcoulombs, elEnglishInt, "abC"},
+    {eetEMUCharge, elEnglishInt, "emu"},     {eetStatcoulombs, elEnglishInt, "statC"},
+    {eetESUCharge, elEnglishInt, "esu"},     {eetFranklins, elEnglishInt, "Fr"},
+    {eetAmpSeconds, elEnglishInt, "As"},     {eetAmpMinutes, elEnglishInt, "Am"},
+    {eetAmpHours, elEnglishInt, "Ah"},       {eetMilliampSeconds, elEnglishInt, "mAs"},
+    {eetMilliampHours, elEnglishInt, "mAh"}, {eetElementaryCharges, elEnglishInt, "e"},
+    {eetFaradays, elEnglishInt, "F"},        {eetFaradVolts, elEnglishInt, "FV"},
 };
 }  // namespace
 

@@ -92,4 +92,7 @@ const TQelText FuelConsumptionAbbrevs[] = {
 // clang-format on
 }  // namespace
 
-TQelFuelConsumptionResources::TQelFuelConsumptionResources() : TQelUnitResources(FuelConsumptionNames, FuelConsumptionAbbrevs) {}
+TQelFuelConsumptionResources::TQelFuelConsumptionResources()
+    : TQelUnitResources(FuelConsumptionNames, FuelConsumptionAbbrevs)
+{
+}

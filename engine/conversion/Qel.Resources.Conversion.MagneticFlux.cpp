@@ -36,14 +36,10 @@ const TQelText MagneticFluxNames[] = {
 
 // Abbreviations stand under international English only; an empty one is a unit without.
 const TQelText MagneticFluxAbbrevs[] = {
-    {emtWebers, elEnglishInt, "Wb"},
-    {emtMilliwebers, elEnglishInt, "mWb"},
-    {emtMicrowebers, elEnglishInt, "µWb"},
-    {emtMaxwells, elEnglishInt, "Mx"},
-    {emtLines, elEnglishInt, "li"},
-    {emtKilolines, elEnglishInt, "kli"},
-    {emtMegalines, elEnglishInt, "Mli"},
-    {emtJoulesPerAmp, elEnglishInt, "j/amp"},
+    {emtWebers, elEnglishInt, "Wb"},       {emtMilliwebers, elEnglishInt, "mWb"},
+    {emtMicrowebers, elEnglishInt, "µWb"}, {emtMaxwells, elEnglishInt, "Mx"},
+    {emtLines, elEnglishInt, "li"},        {emtKilolines, elEnglishInt, "kli"},
+    {emtMegalines, elEnglishInt, "Mli"},   {emtJoulesPerAmp, elEnglishInt, "j/amp"},
     {emtVoltSeconds, elEnglishInt, "v-s"},
 };
 }  // namespace

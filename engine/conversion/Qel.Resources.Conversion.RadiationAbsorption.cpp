@@ -25,12 +25,8 @@ const TQelText RadiationAbsorptionNames[] = {
 
 // Abbreviations stand under international English only; an empty one is a unit without.
 const TQelText RadiationAbsorptionAbbrevs[] = {
-    {ertGrays, elEnglishInt, "Gy"},
-    {ertMilligrays, elEnglishInt, "mGy"},
-    {ertMicrograys, elEnglishInt, "μGy"},
-    {ertRads, elEnglishInt, "rad"},
-    {ertMillirads, elEnglishInt, "mrad"},
-    {ertMicrorads, elEnglishInt, "μrad"},
+    {ertGrays, elEnglishInt, "Gy"}, {ertMilligrays, elEnglishInt, "mGy"}, {ertMicrograys, elEnglishInt, "μGy"},
+    {ertRads, elEnglishInt, "rad"}, {ertMillirads, elEnglishInt, "mrad"}, {ertMicrorads, elEnglishInt, "μrad"},
 };
 }  // namespace
 

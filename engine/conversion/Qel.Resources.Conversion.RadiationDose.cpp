@@ -24,16 +24,11 @@ const TQelText RadiationDoseNames[] = {
 
 // Abbreviations stand under international English only; an empty one is a unit without.
 const TQelText RadiationDoseAbbrevs[] = {
-    {ertSieverts, elEnglishInt, "Sv"},
-    {ertMillisieverts, elEnglishInt, "mSv"},
-    {ertMicrosieverts, elEnglishInt, "μSv"},
-    {ertRems, elEnglishInt, "rem"},
-    {ertMillirems, elEnglishInt, "mrem"},
-    {ertMicrorems, elEnglishInt, "μrem"},
+    {ertSieverts, elEnglishInt, "Sv"}, {ertMillisieverts, elEnglishInt, "mSv"}, {ertMicrosieverts, elEnglishInt, "μSv"},
+    {ertRems, elEnglishInt, "rem"},    {ertMillirems, elEnglishInt, "mrem"},    {ertMicrorems, elEnglishInt, "μrem"},
 };
 }  // namespace
 
-TQelRadiationDoseResources::TQelRadiationDoseResources()
-    : TQelUnitResources(RadiationDoseNames, RadiationDoseAbbrevs)
+TQelRadiationDoseResources::TQelRadiationDoseResources() : TQelUnitResources(RadiationDoseNames, RadiationDoseAbbrevs)
 {
 }

@@ -74,18 +74,13 @@ const TQelText RadioactivityNames[] = {
 
 // Abbreviations stand under international English only; an empty one is a unit without.
 const TQelText RadioactivityAbbrevs[] = {
-    {ertBecquerels, elEnglishInt, "Bq"},
-    {ertKilobecquerels, elEnglishInt, "kBq"},
-    {ertMegabecquerels, elEnglishInt, "MBq"},
-    {ertGigabecquerels, elEnglishInt, "GBq"},
-    {ertCuries, elEnglishInt, "Ci"},
-    {ertMillicuries, elEnglishInt, "mCi"},
-    {ertMicrocuries, elEnglishInt, "μCi"},
-    {ertRutherfords, elEnglishInt, "Rd"},
+    {ertBecquerels, elEnglishInt, "Bq"},      {ertKilobecquerels, elEnglishInt, "kBq"},
+    {ertMegabecquerels, elEnglishInt, "MBq"}, {ertGigabecquerels, elEnglishInt, "GBq"},
+    {ertCuries, elEnglishInt, "Ci"},          {ertMillicuries, elEnglishInt, "mCi"},
+    {ertMicrocuries, elEnglishInt, "μCi"},    {ertRutherfords, elEnglishInt, "Rd"},
 };
 }  // namespace
 
-TQelRadioactivityResources::TQelRadioactivityResources()
-    : TQelUnitResources(RadioactivityNames, RadioactivityAbbrevs)
+TQelRadioactivityResources::TQelRadioactivityResources() : TQelUnitResources(RadioactivityNames, RadioactivityAbbrevs)
 {
 }

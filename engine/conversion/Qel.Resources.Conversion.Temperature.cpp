@@ -37,14 +37,8 @@ const TQelText TemperatureNames[] = {
 
 // Abbreviations stand under international English only.
 const TQelText TemperatureAbbrevs[] = {
-    {0, elEnglishInt, "K"},
-    {1, elEnglishInt, "°C"},
-    {2, elEnglishInt, "°F"},
-    {3, elEnglishInt, "°Ré"},
-    {4, elEnglishInt, "°Ra"},
-    {5, elEnglishInt, "°Rø"},
-    {6, elEnglishInt, "°De"},
-    {7, elEnglishInt, "°N"},
+    {0, elEnglishInt, "K"},   {1, elEnglishInt, "°C"},  {2, elEnglishInt, "°F"},  {3, elEnglishInt, "°Ré"},
+    {4, elEnglishInt, "°Ra"}, {5, elEnglishInt, "°Rø"}, {6, elEnglishInt, "°De"}, {7, elEnglishInt, "°N"},
 };
 }  // namespace
 

@@ -149,20 +149,13 @@ const TQelText TorqueNames[] = {
 
 // Abbreviations stand under international English only; a unit without one has no entry.
 const TQelText TorqueAbbrevs[] = {
-    {ettNewtonMetres, elEnglishInt, "N m"},
-    {ettNewtonCentimetres, elEnglishInt, "N cm"},
-    {ettNewtonMicrons, elEnglishInt, "N µ"},
-    {ettNanonewtonMetres, elEnglishInt, "nN m"},
-    {ettNanonewtonMicrons, elEnglishInt, "nN µ"},
-    {ettDyneCentimetres, elEnglishInt, "dyn cm"},
-    {ettKilogramMetres, elEnglishInt, "kg m"},
-    {ettGramCentimetres, elEnglishInt, "g cm"},
-    {ettTonneMetres, elEnglishInt, "t m"},
-    {ettPoundFeet, elEnglishInt, "lb ft"},
-    {ettPoundInches, elEnglishInt, "lb in"},
-    {ettOunceInches, elEnglishInt, "oz in"},
-    {ettPoundalFeet, elEnglishInt, "pdl ft"},
-    {ettTonFeet, elEnglishInt, "tn ft"},
+    {ettNewtonMetres, elEnglishInt, "N m"},       {ettNewtonCentimetres, elEnglishInt, "N cm"},
+    {ettNewtonMicrons, elEnglishInt, "N µ"},      {ettNanonewtonMetres, elEnglishInt, "nN m"},
+    {ettNanonewtonMicrons, elEnglishInt, "nN µ"}, {ettDyneCentimetres, elEnglishInt, "dyn cm"},
+    {ettKilogramMetres, elEnglishInt, "kg m"},    {ettGramCentimetres, elEnglishInt, "g cm"},
+    {ettTonneMetres, elEnglishInt, "t m"},        {ettPoundFeet, elEnglishInt, "lb ft"},
+    {ettPoundInches, elEnglishInt, "lb in"},      {ettOunceInches, elEnglishInt, "oz in"},
+    {ettPoundalFeet, elEnglishInt, "pdl ft"},     {ettTonFeet, elEnglishInt, "tn ft"},
     {ettShortTonFeet, elEnglishInt, "tn ft"},
 };
 }  // namespace

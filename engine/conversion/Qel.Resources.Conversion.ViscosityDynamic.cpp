@@ -66,4 +66,7 @@ const TQelText ViscosityDynamicAbbrevs[] = {
 // clang-format on
 }  // namespace
 
-TQelViscosityDynamicResources::TQelViscosityDynamicResources() : TQelUnitResources(ViscosityDynamicNames, ViscosityDynamicAbbrevs) {}
+TQelViscosityDynamicResources::TQelViscosityDynamicResources()
+    : TQelUnitResources(ViscosityDynamicNames, ViscosityDynamicAbbrevs)
+{
+}

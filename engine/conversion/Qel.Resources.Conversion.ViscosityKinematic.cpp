@@ -39,4 +39,7 @@ const TQelText ViscosityKinematicAbbrevs[] = {
 // clang-format on
 }  // namespace
 
-TQelViscosityKinematicResources::TQelViscosityKinematicResources() : TQelUnitResources(ViscosityKinematicNames, ViscosityKinematicAbbrevs) {}
+TQelViscosityKinematicResources::TQelViscosityKinematicResources()
+    : TQelUnitResources(ViscosityKinematicNames, ViscosityKinematicAbbrevs)
+{
+}

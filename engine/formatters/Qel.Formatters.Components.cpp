@@ -37,7 +37,10 @@ void TQelCurrencyFormatter::Reset()
     TQelIntegerFormatter::Reset();
 }
 
-bool TQelCurrencyFormatter::UsingDefaults() const { return FShowCurrencySymbol && TQelIntegerFormatter::UsingDefaults(); }
+bool TQelCurrencyFormatter::UsingDefaults() const
+{
+    return FShowCurrencySymbol && TQelIntegerFormatter::UsingDefaults();
+}
 
 void TQelPercentFormatter::Reset()
 {
@@ -57,7 +60,10 @@ void TQelDateFormatter::Reset()
     TQelBaseDataFormatter::Reset();
 }
 
-bool TQelDateFormatter::UsingDefaults() const { return FDisplayFormat.isEmpty() && TQelBaseDataFormatter::UsingDefaults(); }
+bool TQelDateFormatter::UsingDefaults() const
+{
+    return FDisplayFormat.isEmpty() && TQelBaseDataFormatter::UsingDefaults();
+}
 
 // --- Sections -----------------------------------------------------------------------------------
 
@@ -127,8 +133,14 @@ void TQelIntegerSection::Reset()
 
 TQelFloatSection::TQelFloatSection() : TQelIntegerSection(std::make_unique<TQelFloatFormatter>()) {}
 
-bool TQelFloatSection::SciMaxStored() const { return DiffersWithin(SciMax(), TQelFloatFormatter::DefaultSciMax, QelEpsilon); }
-bool TQelFloatSection::SciMinStored() const { return DiffersWithin(SciMin(), TQelFloatFormatter::DefaultSciMin, QelEpsilon); }
+bool TQelFloatSection::SciMaxStored() const
+{
+    return DiffersWithin(SciMax(), TQelFloatFormatter::DefaultSciMax, QelEpsilon);
+}
+bool TQelFloatSection::SciMinStored() const
+{
+    return DiffersWithin(SciMin(), TQelFloatFormatter::DefaultSciMin, QelEpsilon);
+}
 
 TQelCurrencySection::TQelCurrencySection() : TQelIntegerSection(std::make_unique<TQelCurrencyFormatter>()) {}
 

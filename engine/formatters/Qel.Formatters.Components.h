@@ -116,22 +116,70 @@ public:
     QChar ListSeparator() const { return Settings().ListSeparator; }
     std::uint16_t TwoDigitYearCenturyWindow() const { return Settings().TwoDigitYearCenturyWindow; }
 
-    void SetCurrencyString(const QString& V) { Apply([&] { FSettings.SetCurrencyString(V); }); }
-    void SetCurrencyFormat(std::uint8_t V) { Apply([&] { FSettings.SetCurrencyFormat(V); }); }
-    void SetNegCurrencyFormat(std::uint8_t V) { Apply([&] { FSettings.SetNegCurrFormat(V); }); }
-    void SetCurrencyDecimals(std::uint8_t V) { Apply([&] { FSettings.SetCurrencyDecimals(V); }); }
-    void SetTimeAMString(const QString& V) { Apply([&] { FSettings.SetTimeAMString(V); }); }
-    void SetTimePMString(const QString& V) { Apply([&] { FSettings.SetTimePMString(V); }); }
-    void SetShortDateFormat(const QString& V) { Apply([&] { FSettings.SetShortDateFormat(V); }); }
-    void SetLongDateFormat(const QString& V) { Apply([&] { FSettings.SetLongDateFormat(V); }); }
-    void SetShortTimeFormat(const QString& V) { Apply([&] { FSettings.SetShortTimeFormat(V); }); }
-    void SetLongTimeFormat(const QString& V) { Apply([&] { FSettings.SetLongTimeFormat(V); }); }
-    void SetThousandSeparator(QChar V) { Apply([&] { FSettings.SetThousandSeparator(V); }); }
-    void SetDecimalSeparator(QChar V) { Apply([&] { FSettings.SetDecimalSeparator(V); }); }
-    void SetDateSeparator(QChar V) { Apply([&] { FSettings.SetDateSeparator(V); }); }
-    void SetTimeSeparator(QChar V) { Apply([&] { FSettings.SetTimeSeparator(V); }); }
-    void SetListSeparator(QChar V) { Apply([&] { FSettings.SetListSeparator(V); }); }
-    void SetTwoDigitYearCenturyWindow(std::uint16_t V) { Apply([&] { FSettings.SetTwoDigitYearCenturyWindow(V); }); }
+    void SetCurrencyString(const QString& V)
+    {
+        Apply([&] { FSettings.SetCurrencyString(V); });
+    }
+    void SetCurrencyFormat(std::uint8_t V)
+    {
+        Apply([&] { FSettings.SetCurrencyFormat(V); });
+    }
+    void SetNegCurrencyFormat(std::uint8_t V)
+    {
+        Apply([&] { FSettings.SetNegCurrFormat(V); });
+    }
+    void SetCurrencyDecimals(std::uint8_t V)
+    {
+        Apply([&] { FSettings.SetCurrencyDecimals(V); });
+    }
+    void SetTimeAMString(const QString& V)
+    {
+        Apply([&] { FSettings.SetTimeAMString(V); });
+    }
+    void SetTimePMString(const QString& V)
+    {
+        Apply([&] { FSettings.SetTimePMString(V); });
+    }
+    void SetShortDateFormat(const QString& V)
+    {
+        Apply([&] { FSettings.SetShortDateFormat(V); });
+    }
+    void SetLongDateFormat(const QString& V)
+    {
+        Apply([&] { FSettings.SetLongDateFormat(V); });
+    }
+    void SetShortTimeFormat(const QString& V)
+    {
+        Apply([&] { FSettings.SetShortTimeFormat(V); });
+    }
+    void SetLongTimeFormat(const QString& V)
+    {
+        Apply([&] { FSettings.SetLongTimeFormat(V); });
+    }
+    void SetThousandSeparator(QChar V)
+    {
+        Apply([&] { FSettings.SetThousandSeparator(V); });
+    }
+    void SetDecimalSeparator(QChar V)
+    {
+        Apply([&] { FSettings.SetDecimalSeparator(V); });
+    }
+    void SetDateSeparator(QChar V)
+    {
+        Apply([&] { FSettings.SetDateSeparator(V); });
+    }
+    void SetTimeSeparator(QChar V)
+    {
+        Apply([&] { FSettings.SetTimeSeparator(V); });
+    }
+    void SetListSeparator(QChar V)
+    {
+        Apply([&] { FSettings.SetListSeparator(V); });
+    }
+    void SetTwoDigitYearCenturyWindow(std::uint16_t V)
+    {
+        Apply([&] { FSettings.SetTwoDigitYearCenturyWindow(V); });
+    }
 
     // The record fields are stored with the component only while the section does not follow
     // the system.
@@ -181,13 +229,25 @@ public:
     TQelIntegerFormatter* Formatter() const { return FFormatter.get(); }
 
     bool BlankWhenZero() const { return FFormatter->BlankWhenZero(); }
-    void SetBlankWhenZero(bool Value) { Apply([&] { FFormatter->SetBlankWhenZero(Value); }); }
+    void SetBlankWhenZero(bool Value)
+    {
+        Apply([&] { FFormatter->SetBlankWhenZero(Value); });
+    }
     bool ShowPlusSign() const { return FFormatter->ShowPlusSign(); }
-    void SetShowPlusSign(bool Value) { Apply([&] { FFormatter->SetShowPlusSign(Value); }); }
+    void SetShowPlusSign(bool Value)
+    {
+        Apply([&] { FFormatter->SetShowPlusSign(Value); });
+    }
     bool ShowThousands() const { return FFormatter->ShowThousands(); }
-    void SetShowThousands(bool Value) { Apply([&] { FFormatter->SetShowThousands(Value); }); }
+    void SetShowThousands(bool Value)
+    {
+        Apply([&] { FFormatter->SetShowThousands(Value); });
+    }
     bool LakhFormatting() const { return FFormatter->LakhFormatting(); }
-    void SetLakhFormatting(bool Value) { Apply([&] { FFormatter->SetLakhFormatting(Value); }); }
+    void SetLakhFormatting(bool Value)
+    {
+        Apply([&] { FFormatter->SetLakhFormatting(Value); });
+    }
 
     const TQelFormatSettingsEvent& OnCustomFormatting() const { return FFormatter->OnCustomFormatting; }
     void SetOnCustomFormatting(TQelFormatSettingsEvent Value) { FFormatter->OnCustomFormatting = std::move(Value); }
@@ -227,19 +287,40 @@ public:
     TQelFloatFormatter* Formatter() const { return static_cast<TQelFloatFormatter*>(TQelIntegerSection::Formatter()); }
 
     int DecimalPlaces() const { return Formatter()->DecimalPlaces(); }
-    void SetDecimalPlaces(int Value) { Apply([&] { Formatter()->SetDecimalPlaces(Value); }); }
+    void SetDecimalPlaces(int Value)
+    {
+        Apply([&] { Formatter()->SetDecimalPlaces(Value); });
+    }
     bool TrimTrailingZeroes() const { return Formatter()->TrimTrailingZeroes(); }
-    void SetTrimTrailingZeroes(bool Value) { Apply([&] { Formatter()->SetTrimTrailingZeroes(Value); }); }
+    void SetTrimTrailingZeroes(bool Value)
+    {
+        Apply([&] { Formatter()->SetTrimTrailingZeroes(Value); });
+    }
     bool LeadingZeroes() const { return Formatter()->LeadingZeroes(); }
-    void SetLeadingZeroes(bool Value) { Apply([&] { Formatter()->SetLeadingZeroes(Value); }); }
+    void SetLeadingZeroes(bool Value)
+    {
+        Apply([&] { Formatter()->SetLeadingZeroes(Value); });
+    }
     bool BracketsForNegative() const { return Formatter()->BracketsForNegative(); }
-    void SetBracketsForNegative(bool Value) { Apply([&] { Formatter()->SetBracketsForNegative(Value); }); }
+    void SetBracketsForNegative(bool Value)
+    {
+        Apply([&] { Formatter()->SetBracketsForNegative(Value); });
+    }
     bool SciRange() const { return Formatter()->SciRange(); }
-    void SetSciRange(bool Value) { Apply([&] { Formatter()->SetSciRange(Value); }); }
+    void SetSciRange(bool Value)
+    {
+        Apply([&] { Formatter()->SetSciRange(Value); });
+    }
     double SciMax() const { return Formatter()->SciMax(); }
-    void SetSciMax(double Value) { Apply([&] { Formatter()->SetSciMax(Value); }); }
+    void SetSciMax(double Value)
+    {
+        Apply([&] { Formatter()->SetSciMax(Value); });
+    }
     double SciMin() const { return Formatter()->SciMin(); }
-    void SetSciMin(double Value) { Apply([&] { Formatter()->SetSciMin(Value); }); }
+    void SetSciMin(double Value)
+    {
+        Apply([&] { Formatter()->SetSciMin(Value); });
+    }
 
     // The range limits are stored only when they differ from their defaults (relative 1e-13).
     bool SciMaxStored() const;
@@ -256,19 +337,31 @@ public:
     }
 
     bool ShowCurrencySymbol() const { return Formatter()->ShowCurrencySymbol(); }
-    void SetShowCurrencySymbol(bool Value) { Apply([&] { Formatter()->SetShowCurrencySymbol(Value); }); }
+    void SetShowCurrencySymbol(bool Value)
+    {
+        Apply([&] { Formatter()->SetShowCurrencySymbol(Value); });
+    }
 };
 
 class TQelPercentSection : public TQelIntegerSection {
 public:
     TQelPercentSection();
 
-    TQelPercentFormatter* Formatter() const { return static_cast<TQelPercentFormatter*>(TQelIntegerSection::Formatter()); }
+    TQelPercentFormatter* Formatter() const
+    {
+        return static_cast<TQelPercentFormatter*>(TQelIntegerSection::Formatter());
+    }
 
     bool ShowPercentSymbol() const { return Formatter()->ShowPercentSymbol(); }
-    void SetShowPercentSymbol(bool Value) { Apply([&] { Formatter()->SetShowPercentSymbol(Value); }); }
+    void SetShowPercentSymbol(bool Value)
+    {
+        Apply([&] { Formatter()->SetShowPercentSymbol(Value); });
+    }
     int DecimalPlaces() const { return Formatter()->DecimalPlaces(); }
-    void SetDecimalPlaces(int Value) { Apply([&] { Formatter()->SetDecimalPlaces(Value); }); }
+    void SetDecimalPlaces(int Value)
+    {
+        Apply([&] { Formatter()->SetDecimalPlaces(Value); });
+    }
 };
 
 class TQelDateSection : public TQelBaseSection {
@@ -305,7 +398,10 @@ public:
     QString IntToStr(int Value) const { return FIntegerSettings->Formatter()->IntToStr(Value); }
     int StrToInt(const QString& ValueStr) const { return FIntegerSettings->Formatter()->StrToInt(ValueStr); }
     QString DoubleToStr(double Value) const { return GetFloatFormatter()->DoubleToStr(Value); }
-    QString DoubleToStr(double Value, int vDecimalPlaces) const { return GetFloatFormatter()->DoubleToStr(Value, vDecimalPlaces); }
+    QString DoubleToStr(double Value, int vDecimalPlaces) const
+    {
+        return GetFloatFormatter()->DoubleToStr(Value, vDecimalPlaces);
+    }
     QString ExtendedToStr(Extended Value) const { return GetFloatFormatter()->ExtendedToStr(Value); }
     QString ExtendedToStr(Extended Value, int vDecimalPlaces) const
     {

@@ -13,8 +13,8 @@ namespace {
 
 // What distinguishes the double routines from the extended ones.
 struct TPrecision {
-    int Digits;      // significant digits shown; those beyond read as 0
-    Extended Tiny;   // magnitudes below this are zero for display
+    int Digits;     // significant digits shown; those beyond read as 0
+    Extended Tiny;  // magnitudes below this are zero for display
 };
 constexpr TPrecision DoublePrecision{15, 5e-250L};
 constexpr TPrecision ExtendedPrecision{18, 5e-3240L};
@@ -267,7 +267,8 @@ bool TryReadPlain(QStringView Text, const TFormatSettings& S, Number& Value)
 {
     const char16_t Sep = S.DecimalSeparator.unicode();
     const char16_t Thousands = S.ThousandSeparator.unicode();
-    if ((Sep != u'.' && Sep != u',') || Thousands == Sep || Thousands == u'-' || (Thousands >= u'0' && Thousands <= u'9'))
+    if ((Sep != u'.' && Sep != u',') || Thousands == Sep || Thousands == u'-' ||
+        (Thousands >= u'0' && Thousands <= u'9'))
         return false;
     const qsizetype Len = Text.size();
     qsizetype i = 0;
@@ -288,7 +289,8 @@ bool TryReadPlain(QStringView Text, const TFormatSettings& S, Number& Value)
             return false;
         }
     }
-    if (Digits == 0 || Digits > TExactRange<Number>::MaxDigits || Decimals > TExactRange<Number>::MaxPower) return false;
+    if (Digits == 0 || Digits > TExactRange<Number>::MaxDigits || Decimals > TExactRange<Number>::MaxPower)
+        return false;
     // Exact digits over an exact power of ten: one correct rounding, as in the reader.
     const Number Result = Decimals == 0 ? Number(Mantissa) : Number(Mantissa) / Number(PowersOfTen[size_t(Decimals)]);
     Value = Minus ? -Result : Result;
@@ -358,7 +360,7 @@ bool TryRead(QStringView Text, const TFormatSettings& S, Number& Value)
     int Digits = 0;
     int Decimals = 0;            // digits after the separator
     std::uint64_t Mantissa = 0;  // the digits as a whole number while there are few enough
-    qsizetype SepAt = -1;  // where the decimal separator stands
+    qsizetype SepAt = -1;        // where the decimal separator stands
     for (; i < Len; ++i) {
         const QChar C = V[i];
         if (C >= QLatin1Char('0') && C <= QLatin1Char('9')) {
@@ -390,8 +392,7 @@ bool TryRead(QStringView Text, const TFormatSettings& S, Number& Value)
         // The platform reader, on the same characters with a period for the separator.
         std::string Ascii;
         Ascii.reserve(size_t(Len - NumberStart));
-        for (qsizetype k = NumberStart; k < Len; ++k)
-            Ascii += k == SepAt ? '.' : char(V[k].unicode());
+        for (qsizetype k = NumberStart; k < Len; ++k) Ascii += k == SepAt ? '.' : char(V[k].unicode());
         const auto Res = std::from_chars(Ascii.data(), Ascii.data() + Ascii.size(), Result, std::chars_format::general);
         if (Res.ec != std::errc() || Res.ptr != Ascii.data() + Ascii.size() || !std::isfinite(Result)) return false;
     }
@@ -403,25 +404,30 @@ bool TryRead(QStringView Text, const TFormatSettings& S, Number& Value)
 
 }  // namespace
 
-QString FormatFixed(const TFormatSettings& S, int D, bool BlankWhenZero, bool Brackets, bool Plus, bool Trim, double Value)
+QString FormatFixed(const TFormatSettings& S, int D, bool BlankWhenZero, bool Brackets, bool Plus, bool Trim,
+                    double Value)
 {
-    return NeverRaises([&] { return Fixed(S, D, BlankWhenZero, false, false, Brackets, Plus, Trim, Value, DoublePrecision); });
+    return NeverRaises(
+        [&] { return Fixed(S, D, BlankWhenZero, false, false, Brackets, Plus, Trim, Value, DoublePrecision); });
 }
 QString FormatFixed(const TFormatSettings& S, int D, bool BlankWhenZero, bool Brackets, bool Plus, bool Trim,
                     Extended Value)
 {
-    return NeverRaises([&] { return Fixed(S, D, BlankWhenZero, false, false, Brackets, Plus, Trim, Value, ExtendedPrecision); });
+    return NeverRaises(
+        [&] { return Fixed(S, D, BlankWhenZero, false, false, Brackets, Plus, Trim, Value, ExtendedPrecision); });
 }
 
 QString FormatFixedGrouped(const TFormatSettings& S, int D, bool BlankWhenZero, bool Lakh, bool Brackets, bool Plus,
                            bool Trim, double Value)
 {
-    return NeverRaises([&] { return Fixed(S, D, BlankWhenZero, true, Lakh, Brackets, Plus, Trim, Value, DoublePrecision); });
+    return NeverRaises(
+        [&] { return Fixed(S, D, BlankWhenZero, true, Lakh, Brackets, Plus, Trim, Value, DoublePrecision); });
 }
 QString FormatFixedGrouped(const TFormatSettings& S, int D, bool BlankWhenZero, bool Lakh, bool Brackets, bool Plus,
                            bool Trim, Extended Value)
 {
-    return NeverRaises([&] { return Fixed(S, D, BlankWhenZero, true, Lakh, Brackets, Plus, Trim, Value, ExtendedPrecision); });
+    return NeverRaises(
+        [&] { return Fixed(S, D, BlankWhenZero, true, Lakh, Brackets, Plus, Trim, Value, ExtendedPrecision); });
 }
 
 QString FormatScientific(const TFormatSettings& S, int D, bool BlankWhenZero, bool Plus, bool Trim, double Value)
@@ -526,7 +532,8 @@ QStringList SplitParts(const TFormatSettings& S, int D, bool Trim, bool Leading,
 
 QStringList SplitParts(double Value, std::span<const double> Factors)
 {
-    return SplitParts(QelSystemFormatSettings(), TQelFloatFormatter::DefaultDecimalPlaces, false, false, Value, Factors);
+    return SplitParts(QelSystemFormatSettings(), TQelFloatFormatter::DefaultDecimalPlaces, false, false, Value,
+                      Factors);
 }
 
 // --- TQelFloatFormatter -------------------------------------------------------------------------
@@ -600,9 +607,9 @@ QString TQelFloatFormatter::ExtendedToSciStr(Extended Value, int vDecimalPlaces)
 {
     return WithSettings([&](const TFormatSettings& S) {
         const Extended Abs = std::fabs(Value);
-        const bool Fixed = FSciRange && (Abs < QelTinyExtended ||
-                                         (!GreaterWithin(Abs, Extended(FSciMax), QelEpsilonExt) &&
-                                          !LessWithin(Abs, Extended(FSciMin), QelEpsilonExt)));
+        const bool Fixed =
+            FSciRange && (Abs < QelTinyExtended || (!GreaterWithin(Abs, Extended(FSciMax), QelEpsilonExt) &&
+                                                    !LessWithin(Abs, Extended(FSciMin), QelEpsilonExt)));
         if (Fixed)
             return FormatFixed(S, vDecimalPlaces, BlankWhenZero(), false, ShowPlusSign(), FTrimTrailingZeroes, Value);
         return FormatScientific(S, vDecimalPlaces, BlankWhenZero(), ShowPlusSign(), FTrimTrailingZeroes, Value);

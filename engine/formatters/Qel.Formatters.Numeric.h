@@ -13,8 +13,10 @@
 
 // --- Number to text -----------------------------------------------------------------------------
 
-QString FormatFixed(const TFormatSettings& S, int D, bool BlankWhenZero, bool Brackets, bool Plus, bool Trim, double Value);
-QString FormatFixed(const TFormatSettings& S, int D, bool BlankWhenZero, bool Brackets, bool Plus, bool Trim, Extended Value);
+QString FormatFixed(const TFormatSettings& S, int D, bool BlankWhenZero, bool Brackets, bool Plus, bool Trim,
+                    double Value);
+QString FormatFixed(const TFormatSettings& S, int D, bool BlankWhenZero, bool Brackets, bool Plus, bool Trim,
+                    Extended Value);
 
 QString FormatFixedGrouped(const TFormatSettings& S, int D, bool BlankWhenZero, bool Lakh, bool Brackets, bool Plus,
                            bool Trim, double Value);
@@ -88,8 +90,8 @@ public:
     void DoubleToStrings(double Value, double Factor, QString& Str1, QString& Str2) const;
     void DoubleToStrings(double Value, double Factor1, double Factor2, QString& Str1, QString& Str2,
                          QString& Str3) const;
-    void DoubleToStrings(double Value, double Factor1, double Factor2, double Factor3, QString& Str1,
-                         QString& Str2, QString& Str3, QString& Str4) const;
+    void DoubleToStrings(double Value, double Factor1, double Factor2, double Factor3, QString& Str1, QString& Str2,
+                         QString& Str3, QString& Str4) const;
 
 private:
     QStringList Split(double Value, std::span<const double> Factors) const;

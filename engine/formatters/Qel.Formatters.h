@@ -73,7 +73,10 @@ public:
     void SetLongTimeFormat(const QString& Value) { SetField(&TFormatSettings::LongTimeFormat, Value); }
     void SetThousandSeparator(QChar Value) { SetField(&TFormatSettings::ThousandSeparator, Value); }
     void SetDecimalSeparator(QChar Value) { SetField(&TFormatSettings::DecimalSeparator, Value); }
-    void SetTwoDigitYearCenturyWindow(std::uint16_t Value) { SetField(&TFormatSettings::TwoDigitYearCenturyWindow, Value); }
+    void SetTwoDigitYearCenturyWindow(std::uint16_t Value)
+    {
+        SetField(&TFormatSettings::TwoDigitYearCenturyWindow, Value);
+    }
     void SetNegCurrFormat(std::uint8_t Value) { SetField(&TFormatSettings::NegCurrFormat, Value); }
 
 private:

@@ -43,10 +43,7 @@ QString WithSeparator(const QString& Folder)
     return Folder + QLatin1Char('/');
 }
 
-QString UserFolder(QStandardPaths::StandardLocation Location)
-{
-    return QStandardPaths::writableLocation(Location);
-}
+QString UserFolder(QStandardPaths::StandardLocation Location) { return QStandardPaths::writableLocation(Location); }
 
 // The system-wide folder of an XDG location: the first listed folder that is not the user's own,
 // else the base-directory default.
@@ -539,28 +536,28 @@ void TQelStoreCtrl::OpenStorage()
     CloseStorage();
     if (FOpened) return;
     switch (FStorageType) {
-    case stNone:
-        break;
-    case stRegistry:
-        if (FRegPath.isEmpty() || FRegSection.isEmpty()) break;
-        FRegIni = OpenRegistry(ExpandUserMacro(FRegPath));
-        FSection = ExpandUserMacro(FRegSection);
-        FOpened = true;
-        break;
-    case stIniFile:
-    case stBufferedIniFile:
-        if (FIniFile.isEmpty() || FIniSection.isEmpty()) break;
-        if (FStorageType == stBufferedIniFile && FIni) break;
-        {
-            const QString Path = IniFilePath(FIniFile);
-            MakeFolder(Path);
-            FIni = std::make_unique<TQelIniFile>(Path);
-            FIni->Load();
-        }
-        FIniBuffered = FStorageType == stBufferedIniFile;
-        FSection = ExpandUserMacro(FIniSection);
-        FOpened = true;
-        break;
+        case stNone:
+            break;
+        case stRegistry:
+            if (FRegPath.isEmpty() || FRegSection.isEmpty()) break;
+            FRegIni = OpenRegistry(ExpandUserMacro(FRegPath));
+            FSection = ExpandUserMacro(FRegSection);
+            FOpened = true;
+            break;
+        case stIniFile:
+        case stBufferedIniFile:
+            if (FIniFile.isEmpty() || FIniSection.isEmpty()) break;
+            if (FStorageType == stBufferedIniFile && FIni) break;
+            {
+                const QString Path = IniFilePath(FIniFile);
+                MakeFolder(Path);
+                FIni = std::make_unique<TQelIniFile>(Path);
+                FIni->Load();
+            }
+            FIniBuffered = FStorageType == stBufferedIniFile;
+            FSection = ExpandUserMacro(FIniSection);
+            FOpened = true;
+            break;
     }
 }
 

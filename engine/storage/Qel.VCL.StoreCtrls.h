@@ -73,9 +73,9 @@ public:
 
 private:
     struct TLine {
-        QString Name;   // empty for a line that is not a value
+        QString Name;  // empty for a line that is not a value
         QString Value;
-        QString Raw;    // the line as read, for a line that is not a value
+        QString Raw;  // the line as read, for a line that is not a value
         bool IsValue = false;
     };
     struct TSection {

@@ -117,7 +117,8 @@ TEST_F(LookTest, ButtonsWearTheStylesFaceAndTheDefaultButtonItsSelectionFrame)
         const TTMSStyleColors& S = TMSStyleColors(Style);
         const QImage Face = Plain->grab().toImage();
         // Left of the caption, halfway down: the face between the gradient's two colours.
-        EXPECT_TRUE(Between(Face.pixelColor(6, 15), S.Button, S.ButtonBottom)) << qPrintable(Face.pixelColor(6, 15).name());
+        EXPECT_TRUE(Between(Face.pixelColor(6, 15), S.Button, S.ButtonBottom))
+            << qPrintable(Face.pixelColor(6, 15).name());
         EXPECT_EQ(Face.pixelColor(0, 15).rgb(), S.Border.rgb());
         const QImage Framed = Default->grab().toImage();
         // (The selection colour, darkened or lightened where it would not stand out from the panel.)
@@ -197,7 +198,11 @@ TEST_F(LookTest, TheNextToolTipWaitsTheShortPauseAndATipGoesAfterTheHidePause)
     ASSERT_NE(ToolTipLabel(), nullptr);
     AskForToolTip(Second);  // follows a shown tip: only after the short pause
     EXPECT_EQ(ToolTipLabel()->text(), "<qt><p style=\"white-space:nowrap\">First</p></qt>");
-    EXPECT_TRUE(QTest::qWaitFor([] { return ToolTipLabel() && ToolTipLabel()->text() == "<qt><p style=\"white-space:nowrap\">Second</p></qt>"; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] {
+            return ToolTipLabel() && ToolTipLabel()->text() == "<qt><p style=\"white-space:nowrap\">Second</p></qt>";
+        },
+        3000));
     EXPECT_TRUE(QTest::qWaitFor([] { return ToolTipLabel() == nullptr; }, 5000));
 }
 

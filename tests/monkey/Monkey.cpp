@@ -349,33 +349,74 @@ QString PreferenceDifferences(const TPreferences& Saved, const TPreferences& Rea
             return QString::number(V);
         }
     };
-#define MONKEY_DIFF(Field) \
-    if (!(Saved.Field == Read.Field)) Out << QStringLiteral(#Field ": %1 -> %2").arg(Show(Saved.Field), Show(Read.Field));
-    MONKEY_DIFF(Language) MONKEY_DIFF(HintState) MONKEY_DIFF(HintPause) MONKEY_DIFF(HintHidePause)
-    MONKEY_DIFF(HintShortPause) MONKEY_DIFF(ModulesCollapsed) MONKEY_DIFF(HideMCM) MONKEY_DIFF(ShowAbbrev)
-    MONKEY_DIFF(ShowFactor) MONKEY_DIFF(InchFractions) MONKEY_DIFF(WindowState) MONKEY_DIFF(WindowLeft)
-    MONKEY_DIFF(WindowTop) MONKEY_DIFF(WindowWidth) MONKEY_DIFF(WindowHeight) MONKEY_DIFF(WindowStyle)
-    MONKEY_DIFF(FontName) MONKEY_DIFF(FontSize) MONKEY_DIFF(NavBarSplitter) MONKEY_DIFF(FavBarSplitter)
-    MONKEY_DIFF(ReadOnlyColor) MONKEY_DIFF(FocusColor) MONKEY_DIFF(HotColor) MONKEY_DIFF(MeasurementsIndex)
-    MONKEY_DIFF(FromListIndex) MONKEY_DIFF(ToListIndex) MONKEY_DIFF(UseRadians) MONKEY_DIFF(PrefixFunctions)
-    MONKEY_DIFF(Precedence) MONKEY_DIFF(DMSLeadingZeroes) MONKEY_DIFF(PrinterFont) MONKEY_DIFF(PrinterFontSize)
-    MONKEY_DIFF(MarginTop) MONKEY_DIFF(MarginBottom) MONKEY_DIFF(MarginLeft) MONKEY_DIFF(HideLog)
-    MONKEY_DIFF(LogLines) MONKEY_DIFF(UpdateCheck) MONKEY_DIFF(LastUpdate) MONKEY_DIFF(BrowserDefault)
-    MONKEY_DIFF(UseProxy) MONKEY_DIFF(ProxyName) MONKEY_DIFF(ProxyUser)
-    MONKEY_DIFF(ProxyPort) MONKEY_DIFF(DefaultFontName) MONKEY_DIFF(DefaultFontSize) MONKEY_DIFF(ScrambleKey)
+#define MONKEY_DIFF(Field)                                                                       \
+    do {                                                                                         \
+        if (!(Saved.Field == Read.Field))                                                        \
+            Out << QStringLiteral(#Field ": %1 -> %2").arg(Show(Saved.Field), Show(Read.Field)); \
+    } while (false)
+    MONKEY_DIFF(Language);
+    MONKEY_DIFF(HintState);
+    MONKEY_DIFF(HintPause);
+    MONKEY_DIFF(HintHidePause);
+    MONKEY_DIFF(HintShortPause);
+    MONKEY_DIFF(ModulesCollapsed);
+    MONKEY_DIFF(HideMCM);
+    MONKEY_DIFF(ShowAbbrev);
+    MONKEY_DIFF(ShowFactor);
+    MONKEY_DIFF(InchFractions);
+    MONKEY_DIFF(WindowState);
+    MONKEY_DIFF(WindowLeft);
+    MONKEY_DIFF(WindowTop);
+    MONKEY_DIFF(WindowWidth);
+    MONKEY_DIFF(WindowHeight);
+    MONKEY_DIFF(WindowStyle);
+    MONKEY_DIFF(FontName);
+    MONKEY_DIFF(FontSize);
+    MONKEY_DIFF(NavBarSplitter);
+    MONKEY_DIFF(FavBarSplitter);
+    MONKEY_DIFF(ReadOnlyColor);
+    MONKEY_DIFF(FocusColor);
+    MONKEY_DIFF(HotColor);
+    MONKEY_DIFF(MeasurementsIndex);
+    MONKEY_DIFF(FromListIndex);
+    MONKEY_DIFF(ToListIndex);
+    MONKEY_DIFF(UseRadians);
+    MONKEY_DIFF(PrefixFunctions);
+    MONKEY_DIFF(Precedence);
+    MONKEY_DIFF(DMSLeadingZeroes);
+    MONKEY_DIFF(PrinterFont);
+    MONKEY_DIFF(PrinterFontSize);
+    MONKEY_DIFF(MarginTop);
+    MONKEY_DIFF(MarginBottom);
+    MONKEY_DIFF(MarginLeft);
+    MONKEY_DIFF(HideLog);
+    MONKEY_DIFF(LogLines);
+    MONKEY_DIFF(UpdateCheck);
+    MONKEY_DIFF(LastUpdate);
+    MONKEY_DIFF(BrowserDefault);
+    MONKEY_DIFF(UseProxy);
+    MONKEY_DIFF(ProxyName);
+    MONKEY_DIFF(ProxyUser);
+    MONKEY_DIFF(ProxyPort);
+    MONKEY_DIFF(DefaultFontName);
+    MONKEY_DIFF(DefaultFontSize);
+    MONKEY_DIFF(ScrambleKey);
 #undef MONKEY_DIFF
     // A password is never printed, even a random one: only where it changed.
     if (Saved.ProxyPassword != Read.ProxyPassword) {
         QStringList At;
         for (qsizetype I = 0; I < std::max(Saved.ProxyPassword.size(), Read.ProxyPassword.size()); ++I)
-            if (QStringView(Saved.ProxyPassword).mid(I, 1) != QStringView(Read.ProxyPassword).mid(I, 1)) At << QString::number(I);
+            if (QStringView(Saved.ProxyPassword).mid(I, 1) != QStringView(Read.ProxyPassword).mid(I, 1))
+                At << QString::number(I);
         Out << QStringLiteral("ProxyPassword: length %1 -> %2, characters %3 changed")
-                   .arg(Saved.ProxyPassword.size()).arg(Read.ProxyPassword.size()).arg(At.join(','));
+                   .arg(Saved.ProxyPassword.size())
+                   .arg(Read.ProxyPassword.size())
+                   .arg(At.join(','));
     }
     return Out.isEmpty() ? QStringLiteral("a value not compared field by field") : Out.join(QStringLiteral("; "));
 }
 
-} // namespace
+}  // namespace
 
 void TMonkey::Stop()
 {
@@ -410,7 +451,8 @@ void TMonkey::Stop()
     Read.HintFontName = Saved.HintFontName;
     Read.HintFontSize = Saved.HintFontSize;
     if (!(Read == Saved))
-        Fault(QStringLiteral("the settings file did not read back as it was saved (%1)").arg(PreferenceDifferences(Saved, Read)));
+        Fault(QStringLiteral("the settings file did not read back as it was saved (%1)")
+                  .arg(PreferenceDifferences(Saved, Read)));
 }
 
 QWidget* TMonkey::TargetWindow() { return FTarget->Window ? FTarget->Window(*this) : FForm.get(); }

@@ -187,8 +187,8 @@ const TRange IntRanges[] = {
 // negative number) or one of the two values of their own, "none" and "default".
 bool IsColour(qint64 V)
 {
-    return (V >= 0 && V <= 0xFFFFFF) || (V < 0 && V >= -0x1000000 && (V & 0xFF000000) == 0xFF000000) ||
-           V == clNone || V == clDefault;
+    return (V >= 0 && V <= 0xFFFFFF) || (V < 0 && V >= -0x1000000 && (V & 0xFF000000) == 0xFF000000) || V == clNone ||
+           V == clDefault;
 }
 
 }  // namespace

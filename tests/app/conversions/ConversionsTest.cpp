@@ -543,8 +543,8 @@ TEST_F(ConversionsTest, TemperatureHelpPageExplainsTheScalesInTheNumberFormat)
     THelpForm* Help = ShowHelpTopic(MeasurementHelpTopic(ectTemperature));
     const QString Text = Help->Browser()->toPlainText();
     EXPECT_TRUE(Text.contains("no single factor")) << Text.toStdString();
-    for (const char* Shown : {"Absolute zero", "Water freezes", "1 degree in K", "-273.1500", "491.6700",
-                              "671.6700", "0.5556", "0.6667", "1.2500", "No. is the unit's number"})
+    for (const char* Shown : {"Absolute zero", "Water freezes", "1 degree in K", "-273.1500", "491.6700", "671.6700",
+                              "0.5556", "0.6667", "1.2500", "No. is the unit's number"})
         EXPECT_TRUE(Text.contains(Shown)) << Shown;
     EXPECT_FALSE(Text.contains("0.55555555")) << Text.toStdString();
     if (qEnvironmentVariableIsSet("MESURIO_SHOTS")) {

@@ -451,9 +451,10 @@ TEST_F(PreferenceWindowsTest, ProxyTextsKeepOnlyWhatTheSettingsFileGivesBack)
         {"plain password", W.ProxyPassword(), QStringLiteral("Pa ss=wörd!"), QStringLiteral("Pa ss=wörd!")},
         {"password ending in a blank", W.ProxyPassword(), QStringLiteral("hunter2 "), QStringLiteral("Pa ss=wörd!")},
         {"password ending in a line break", W.ProxyPassword(), QStringLiteral("abcd\n"), QStringLiteral("Pa ss=wörd!")},
-        {"password with a broken character", W.ProxyPassword(), QStringLiteral("ab") + QChar(0xD800) + QStringLiteral("cd"),
-         QStringLiteral("Pa ss=wörd!")},
-        {"password with a line break inside (scrambled, it is kept)", W.ProxyPassword(), QStringLiteral("ab\ncd"), QStringLiteral("ab\ncd")},
+        {"password with a broken character", W.ProxyPassword(),
+         QStringLiteral("ab") + QChar(0xD800) + QStringLiteral("cd"), QStringLiteral("Pa ss=wörd!")},
+        {"password with a line break inside (scrambled, it is kept)", W.ProxyPassword(), QStringLiteral("ab\ncd"),
+         QStringLiteral("ab\ncd")},
         {"user in blanks", W.ProxyUser(), QStringLiteral("  Jane Doe\t"), QStringLiteral("Jane Doe")},
         {"name with a tab inside", W.ProxyName(), QStringLiteral("proxy\t.example"), QStringLiteral("proxy\t.example")},
     };

@@ -187,11 +187,16 @@ TEST_F(MainFormTest, KeysWithOtherModifiersDoNothing)
 {
     TMainForm& Form = Start();
     const std::pair<Qt::Key, Qt::KeyboardModifiers> Keys[] = {
-        {Qt::Key_F2, Qt::ControlModifier | Qt::AltModifier},  {Qt::Key_M, Qt::AltModifier | Qt::ShiftModifier},
-        {Qt::Key_I, Qt::ControlModifier | Qt::AltModifier},   {Qt::Key_O, Qt::ControlModifier},
-        {Qt::Key_S, Qt::MetaModifier | Qt::AltModifier},      {Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier},
-        {Qt::Key_F10, Qt::ShiftModifier},                     {Qt::Key_F10, Qt::ControlModifier},
-        {Qt::Key_U, Qt::NoModifier},                          {Qt::Key_F1, Qt::ShiftModifier | Qt::AltModifier},
+        {Qt::Key_F2, Qt::ControlModifier | Qt::AltModifier},
+        {Qt::Key_M, Qt::AltModifier | Qt::ShiftModifier},
+        {Qt::Key_I, Qt::ControlModifier | Qt::AltModifier},
+        {Qt::Key_O, Qt::ControlModifier},
+        {Qt::Key_S, Qt::MetaModifier | Qt::AltModifier},
+        {Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier},
+        {Qt::Key_F10, Qt::ShiftModifier},
+        {Qt::Key_F10, Qt::ControlModifier},
+        {Qt::Key_U, Qt::NoModifier},
+        {Qt::Key_F1, Qt::ShiftModifier | Qt::AltModifier},
     };
     for (const auto& [Key, Mods] : Keys) {
         SCOPED_TRACE(QKeySequence(Key | Mods).toString().toStdString());

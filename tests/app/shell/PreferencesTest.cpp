@@ -16,26 +16,97 @@
 
 namespace {
 
-const QStringList MeasurementNames = {
-    "Temperature", "Distance (Length)", "Mass", "Area", "Volume", "Velocity", "Acceleration", "Force", "Energy",
-    "Power", "Pressure", "Fuel Consumption", "Flow (Liquid)", "Flow (Mass)", "Torque", "Radioactivity",
-    "Radiation Absorption", "Radiation Dose", "Angle", "Quantity", "Illumination (Brightness)",
-    "Luminous Intensity", "Luminance", "Luminous Flux", "Angular Velocity", "Angular Acceleration", "Density",
-    "Time", "Computer Storage", "Data Rate", "Viscosity (Dynamic)", "Viscosity (Kinematic)", "Electric Charge",
-    "Electric Current", "Magnetic Flux", "Magnetic Flux Density", "Thermal Conductivity"};
+const QStringList MeasurementNames = {"Temperature",
+                                      "Distance (Length)",
+                                      "Mass",
+                                      "Area",
+                                      "Volume",
+                                      "Velocity",
+                                      "Acceleration",
+                                      "Force",
+                                      "Energy",
+                                      "Power",
+                                      "Pressure",
+                                      "Fuel Consumption",
+                                      "Flow (Liquid)",
+                                      "Flow (Mass)",
+                                      "Torque",
+                                      "Radioactivity",
+                                      "Radiation Absorption",
+                                      "Radiation Dose",
+                                      "Angle",
+                                      "Quantity",
+                                      "Illumination (Brightness)",
+                                      "Luminous Intensity",
+                                      "Luminance",
+                                      "Luminous Flux",
+                                      "Angular Velocity",
+                                      "Angular Acceleration",
+                                      "Density",
+                                      "Time",
+                                      "Computer Storage",
+                                      "Data Rate",
+                                      "Viscosity (Dynamic)",
+                                      "Viscosity (Kinematic)",
+                                      "Electric Charge",
+                                      "Electric Current",
+                                      "Magnetic Flux",
+                                      "Magnetic Flux Density",
+                                      "Thermal Conductivity"};
 
 // The section "Defaults" of a first run, in the order it is written.
-const QStringList FirstRunDefaults = {
-    "Language=0", "Hint State=1", "Hint Pause=500", "Hint Hide Pause=2500", "Hint Short Pause=50",
-    "Modules Collapsed=0", "Hide MCM=0", "Show Abbrev=1", "Show Factor=1", "Inch Fractions=0", "Window State=0", "Window Left=0", "Window Top=0",
-    "Window Width=0", "Window Height=0", "Window Style=0", "Font=Test Sans", "FontSize=9", "NavBar Splitter=4",
-    "FavBar Splitter=1", "Read Only Color=16777200", "On Focus Color=14745599", "Hot Color=13959039",
-    "Measurements Index=0", "From List Index=0", "To List Index=0", "Decimal Places=4", "Use Radians=0",
-    "Trim Trailing Zeroes=0", "Leading Zeroes=0", "Show Thousands=1", "Lakh Formatting=0", "Prefix Functions=1",
-    "Precedence=1", "SciMax=1000000000.000000000000000", "SciMin=0.000000100000000", "DMS Leading Zeroes=0", "Printer Font=Arial",
-    "Printer FontSize=10", "Margin Top=50", "Margin Bottom=50", "Margin Left=50", "Hide Log=0", "Log Lines=4",
-    "Update Check=0", "Last Update=18991230", "Browser Default=1", "UseProxy=0", "Proxy Name=", "Proxy User=",
-    "Proxy Password=", "Proxy Port=8080"};
+const QStringList FirstRunDefaults = {"Language=0",
+                                      "Hint State=1",
+                                      "Hint Pause=500",
+                                      "Hint Hide Pause=2500",
+                                      "Hint Short Pause=50",
+                                      "Modules Collapsed=0",
+                                      "Hide MCM=0",
+                                      "Show Abbrev=1",
+                                      "Show Factor=1",
+                                      "Inch Fractions=0",
+                                      "Window State=0",
+                                      "Window Left=0",
+                                      "Window Top=0",
+                                      "Window Width=0",
+                                      "Window Height=0",
+                                      "Window Style=0",
+                                      "Font=Test Sans",
+                                      "FontSize=9",
+                                      "NavBar Splitter=4",
+                                      "FavBar Splitter=1",
+                                      "Read Only Color=16777200",
+                                      "On Focus Color=14745599",
+                                      "Hot Color=13959039",
+                                      "Measurements Index=0",
+                                      "From List Index=0",
+                                      "To List Index=0",
+                                      "Decimal Places=4",
+                                      "Use Radians=0",
+                                      "Trim Trailing Zeroes=0",
+                                      "Leading Zeroes=0",
+                                      "Show Thousands=1",
+                                      "Lakh Formatting=0",
+                                      "Prefix Functions=1",
+                                      "Precedence=1",
+                                      "SciMax=1000000000.000000000000000",
+                                      "SciMin=0.000000100000000",
+                                      "DMS Leading Zeroes=0",
+                                      "Printer Font=Arial",
+                                      "Printer FontSize=10",
+                                      "Margin Top=50",
+                                      "Margin Bottom=50",
+                                      "Margin Left=50",
+                                      "Hide Log=0",
+                                      "Log Lines=4",
+                                      "Update Check=0",
+                                      "Last Update=18991230",
+                                      "Browser Default=1",
+                                      "UseProxy=0",
+                                      "Proxy Name=",
+                                      "Proxy User=",
+                                      "Proxy Password=",
+                                      "Proxy Port=8080"};
 
 unsigned ModeOf(const QString& Path)
 {
@@ -232,18 +303,19 @@ TEST_F(PreferencesTest, StoredFormsAreReadAsTheFileMeansThem)
     Preferences().ProxyPort = 1080;
     Preferences().PrefixFunctions = false;
     Preferences().Precedence = false;
-    GivenFile("[Defaults]\n"
-              "Language=5\n"
-              "Hint State=7\n"
-              "Window State=258\n"
-              "Proxy Port=abc\n"
-              "Last Update=20240131\n"
-              "SciMin=1e-5\n"
-              "Decimal Places=300\n"
-              "Lakh Formatting=1\n"
-              "[Hidden]\n"
-              "Temperature=01\n"
-              "Distance (Length)=\n");
+    GivenFile(
+        "[Defaults]\n"
+        "Language=5\n"
+        "Hint State=7\n"
+        "Window State=258\n"
+        "Proxy Port=abc\n"
+        "Last Update=20240131\n"
+        "SciMin=1e-5\n"
+        "Decimal Places=300\n"
+        "Lakh Formatting=1\n"
+        "[Hidden]\n"
+        "Temperature=01\n"
+        "Distance (Length)=\n");
     TQelTableConversion* Distance = DM->Converter()->ConversionClass(ectDistance);
     ASSERT_NE(Distance, nullptr);
     Distance->SetHidden(2, true);
@@ -261,7 +333,8 @@ TEST_F(PreferencesTest, StoredFormsAreReadAsTheFileMeansThem)
     EXPECT_TRUE(Float().LakhFormatting());
     EXPECT_EQ(P.CalcDecimalPlaces, 255);
     const TQelTableConversion* Temperature = DM->Converter()->ConversionClass(ectTemperature);
-    EXPECT_EQ(Temperature->GetHiddenStatusAsStr(), QStringLiteral("01") + QString(Temperature->GetNoUnits() - 2, QLatin1Char('0')));
+    EXPECT_EQ(Temperature->GetHiddenStatusAsStr(),
+              QStringLiteral("01") + QString(Temperature->GetNoUnits() - 2, QLatin1Char('0')));
     EXPECT_TRUE(Distance->GetHidden(2));  // an empty text leaves the hidden units as they are
 
     SavePreferences(*DM);
@@ -390,10 +463,10 @@ TEST_F(PreferencesTest, WindowStyleIndexGivesItsVisualStyleAndAnyOtherGivesTheFa
         int Index;
         TTMSStyle Style;
     } Cases[] = {
-        {0, tsOffice2010Blue},       {1, tsOffice2003Blue},   {2, tsWindowsVista},   {3, tsWindows7},
-        {4, tsOffice2003Silver},     {5, tsOffice2003Olive},  {6, tsOffice2007Luna}, {7, tsOffice2007Obsidian},
-        {8, tsOffice2010Black},      {9, tsWindows8},         {10, tsWindowsXP},     {-1, tsOffice2010Blue},
-        {11, tsOffice2010Blue},      {1000, tsOffice2010Blue},
+        {0, tsOffice2010Blue},   {1, tsOffice2003Blue},    {2, tsWindowsVista},   {3, tsWindows7},
+        {4, tsOffice2003Silver}, {5, tsOffice2003Olive},   {6, tsOffice2007Luna}, {7, tsOffice2007Obsidian},
+        {8, tsOffice2010Black},  {9, tsWindows8},          {10, tsWindowsXP},     {-1, tsOffice2010Blue},
+        {11, tsOffice2010Blue},  {1000, tsOffice2010Blue},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Index);
@@ -405,10 +478,11 @@ TEST_F(PreferencesTest, ColourPreferencesFeedTheSharedUIControlWhichTracksTheMou
 {
     ASSERT_NE(DM->DefUICtrl(), nullptr);
     EXPECT_TRUE(DM->DefUICtrl()->ColorSettings().ShowHotTracking());
-    GivenFile("[Defaults]\n"
-              "Read Only Color=16711680\n"
-              "On Focus Color=65280\n"
-              "Hot Color=255\n");
+    GivenFile(
+        "[Defaults]\n"
+        "Read Only Color=16711680\n"
+        "On Focus Color=65280\n"
+        "Hot Color=255\n");
     LoadPreferences(*DM);
     const TQelColorSection& Colors = DM->DefUICtrl()->ColorSettings();
     EXPECT_EQ(Colors.ReadOnlyColor(), 16711680);

@@ -264,8 +264,8 @@ TEST_F(ShapeCalcTest, ResultsBeyondTheDoubleRangeAreRefused)
     const struct {
         int Module;
         const char* Typed;
-    } Cases[] = {{mnCircleCalc, "1e200"}, {mnCircleCalc, "1e300"}, {mnCircleCalc, "1e300 x 1e300"},
-                 {mnSphereCalc, "1e103"}};
+    } Cases[] = {
+        {mnCircleCalc, "1e200"}, {mnCircleCalc, "1e300"}, {mnCircleCalc, "1e300 x 1e300"}, {mnSphereCalc, "1e103"}};
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Typed);
         TShapeCalcForm* Tool = Show(C.Module);

@@ -169,7 +169,8 @@ TEST_F(ToolTablesTest, CtrlCCopiesTheSelectedGaugeRow)
     EXPECT_TRUE(AWG->AWGGrid()->hasFocus());
     Press(*Form, Qt::Key_Down);
     Press(*Form, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("37 AWG ")) << QApplication::clipboard()->text().toStdString();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("37 AWG "))
+        << QApplication::clipboard()->text().toStdString();
     // With another modifier as well the key is not Ctrl+C.
     QApplication::clipboard()->clear();
     Press(*Form, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);

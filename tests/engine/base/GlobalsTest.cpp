@@ -39,9 +39,9 @@ TEST(RelativeComparison, DoubleCases)
 
 TEST(RelativeComparison, ToleranceRules)
 {
-    EXPECT_DOUBLE_EQ(ToleranceOf(2.0, 4.0, 1e-13), 2e-13);     // smaller magnitude
-    EXPECT_DOUBLE_EQ(ToleranceOf(0.0, -5.0, 1e-13), 0.5);      // a tenth of the non-zero one
-    EXPECT_DOUBLE_EQ(ToleranceOf(0.0, 0.0, -1e-13), 1e-13);    // |Epsilon|
+    EXPECT_DOUBLE_EQ(ToleranceOf(2.0, 4.0, 1e-13), 2e-13);   // smaller magnitude
+    EXPECT_DOUBLE_EQ(ToleranceOf(0.0, -5.0, 1e-13), 0.5);    // a tenth of the non-zero one
+    EXPECT_DOUBLE_EQ(ToleranceOf(0.0, 0.0, -1e-13), 1e-13);  // |Epsilon|
     // The extended version resolves what a double cannot.
     const Extended One = 1.0L;
     EXPECT_TRUE(DiffersWithin(One + 1e-17L, One, 1e-18L));
@@ -96,9 +96,11 @@ TEST(GlobalTexts, DefaultLanguageAndFallback)
 // --- Text tables ----------------------------------------------------------------------------
 
 const TQelText Names[] = {
-    {1, elEnglishInt, "Celsius"},      {1, elChineseSimplified, "摄氏度"}, {2, elEnglishInt, "Metres"},
-    {2, elEnglishUS, "Meters"},        {3, elEnglishInt, "Barleycorns"}, {4, elEnglishInt, ""},
-    {4, elGerman, "Nur Deutsch"},      {5, elGerman, ""},                {5, elEnglishInt, "Fallback"},
+    {1, elEnglishInt, "Celsius"},     {1, elChineseSimplified, "摄氏度"},
+    {2, elEnglishInt, "Metres"},      {2, elEnglishUS, "Meters"},
+    {3, elEnglishInt, "Barleycorns"}, {4, elEnglishInt, ""},
+    {4, elGerman, "Nur Deutsch"},     {5, elGerman, ""},
+    {5, elEnglishInt, "Fallback"},
 };
 const TQelText Abbrevs[] = {{1, elEnglishInt, "°C"}, {2, elEnglishInt, "m"}, {3, elEnglishInt, ""}};
 

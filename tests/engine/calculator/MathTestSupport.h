@@ -29,7 +29,8 @@ inline std::string MathErrorOf(const std::function<void()>& F)
 inline ::testing::AssertionResult CloseTo(long double Actual, long double Expected, long double Relative)
 {
     const long double Diff = std::fabs(Actual - Expected);
-    if (Diff <= Relative * std::fabs(Expected) || (Expected == 0 && Diff <= Relative)) return ::testing::AssertionSuccess();
+    if (Diff <= Relative * std::fabs(Expected) || (Expected == 0 && Diff <= Relative))
+        return ::testing::AssertionSuccess();
     char Buffer[160];
     std::snprintf(Buffer, sizeof Buffer, "%.21Lg differs from %.21Lg by %.3Lg (relative %.3Lg)", Actual, Expected, Diff,
                   Expected != 0 ? Diff / std::fabs(Expected) : Diff);

@@ -83,8 +83,8 @@ TEST(MathGamma, MainValues)
 // series range above it, up to the edge of the double range.
 TEST(MathGamma, AgreesWithThePlatformAcrossTheRange)
 {
-    for (double X : {-170.5, -20.25, -7.75, -3.3, -1.5, -0.999, -0.1, -1e-10, 1e-10, 0.1, 0.999, 1.5, 2.5, 3.3, 9.9,
-                     10.1, 20.0, 57.5, 100.0, 170.5}) {
+    for (double X : {-170.5, -20.25, -7.75, -3.3, -1.5, -0.999, -0.1, -1e-10, 1e-10, 0.1,
+                     0.999,  1.5,    2.5,   3.3,  9.9,  10.1,   20.0, 57.5,   100.0, 170.5}) {
         SCOPED_TRACE(X);
         EXPECT_TRUE(CloseTo(MathGamma(X), std::tgamma(X), 3e-14L));
         EXPECT_TRUE(CloseTo(MathRecipGamma(X), 1 / std::tgamma(X), 3e-14L));

@@ -16,16 +16,16 @@ TEST(MathRounding, FloorAndCeilingSnapToWholeNumbersWithinTheTolerance)
         long double X;
         std::int64_t Floor, Ceiling;
     } Cases[] = {
-        {2.9999999999999996L, 3, 3},       // within 1e-15 of 3
+        {2.9999999999999996L, 3, 3},  // within 1e-15 of 3
         {3.0000000000000004L, 3, 3},
         {-2.9999999999999996L, -3, -3},
         {2.5L, 2, 3},
         {-2.5L, -3, -2},
         {2.1L, 2, 3},
         {2.0000000000000004L, 2, 2},
-        {2.999999999999L, 2, 3},           // a true fraction, far outside the tolerance
+        {2.999999999999L, 2, 3},  // a true fraction, far outside the tolerance
         {0, 0, 0},
-        {-1e-20L, -1, 0},                  // a change from zero always counts
+        {-1e-20L, -1, 0},  // a change from zero always counts
         {1e-20L, 0, 1},
         {-7, -7, -7},
         // From 1e15 on the tolerance spans a whole unit: whole numbers still stay themselves.
@@ -103,7 +103,7 @@ TEST(MathPower, IntegerPowersComeOutExact)
         {1000001, 1.0000000000000000001L, 1},  // within tolerance of one: exactly one
         {7, -0.9999999999999999999L, -1},
         {8, -0.9999999999999999999L, 1},
-        {-2147483647 - 1, 2, 0},              // the reciprocal of an overflowing product underflows
+        {-2147483647 - 1, 2, 0},  // the reciprocal of an overflowing product underflows
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(testing::Message() << C.N << " " << static_cast<double>(C.Base));
@@ -207,9 +207,8 @@ TEST(MathTrigonometry, ArcTan2CoversEveryQuadrantAndAxis)
     const struct {
         double X, Y, Expected;
     } Cases[] = {
-        {1, 1, P / 4},       {-1, 1, 3 * P / 4}, {-1, -1, -3 * P / 4}, {1, -1, -P / 4},
-        {2, 0, 0},           {-2, 0, P},         {0, 3, P / 2},         {0, -3, -P / 2},
-        {0, 0, 0},           {1e-300, 1e300, P / 2},
+        {1, 1, P / 4}, {-1, 1, 3 * P / 4}, {-1, -1, -3 * P / 4}, {1, -1, -P / 4}, {2, 0, 0},
+        {-2, 0, P},    {0, 3, P / 2},      {0, -3, -P / 2},      {0, 0, 0},       {1e-300, 1e300, P / 2},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(testing::Message() << C.X << ", " << C.Y);
@@ -244,10 +243,9 @@ TEST(MathAngleModes, RightAnglesGiveExactValues)
         TQelAngleMode Mode;
         long double X, Sin, Cos;
     } Cases[] = {
-        {amDegrees, 0, 0, 1},       {amDegrees, 90, 1, 0},     {amDegrees, 180, 0, -1},
-        {amDegrees, 270, -1, 0},    {amDegrees, 360, 0, 1},    {amDegrees, -90, -1, 0},
-        {amDegrees, 540, 0, -1},    {amDegrees, 3600090, 1, 0}, {amGradiants, 100, 1, 0},
-        {amGradiants, 200, 0, -1},  {amGradiants, -300, 1, 0},
+        {amDegrees, 0, 0, 1},     {amDegrees, 90, 1, 0},     {amDegrees, 180, 0, -1},   {amDegrees, 270, -1, 0},
+        {amDegrees, 360, 0, 1},   {amDegrees, -90, -1, 0},   {amDegrees, 540, 0, -1},   {amDegrees, 3600090, 1, 0},
+        {amGradiants, 100, 1, 0}, {amGradiants, 200, 0, -1}, {amGradiants, -300, 1, 0},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(testing::Message() << int(C.Mode) << " " << double(C.X));

@@ -52,29 +52,29 @@ TEST_F(CalcEngineTest, TypingBuildsTheEntryShownOnTheDisplay)
         const char* Display;
         Extended Value;
     } Cases[] = {
-        {"0 0 7", "7", 7},                    // no leading zeros
+        {"0 0 7", "7", 7},  // no leading zeros
         {"- 0", "-0", 0},
         {"- 0 0", "-0", 0},
-        {"1 . 5 . 2", "1.52", 1.52L},         // a second separator is ignored
+        {"1 . 5 . 2", "1.52", 1.52L},  // a second separator is ignored
         {". 5", "0.5", 0.5L},
         {"1 2 .", "12.", 12},
-        {"1 2 bs bs", "", 0},                 // backspacing everything leaves an empty text
-        {"- -", "", 0},                       // minus twice removes the sign
+        {"1 2 bs bs", "", 0},  // backspacing everything leaves an empty text
+        {"- -", "", 0},        // minus twice removes the sign
         {"-", "-", 0},
         {"exp", "E", 0},
         {"2 exp", "2E", 2},
-        {"2 exp exp 3", "2E3", 2000},         // a second exponent key is ignored
+        {"2 exp exp 3", "2E3", 2000},  // a second exponent key is ignored
         {"2 exp - 3", "2E-3", 0.002L},
         {"1 exp 2 +/-", "1E-2", 0.01L},
         {"1 exp 2 +/- +/-", "1E2", 100},
-        {"1 exp +/-", "1E-", 1},              // a sign without exponent digits is 1E-0, not -1
+        {"1 exp +/-", "1E-", 1},  // a sign without exponent digits is 1E-0, not -1
         {"2 exp -", "2E-", 2},
         {"- 2 exp -", "-2E-", -2},
         {"5 +/-", "-5", -5},
         {"5 +/- +/-", "5", 5},
         {"0 +/-", "-", 0},
         {"1 , 2 3 4 . 5", "1,234.5", 1234.5L},
-        {", 1", "1", 1},                      // no separator on an empty entry
+        {", 1", "1", 1},  // no separator on an empty entry
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Keys);
@@ -88,35 +88,35 @@ TEST_F(CalcEngineTest, OperatorsPrecedenceBracketsAndPercent)
 {
     const TKeyCase Cases[] = {
         {"2 + 3 * 4 =", "14.0000"},
-        {"2 ^ 3 ^ 2 =", "64.0000"},            // equal levels run left to right
+        {"2 ^ 3 ^ 2 =", "64.0000"},  // equal levels run left to right
         {"8 / 4 / 2 =", "1.0000"},
         {"2 - 3 - 4 =", "-5.0000"},
         {"2 + 3 * 4 ^ 2 =", "50.0000"},
         {"2 * 3 + 4 =", "10.0000"},
         {"( 2 + 3 ) * 4 =", "20.0000"},
         {"1 + ( 2 * ( 3 + 4 ) ) =", "15.0000"},
-        {"2 + 3 ) * 4 =", "20.0000"},           // an unmatched right bracket evaluates what is pending
-        {"4 ( 2 + 3 ) =", "5.0000"},            // the 4 before the bracket is discarded
+        {"2 + 3 ) * 4 =", "20.0000"},  // an unmatched right bracket evaluates what is pending
+        {"4 ( 2 + 3 ) =", "5.0000"},   // the 4 before the bracket is discarded
         {"- ( 2 + 3 ) =", "-5.0000"},
         {"- 5 =", "-5.0000"},
         {"- - 5 =", "5.0000"},
         {"3 * - 2 =", "-6.0000"},
         {"2 ^ - 1 =", "0.5000"},
-        {"- 2 ^ 2 =", "4.0000"},                // the minus belongs to the number
-        {"2 7 inv ^ 3 =", "3.0000"},            // x ^ 1/y
+        {"- 2 ^ 2 =", "4.0000"},      // the minus belongs to the number
+        {"2 7 inv ^ 3 =", "3.0000"},  // x ^ 1/y
         {"1 . 5 exp 3 =", "1500.0000"},
         {"2 exp - 3 =", "0.0020"},
         {"3 exp +/- =", "3.0000"},
-        {"2 + 3 = + 1 =", "6.0000"},            // an operator continues from the result
-        {"2 + 3 = 7 + 1 =", "8.0000"},          // a digit starts again
+        {"2 + 3 = + 1 =", "6.0000"},    // an operator continues from the result
+        {"2 + 3 = 7 + 1 =", "8.0000"},  // a digit starts again
         {"2 + 3 = - 1 =", "4.0000"},
         {"5 +/- + 2 =", "-3.0000"},
-        {"2 + 3 = +/- =", "-5.0000"},           // without an entry the result is negated
+        {"2 + 3 = +/- =", "-5.0000"},  // without an entry the result is negated
         {"2 0 0 + 1 0 %", "20.0000"},
         {"2 0 0 + 1 0 % =", "220.0000"},
         {"1 0 0 * 5 % =", "500.0000"},
         {"5 %", "0.0000"},
-        {"2 0 0 + 1 0 = %", "0.0000"},          // one operand: nothing to take a percentage of
+        {"2 0 0 + 1 0 = %", "0.0000"},  // one operand: nothing to take a percentage of
         {"2 + 3 =", "5.0000"},
         {"7 =", "7.0000"},
         {"=", "0"},
@@ -159,11 +159,11 @@ TEST_F(CalcEngineTest, ErrorsInBothPolicies)
         {"2 + =", true, "2.0000", ""},
         {"5 / 0 =", false, "Error!", "Division by Zero"},
         {"5 / 0 =", true, "Error!", "Division by Zero"},
-        {"5 / 0 + 4 =", true, "4.0000", "Division by Zero"},   // the + lacks an operand and is dropped
+        {"5 / 0 + 4 =", true, "4.0000", "Division by Zero"},      // the + lacks an operand and is dropped
         {"5 / 0 + 4 =", false, "Error!", "Invalid Equation", 2},  // the division, then the lone +
         {"2 inv ^ 0 =", false, "Error!", "Floating point division by zero"},
         {"2 +/- ^ 0 . 5 =", false, "Error!", "Invalid XtoY"},
-        {"sin =", false, "Error!", "Invalid Equation"},        // a pending function without an argument
+        {"sin =", false, "Error!", "Invalid Equation"},  // a pending function without an argument
         {"sin =", true, "0", ""},
         {"( =", false, "0", ""},
         {") ) =", false, "0", ""},
@@ -369,10 +369,10 @@ namespace {
 // Keys that replace, clear, regroup and push the entry in each way a key can, with the display
 // showing the entry, a value or an error before them.
 const char* const EntrySequences[] = {
-    "1 2 + 3 4 =",      "0 0 7 * 2 =",        "1 , 2 3 4 . 5 6 +", "1 2 ( 3 + 4 ) =", "- ( 2 )",
-    "5 sqrt 9 =",       "1 2 bs bs 3",        "- - 4",             "2 exp - 3 * 1 0", "1 / 0 5 =",
-    "1 2 + 3 = 4 5",    "1 2 C 3",            "1 2 AC",            "7 +/- +/- =",     "1 2 3 %",
-    "1 2 M+ MR 4",      "2 + 3 = +/- 1 . 5",  "1 2 1/x",           "1 2 x2 + 5 =",    ". 5 inv . 7",
+    "1 2 + 3 4 =",  "0 0 7 * 2 =", "1 , 2 3 4 . 5 6 +", "1 2 ( 3 + 4 ) =", "- ( 2 )",           "5 sqrt 9 =",
+    "1 2 bs bs 3",  "- - 4",       "2 exp - 3 * 1 0",   "1 / 0 5 =",       "1 2 + 3 = 4 5",     "1 2 C 3",
+    "1 2 AC",       "7 +/- +/- =", "1 2 3 %",           "1 2 M+ MR 4",     "2 + 3 = +/- 1 . 5", "1 2 1/x",
+    "1 2 x2 + 5 =", ". 5 inv . 7",
 };
 
 }  // namespace

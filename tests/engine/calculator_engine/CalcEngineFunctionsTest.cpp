@@ -37,16 +37,16 @@ TEST_F(CalcEngineFunctionsTest, FunctionKeys)
         {"2 * sin 3 0 =", Prefix, amDegrees, "1.0000"},
         {"sin ( 3 0 + 6 0 ) =", Prefix, amDegrees, "1.0000"},
         {"inv cos 0 . 5 =", Prefix, amDegrees, "60.0000"},
-        {"3 0 sin", Prefix, amDegrees, "0"},                 // the 30 typed first is lost
+        {"3 0 sin", Prefix, amDegrees, "0"},  // the 30 typed first is lost
         {"5 + 3 0 sin 9 0 =", Prefix, amDegrees, "6.0000"},
         {"sqrt 1 6 + 9 =", Prefix, amRadians, "13.0000"},
         {"inv sqrt 3 =", Prefix, amRadians, "9.0000"},
-        {"ln inv ln 2 =", Prefix, amRadians, "2.0000"},      // nested: innermost first
+        {"ln inv ln 2 =", Prefix, amRadians, "2.0000"},  // nested: innermost first
         {"inv log 3 =", Prefix, amRadians, "1000.0000"},
         {"inv lg2 1 0 =", Prefix, amRadians, "1024.0000"},
-        {"hyp sin 1 =", Prefix, amDegrees, "1.1752"},        // hyperbolics ignore the angle mode
+        {"hyp sin 1 =", Prefix, amDegrees, "1.1752"},  // hyperbolics ignore the angle mode
         {"abs 3 +/- =", Prefix, amRadians, "3.0000"},
-        {"2 pi =", Prefix, amRadians, "3.1416"},             // the constant discards the typed 2
+        {"2 pi =", Prefix, amRadians, "3.1416"},  // the constant discards the typed 2
         {"2 * pi =", Prefix, amRadians, "6.2832"},
         {"e", Prefix, amRadians, "2.7183"},
         // The key-driven engine keeps its toggles: a plain code reduced while Inv is on is
@@ -57,7 +57,7 @@ TEST_F(CalcEngineFunctionsTest, FunctionKeys)
         {"1 0 0 sin", Postfix, amGradiants, "1.0000"},
         {"1 inv sin", Postfix, amGradiants, "100.0000"},
         {"1 inv tan", Postfix, amDegrees, "45.0000"},
-        {"cos", Postfix, amDegrees, "1.0000"},               // no argument: the cosine of 0
+        {"cos", Postfix, amDegrees, "1.0000"},  // no argument: the cosine of 0
         {"log", Postfix, amDegrees, "0.0000"},
         {"1 hyp sin", Postfix, amRadians, "1.1752"},
         {"1 hyp cos", Postfix, amRadians, "1.5431"},
@@ -69,7 +69,7 @@ TEST_F(CalcEngineFunctionsTest, FunctionKeys)
         {"8 lg2", Postfix, amRadians, "3.0000"},
         {"1 inv ln", Postfix, amRadians, "2.7183"},
         {"1 6 sqrt + 9 =", Postfix, amRadians, "13.0000"},
-        {"4 +/- sqrt", Postfix, amRadians, "0.0000"},        // errors off: no error
+        {"4 +/- sqrt", Postfix, amRadians, "0.0000"},  // errors off: no error
         {"0 1/x", Postfix, amRadians, "0.0000"},
         {"4 1/x", Postfix, amRadians, "0.2500"},
         {"2 + 3 = 1/x", Postfix, amRadians, "0.2000"},
@@ -80,8 +80,8 @@ TEST_F(CalcEngineFunctionsTest, FunctionKeys)
         {"2 . 5 ceil", Postfix, amRadians, "3.0000"},
         {"3 +/- sign", Postfix, amRadians, "-1.0000"},
         {"3 +/- abs", Postfix, amRadians, "3.0000"},
-        {"2 + 3 x2 =", Postfix, amRadians, "11.0000"},      // the entry is squared
-        {"2 + 3 = x2", Postfix, amRadians, "25.0000"},      // the result is replaced
+        {"2 + 3 x2 =", Postfix, amRadians, "11.0000"},  // the entry is squared
+        {"2 + 3 = x2", Postfix, amRadians, "25.0000"},  // the result is replaced
         {"3 inv x2", Postfix, amRadians, "1.7321"},
         {"3 inv sqrt", Postfix, amRadians, "9.0000"},
     };
@@ -142,7 +142,7 @@ TEST_F(CalcEngineFunctionsTest, FunctionKeysOnThePaper)
         {"inv sqrt 3 =", Prefix, {"x^2", "3.0000", "=", "9.0000"}},
         {"3 0 sin", Postfix, {"30.0000", "sin"}},
         {"4 gamma", Postfix, {"4.0000", "gamma"}},
-        {"0 gamma", Postfix, {"- - - - ERROR - - - -", "gamma"}},   // the text follows the error
+        {"0 gamma", Postfix, {"- - - - ERROR - - - -", "gamma"}},  // the text follows the error
         {"4 +/- sqrt", Postfix, {"-4.0000", "sqrt"}},
         {"3 x2", Postfix, {"3.0000", "x^2"}},
         {"4 1/x", Postfix, {"4.0000", "1/x"}},
@@ -206,7 +206,8 @@ TEST_F(CalcEngineFunctionsTest, Memory)
 
     E.SetMemoryHistory(true);
     Run("MC 4 M+ MR");
-    EXPECT_EQ(E.HistoryLines(), QStringList({"MC", "[M: 0.0000 ]", "4.0000", "M+", "[M: 4.0000 ]", "MR", "[M: 4.0000 ]"}));
+    EXPECT_EQ(E.HistoryLines(),
+              QStringList({"MC", "[M: 0.0000 ]", "4.0000", "M+", "[M: 4.0000 ]", "MR", "[M: 4.0000 ]"}));
     EXPECT_EQ(Run("MR * 2 ="), "8.0000");
     EXPECT_EQ(Run("7 MR"), "4.0000");  // the typed 7 is dropped
     EXPECT_EQ(E.OperandCount(), 1);

@@ -137,7 +137,8 @@ TEST_F(CalculatorComponent, FormatterChangesApplyToTheNextEvaluation)
     Calc.EvaluateStr(QStringLiteral("1234 x 2"));
     EXPECT_EQ(Calc.ValueDisplayed(), QStringLiteral("2468,0000"));
 
-    Formatter.FloatSettings().SetOnCustomFormatting([](TQelBaseClass*, TFormatSettings& S) { S = TestEnglishSettings(); });
+    Formatter.FloatSettings().SetOnCustomFormatting(
+        [](TQelBaseClass*, TFormatSettings& S) { S = TestEnglishSettings(); });
     EXPECT_EQ(double(Calc.EvaluateStr(QStringLiteral("1.5 x 2"))), 3.0);
     EXPECT_EQ(Calc.ValueDisplayed(), QStringLiteral("3.0000"));
     Calc.SetFormatter(nullptr);

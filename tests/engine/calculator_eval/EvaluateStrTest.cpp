@@ -97,10 +97,10 @@ TEST_F(EvaluateStr, WordsNumbersAndOperators)
 TEST_F(EvaluateStr, KeyDrivenQuirksShowThrough)
 {
     const ValueCase Cases[] = {
-        {"2pi", Pi},                    // the constant key discards the typed 2
+        {"2pi", Pi},                     // the constant key discards the typed 2
         {"sin pi/2", std::sin(Pi) / 2},  // the division reduces the pending sine first
-        {"2^3^2", 64},                  // powers of equal level go left to right
-        {"4 (2 + 3)", 5},               // a number before a bracket is lost
+        {"2^3^2", 64},                   // powers of equal level go left to right
+        {"4 (2 + 3)", 5},                // a number before a bracket is lost
         {"200 + 10 %", 220},
         {"100 x 5 %", 500},
         {"5 %", 0},
@@ -177,13 +177,10 @@ struct UnknownCase {
 TEST_F(EvaluateStr, UnknownWordsAreReportedByName)
 {
     const UnknownCase Cases[] = {
-        {"foo + 1", "foo"},
-        {"FOO", "foo"},      // reported lower-cased
-        {"sin30", "sin3"},   // only one trailing digit is split off a word
-        {"2x30", "x3"},
-        {"2 # 3", "#"},      // a stray symbol is a word
-        {"varx + 1", "varx"},
-        {"5 €", "€"},        // not the currency text of the format settings
+        {"foo + 1", "foo"},   {"FOO", "foo"},  // reported lower-cased
+        {"sin30", "sin3"},                     // only one trailing digit is split off a word
+        {"2x30", "x3"},       {"2 # 3", "#"},  // a stray symbol is a word
+        {"varx + 1", "varx"}, {"5 €", "€"},    // not the currency text of the format settings
     };
     for (const UnknownCase& C : Cases) {
         SCOPED_TRACE(C.Text);
@@ -209,11 +206,12 @@ TEST_F(EvaluateStr, UnknownWordsAreReportedByName)
 // Every function word is known, in any letter case, alone and before a bracket.
 TEST_F(EvaluateStr, EveryFunctionWordIsKnown)
 {
-    for (const char* Word : {"abs", "arccos", "arcosh", "arcsin", "arctan", "arsinh", "artanh", "ceil", "ceiling",
-                             "cos", "cosh", "e", "exp", "floor", "gamma", "hypcos", "hypinvcos", "hypinvsin",
-                             "hypinvtan", "hypsin", "hyptan", "invcos", "invhypcos", "invhypsin", "invhyptan",
-                             "invsin", "invtan", "lg2", "ln", "lngamma", "log", "madd", "mc", "mr", "msub", "pi", "rnd",
-                             "sgn", "sign", "sin", "sinh", "sqrt", "tan", "tanh", "x"}) {
+    for (const char* Word :
+         {"abs",       "arccos", "arcosh",  "arcsin", "arctan",    "arsinh",    "artanh",    "ceil",      "ceiling",
+          "cos",       "cosh",   "e",       "exp",    "floor",     "gamma",     "hypcos",    "hypinvcos", "hypinvsin",
+          "hypinvtan", "hypsin", "hyptan",  "invcos", "invhypcos", "invhypsin", "invhyptan", "invsin",    "invtan",
+          "lg2",       "ln",     "lngamma", "log",    "madd",      "mc",        "mr",        "msub",      "pi",
+          "rnd",       "sgn",    "sign",    "sin",    "sinh",      "sqrt",      "tan",       "tanh",      "x"}) {
         const QString W = QString::fromLatin1(Word);
         for (const QString& Text : {W + QStringLiteral(" 0.5"), W.toUpper() + QStringLiteral("(0.5)")}) {
             SCOPED_TRACE(Text.toStdString());
@@ -331,13 +329,34 @@ TEST_F(EvaluateStr, PlainNumbersGiveTheValueTheKeysGive)
     const std::string Huge = "1" + std::string(400, '0');
     const std::string TooLong = "1" + std::string(5000, '0');  // beyond every range: the keys give 0
     const PlainCase English[] = {
-        {"1.37", true},    {"  -40 ", true},  {"+5", true},      {"007", true},     {"-007.50", true},
-        {".5", true},      {"-.5", true},     {"5.", true},      {"-0", true},      {"0.1", true},
-        {"3.14159265358979323846264338327950288", true},         {Huge.c_str(), true},
+        {"1.37", true},
+        {"  -40 ", true},
+        {"+5", true},
+        {"007", true},
+        {"-007.50", true},
+        {".5", true},
+        {"-.5", true},
+        {"5.", true},
+        {"-0", true},
+        {"0.1", true},
+        {"3.14159265358979323846264338327950288", true},
+        {Huge.c_str(), true},
         {TooLong.c_str(), true},
-        {"1e3", false},    {"1,234.5", false}, {"(5)", false},   {"5%", false},     {"5-", false},
-        {"--5", false},    {"-", false},      {".", false},      {"1.2.3", false},  {"1 2", false},
-        {"$5", false},     {"2 x 3", false},  {"pi", false},     {"", false},       {"1,5", false},
+        {"1e3", false},
+        {"1,234.5", false},
+        {"(5)", false},
+        {"5%", false},
+        {"5-", false},
+        {"--5", false},
+        {"-", false},
+        {".", false},
+        {"1.2.3", false},
+        {"1 2", false},
+        {"$5", false},
+        {"2 x 3", false},
+        {"pi", false},
+        {"", false},
+        {"1,5", false},
     };
     for (const auto& C : English) Check(C);
 
@@ -345,8 +364,8 @@ TEST_F(EvaluateStr, PlainNumbersGiveTheValueTheKeysGive)
     TFormatSettings German = TestGermanSettings();
     Formatter.Settings()->SetFormatSettings(German);
     Engine.SetFormatter(&Formatter);
-    for (const PlainCase& C : {PlainCase{"1,5", true}, PlainCase{"-1234,25", true}, PlainCase{"1.234,5", false},
-                               PlainCase{"1.5", false}})
+    for (const PlainCase& C :
+         {PlainCase{"1,5", true}, PlainCase{"-1234,25", true}, PlainCase{"1.234,5", false}, PlainCase{"1.5", false}})
         Check(C);
     // A currency text made of digits is taken out of the number by the keys ("1002" reads 12).
     German.CurrencyString = QStringLiteral("00");

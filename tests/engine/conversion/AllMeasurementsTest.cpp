@@ -17,10 +17,9 @@ struct Shape {
     int Composites;
 };
 const Shape Shapes[QelMeasurementCount] = {
-    {8, 0},  {78, 1}, {54, 3}, {47, 0}, {85, 0}, {30, 0}, {9, 0},  {26, 0}, {51, 0}, {51, 0},
-    {41, 0}, {8, 0},  {51, 0}, {15, 0}, {15, 0}, {8, 0},  {6, 0},  {6, 0},  {16, 2}, {26, 0},
-    {12, 0}, {9, 0},  {9, 0},  {5, 0},  {14, 0}, {4, 0},  {19, 0}, {40, 4}, {42, 0}, {31, 0},
-    {11, 0}, {5, 0},  {18, 0}, {13, 0}, {9, 0},  {10, 0}, {10, 0},
+    {8, 0},  {78, 1}, {54, 3}, {47, 0}, {85, 0}, {30, 0}, {9, 0},  {26, 0}, {51, 0}, {51, 0}, {41, 0}, {8, 0},  {51, 0},
+    {15, 0}, {15, 0}, {8, 0},  {6, 0},  {6, 0},  {16, 2}, {26, 0}, {12, 0}, {9, 0},  {9, 0},  {5, 0},  {14, 0}, {4, 0},
+    {19, 0}, {40, 4}, {42, 0}, {31, 0}, {11, 0}, {5, 0},  {18, 0}, {13, 0}, {9, 0},  {10, 0}, {10, 0},
 };
 
 TEST(AllMeasurements, ShapesAddUpTo902Units)
@@ -59,7 +58,8 @@ TEST(AllMeasurements, EveryUnitRoundTripsThroughTheBaseUnit)
         const auto C = CreateMeasurementConversion(TQelMeasurement(M));
         if (!C) continue;
         for (int U = 0; U < C->BaseUnitCount(); ++U) {
-            SCOPED_TRACE(QStringLiteral("measurement %1, unit %2 (%3)").arg(M).arg(U).arg(C->UnitName(U)).toStdString());
+            SCOPED_TRACE(
+                QStringLiteral("measurement %1, unit %2 (%3)").arg(M).arg(U).arg(C->UnitName(U)).toStdString());
             for (double V : Values) {
                 C->SetIn(V, U);  // V in unit U, held in the base unit
                 const double Back = C->GetIn(U);

@@ -24,10 +24,14 @@ const TQelUnitRow<TTestLength> TestLengthUnits[] = {
 };
 
 const TQelText TestLengthNames[] = {
-    {etlMetres, elEnglishInt, "Metres"},   {etlMetres, elEnglishUS, "Meters"},
-    {etlMetres, elGerman, "Meter"},        {etlKilometres, elEnglishInt, "Kilometres"},
-    {etlFeet, elEnglishInt, "Feet"},       {etlInches, elEnglishInt, "Inches"},
-    {etlMils, elEnglishInt, "Mils"},       {etlHalfScale, elEnglishInt, "Half metres"},
+    {etlMetres, elEnglishInt, "Metres"},
+    {etlMetres, elEnglishUS, "Meters"},
+    {etlMetres, elGerman, "Meter"},
+    {etlKilometres, elEnglishInt, "Kilometres"},
+    {etlFeet, elEnglishInt, "Feet"},
+    {etlInches, elEnglishInt, "Inches"},
+    {etlMils, elEnglishInt, "Mils"},
+    {etlHalfScale, elEnglishInt, "Half metres"},
     {etlOffset, elEnglishInt, "Offset metres"},
 };
 const TQelText TestLengthAbbrevs[] = {
@@ -118,10 +122,8 @@ TEST(BaseConversion, HiddenUnitsAndTheirStatusText)
         const char* Status;
         const char* Expected;
     } Cases[] = {
-        {"0101", "01010000"},
-        {"x1", "01000000"},
-        {"", "00000000"},
-        {"111111111111", "11111111"},  // characters past the unit count are ignored
+        {"0101", "01010000"}, {"x1", "01000000"},
+        {"", "00000000"},     {"111111111111", "11111111"},  // characters past the unit count are ignored
         {"1 1", "10100000"},
     };
     for (const auto& K : Cases) {
@@ -143,9 +145,8 @@ TEST(BaseConversion, UnitAndAbbreviationLists)
     TTestLengthConversion C;
     C.SetHidden(2, true);
     const TQelUnitList Visible = C.UnitList(false);
-    const TQelUnitList Expected = {{"Metres", 0},       {"Kilometres", 1},    {"Inches", 3},
-                                   {"Mils", 4},         {"Half metres", 5},   {"Offset metres", 6},
-                                   {"Feet / Inches", 7}};
+    const TQelUnitList Expected = {{"Metres", 0},      {"Kilometres", 1},    {"Inches", 3},       {"Mils", 4},
+                                   {"Half metres", 5}, {"Offset metres", 6}, {"Feet / Inches", 7}};
     EXPECT_EQ(Visible, Expected);
     EXPECT_EQ(C.UnitList(true).size(), 8);
 

@@ -25,21 +25,15 @@ TEST_F(Temperature, AnchorValues)
         TQelTemperature From, To;
         double Expected;
     } Cases[] = {
-        {273.15, ettKelvin, ettCelsius, 0.0},       // snapped, not a residue
-        {0, ettCelsius, ettKelvin, 273.15},
-        {0, ettKelvin, ettCelsius, -273.15},
-        {100, ettCelsius, ettDelisle, 0.0},         // snapped
-        {0, ettCelsius, ettDelisle, 150},
-        {100, ettCelsius, ettFahrenheit, 212},
-        {212, ettFahrenheit, ettCelsius, 100},
-        {100, ettCelsius, ettReaumur, 80},
-        {80, ettReaumur, ettCelsius, 100},
-        {100, ettCelsius, ettRankine, 671.67},
-        {0, ettCelsius, ettRomer, 7.5},
-        {60, ettRomer, ettCelsius, 100},
-        {33, ettNewton, ettCelsius, 100},
-        {100, ettCelsius, ettNewton, 33},
-        {0, ettCelsius, ettNewton, 0.0},            // snapped
+        {273.15, ettKelvin, ettCelsius, 0.0},  // snapped, not a residue
+        {0, ettCelsius, ettKelvin, 273.15},    {0, ettKelvin, ettCelsius, -273.15},
+        {100, ettCelsius, ettDelisle, 0.0},  // snapped
+        {0, ettCelsius, ettDelisle, 150},      {100, ettCelsius, ettFahrenheit, 212},
+        {212, ettFahrenheit, ettCelsius, 100}, {100, ettCelsius, ettReaumur, 80},
+        {80, ettReaumur, ettCelsius, 100},     {100, ettCelsius, ettRankine, 671.67},
+        {0, ettCelsius, ettRomer, 7.5},        {60, ettRomer, ettCelsius, 100},
+        {33, ettNewton, ettCelsius, 100},      {100, ettCelsius, ettNewton, 33},
+        {0, ettCelsius, ettNewton, 0.0},  // snapped
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(testing::Message() << C.V << " from " << int(C.From) << " to " << int(C.To));
@@ -173,26 +167,26 @@ struct FeetInchesCase {
 TEST_F(Distance, ParseFeetAndInchesAcceptsTheWrittenForms)
 {
     const FeetInchesCase Cases[] = {
-        {"5' 18\"", 6, 6},         // inches of 12 or more carry
+        {"5' 18\"", 6, 6},  // inches of 12 or more carry
         {"5' 6\"", 5, 6},
         {"5'6\"", 5, 6},
-        {"5'6", 5, 6},             // the inches after the feet mark need no mark
+        {"5'6", 5, 6},  // the inches after the feet mark need no mark
         {"5 feet 6 inches", 5, 6},
         {"5 Feet 6 INCHES", 5, 6},
         {"5ft 6in", 5, 6},
         {"5 FT 6 IN", 5, 6},
         {"5 6", 5, 6},
-        {"5  6", 5, 6},            // two blanks vanish: read as 56 feet
+        {"5  6", 5, 6},  // two blanks vanish: read as 56 feet
         {"5.5", 5, 6},
         {"-5.5", -5, -6},
-        {"-5' 6\"", -5, -6},      // the sign of the feet covers the inches, as the writer means it
+        {"-5' 6\"", -5, -6},  // the sign of the feet covers the inches, as the writer means it
         {"-0ft 6in", 0, -6},
         {"5' -6\"", 4, 6},
         {"6\"", 0, 6},
         {"30in", 2, 6},
         {"5'", 5, 0},
         {"  7ft  ", 7, 0},
-        {"1,000 ft", 1000, 0},     // thousands separators go
+        {"1,000 ft", 1000, 0},  // thousands separators go
         {"abc", 0, 0},
         {"", 0, 0},
     };

@@ -38,10 +38,10 @@ TEST_F(UnitConversion, CompositeIndicesTravelThroughTheirCarrierUnit)
         TQelMeasurement M;
         int Index, Carrier;
     } Map[] = {
-        {ectDistance, 77, 77}, {ectDistance, 78, 10}, {ectDistance, 79, 0},  {ectMass, 53, 53},
-        {ectMass, 54, 11},     {ectMass, 55, 15},     {ectMass, 56, 15},     {ectMass, 57, 0},
-        {ectAngleSize, 16, 4}, {ectAngleSize, 17, 4}, {ectAngleSize, 18, 0}, {ectTime, 40, 10},
-        {ectTime, 41, 10},     {ectTime, 42, 11},     {ectTime, 43, 9},      {ectTime, 44, 11},
+        {ectDistance, 77, 77},  {ectDistance, 78, 10}, {ectDistance, 79, 0},  {ectMass, 53, 53},
+        {ectMass, 54, 11},      {ectMass, 55, 15},     {ectMass, 56, 15},     {ectMass, 57, 0},
+        {ectAngleSize, 16, 4},  {ectAngleSize, 17, 4}, {ectAngleSize, 18, 0}, {ectTime, 40, 10},
+        {ectTime, 41, 10},      {ectTime, 42, 11},     {ectTime, 43, 9},      {ectTime, 44, 11},
         {ectTemperature, 9, 9}, {ectArea, 60, 60},
     };
     for (const auto& E : Map)

@@ -47,10 +47,18 @@ std::vector<double> Sample()
     std::vector<double> V;
     for (int i = 0; i < 200000; ++i) {
         switch (i % 4) {
-        case 0: V.push_back(std::bit_cast<double>(Random())); break;
-        case 1: V.push_back(std::ldexp(double(Random() >> 11), int(Random() % 140) - 110)); break;
-        case 2: V.push_back(double(Random() % 100000) / double(1 + Random() % 10000)); break;
-        default: V.push_back((1 + Random() % 1000) * 0.37 * 3.28083989501312); break;
+            case 0:
+                V.push_back(std::bit_cast<double>(Random()));
+                break;
+            case 1:
+                V.push_back(std::ldexp(double(Random() >> 11), int(Random() % 140) - 110));
+                break;
+            case 2:
+                V.push_back(double(Random() % 100000) / double(1 + Random() % 10000));
+                break;
+            default:
+                V.push_back((1 + Random() % 1000) * 0.37 * 3.28083989501312);
+                break;
         }
     }
     for (int i = 1; i < 2000; ++i) {

@@ -37,20 +37,40 @@ void Apply(TQelFloatFormatter& F, const Options& O)
     F.SetSciRange(O.SciRange);
 }
 
-Options Dec(int D) { Options O; O.Decimals = D; return O; }
+Options Dec(int D)
+{
+    Options O;
+    O.Decimals = D;
+    return O;
+}
 
 TEST(FloatFormatter, DoubleToStrCases)
 {
-    Options Grouped; Grouped.Thousands = true;
-    Options Trim; Trim.Trim = true;
-    Options Blank; Blank.Blank = true;
-    Options Plus; Plus.Plus = true;
-    Options BracketsGrouped; BracketsGrouped.Brackets = true; BracketsGrouped.Thousands = true;
-    Options Brackets; Brackets.Brackets = true;
-    Options Sci; Sci.SciRange = true;
-    Options Lakh1; Lakh1.Lakh = true; Lakh1.Decimals = 1;
-    Options TrimGrouped; TrimGrouped.Trim = true; TrimGrouped.Thousands = true;
-    Options SciTrim; SciTrim.SciRange = true; SciTrim.Trim = true; SciTrim.Decimals = 3;
+    Options Grouped;
+    Grouped.Thousands = true;
+    Options Trim;
+    Trim.Trim = true;
+    Options Blank;
+    Blank.Blank = true;
+    Options Plus;
+    Plus.Plus = true;
+    Options BracketsGrouped;
+    BracketsGrouped.Brackets = true;
+    BracketsGrouped.Thousands = true;
+    Options Brackets;
+    Brackets.Brackets = true;
+    Options Sci;
+    Sci.SciRange = true;
+    Options Lakh1;
+    Lakh1.Lakh = true;
+    Lakh1.Decimals = 1;
+    Options TrimGrouped;
+    TrimGrouped.Trim = true;
+    TrimGrouped.Thousands = true;
+    Options SciTrim;
+    SciTrim.SciRange = true;
+    SciTrim.Trim = true;
+    SciTrim.Decimals = 3;
 
     const FormatCase Cases[] = {
         {"defaults", {}, 1234.5, "1234.5000"},
@@ -150,8 +170,7 @@ TEST(FloatFormatter, FormattingNeverRaises)
     EXPECT_EQ(F.DoubleToStr(-std::numeric_limits<double>::infinity()), QStringLiteral("-INF"));
     EXPECT_EQ(F.DoubleToStr(std::nan("")), QStringLiteral("NAN"));
     EXPECT_EQ(F.DoubleToStr(1.5, -3), QStringLiteral("2"));
-    EXPECT_EQ(F.DoubleToStr(std::numeric_limits<double>::max(), 2),
-              QStringLiteral("1.80E+308"));
+    EXPECT_EQ(F.DoubleToStr(std::numeric_limits<double>::max(), 2), QStringLiteral("1.80E+308"));
     EXPECT_EQ(F.DoubleToStr(std::numeric_limits<double>::denorm_min()), QStringLiteral("0.0000"));
 }
 
@@ -175,9 +194,15 @@ TEST(GroupThousands, PlainAndLakh)
         bool Lakh;
         const char* Expected;
     } Cases[] = {
-        {"1", false, "1"},          {"123", false, "123"},          {"1234", false, "1,234"},
-        {"1234567", false, "1,234,567"}, {"123", true, "123"},      {"1234", true, "1,234"},
-        {"12345", true, "12,345"},  {"1234567", true, "12,34,567"}, {"12345678", true, "1,23,45,678"},
+        {"1", false, "1"},
+        {"123", false, "123"},
+        {"1234", false, "1,234"},
+        {"1234567", false, "1,234,567"},
+        {"123", true, "123"},
+        {"1234", true, "1,234"},
+        {"12345", true, "12,345"},
+        {"1234567", true, "12,34,567"},
+        {"12345678", true, "1,23,45,678"},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Digits);
@@ -251,14 +276,14 @@ TEST(TextToNumber, LenientReading)
         {"   ", false, 0},
         {"  7  ", true, 7},
         {"--5", true, -5},
-        {"-(5)", true, -5},    // brackets and minus together are still one negation
+        {"-(5)", true, -5},  // brackets and minus together are still one negation
         {"+5", true, 5},
         {".5", true, 0.5},
         {"5.", true, 5},
         {"1e3", true, 1000},
         {"1E-2", true, 0.01},
         {"1.5e+", true, 1.5},
-        {"1e400", false, 0},   // outside the double range
+        {"1e400", false, 0},  // outside the double range
         {"1.2.3", false, 0},
         {"1 2", false, 0},
         {"e5", false, 0},
@@ -341,9 +366,9 @@ TEST(TextToNumber, APlainNumberReadsAsTheLenientReaderReadsIt)
                                                                {"a digit for thousands", DigitGroups},
                                                                {"a minus for thousands", MinusGroups}};
     for (const auto& [Name, S] : Records) {
-        for (const char* Text : {"0", "-0", "7", "-12", "12.5", "12,5", "-0.25", ".5", "5.", "-.5", "100",
-                                 "1234567890123456789", "12345678901234567890", "0.000000000000000000000000001",
-                                 "1.2.3", "-", ".", "1-", "-1-2"}) {
+        for (const char* Text :
+             {"0", "-0", "7", "-12", "12.5", "12,5", "-0.25", ".5", "5.", "-.5", "100", "1234567890123456789",
+              "12345678901234567890", "0.000000000000000000000000001", "1.2.3", "-", ".", "1-", "-1-2"}) {
             SCOPED_TRACE(testing::Message() << Name << ": " << Text);
             const QString T = QString::fromLatin1(Text);
             Extended X = -7, RefX = -7;
@@ -391,7 +416,11 @@ TEST(DoubleToStrings, SplitWithCarries)
         {"leading zeroes", 5.5, {12}, 4, true, {"5", "06.0000"}},
         {"carry runs all the way up", 1.999999999, {24, 60, 60}, 2, false, {"2", "0", "0", "0.00"}},
         {"hours minutes seconds", 1.5125, {60, 60}, 1, false, {"1", "30", "45.0"}},
-        {"leading zeroes on every lower part", 1.0 + 1.0 / 24 + 2.0 / 1440, {24, 60, 60}, 0, true,
+        {"leading zeroes on every lower part",
+         1.0 + 1.0 / 24 + 2.0 / 1440,
+         {24, 60, 60},
+         0,
+         true,
          {"1", "01", "02", "00"}},
     };
     for (const auto& C : Cases) {
@@ -402,17 +431,17 @@ TEST(DoubleToStrings, SplitWithCarries)
         QStringList Got;
         QString A, B, Cc, D;
         switch (C.Factors.size()) {
-        case 1:
-            F.DoubleToStrings(C.Value, C.Factors[0], A, B);
-            Got = {A, B};
-            break;
-        case 2:
-            F.DoubleToStrings(C.Value, C.Factors[0], C.Factors[1], A, B, Cc);
-            Got = {A, B, Cc};
-            break;
-        default:
-            F.DoubleToStrings(C.Value, C.Factors[0], C.Factors[1], C.Factors[2], A, B, Cc, D);
-            Got = {A, B, Cc, D};
+            case 1:
+                F.DoubleToStrings(C.Value, C.Factors[0], A, B);
+                Got = {A, B};
+                break;
+            case 2:
+                F.DoubleToStrings(C.Value, C.Factors[0], C.Factors[1], A, B, Cc);
+                Got = {A, B, Cc};
+                break;
+            default:
+                F.DoubleToStrings(C.Value, C.Factors[0], C.Factors[1], C.Factors[2], A, B, Cc, D);
+                Got = {A, B, Cc, D};
         }
         EXPECT_EQ(Got, C.Expected);
     }

@@ -66,10 +66,10 @@ TEST(Mass, StonesPoundsAndOuncesReadFromText)
         {"10 stones 3 pounds 4 ounces", 10, 3, 4},
         {"10 Stones 3 Pounds 4 Ounces", 10, 3, 4},
         {"10 3 4", 10, 3, 4},
-        {"1 21 0", 2, 7, 0},           // pounds of 14 or more carry into stones
-        {"1st 13lb 20oz", 2, 0, 4},    // ounces carry twice
-        {"10st 4", 10, 0, 4},          // a bare number after the stones is ounces
-        {"1,000st", 1000, 0, 0},       // thousands separators are dropped
+        {"1 21 0", 2, 7, 0},         // pounds of 14 or more carry into stones
+        {"1st 13lb 20oz", 2, 0, 4},  // ounces carry twice
+        {"10st 4", 10, 0, 4},        // a bare number after the stones is ounces
+        {"1,000st", 1000, 0, 0},     // thousands separators are dropped
         {"no digits", 0, 0, 0},
     };
     TQelMassConversion C;
@@ -103,7 +103,8 @@ TEST(Mass, TwoPartCompositesReadAndCarry)
     C.ParseStonesAndPounds(QStringLiteral("-1 7"), A, B);
     EXPECT_EQ(A, -1);
     EXPECT_NEAR(B, -7, 1e-12);
-    C.ParseStonesAndPounds(QStringLiteral("1 -21"), A, B);  // a minus on a lower part: signs follow truncation toward zero
+    C.ParseStonesAndPounds(QStringLiteral("1 -21"), A,
+                           B);  // a minus on a lower part: signs follow truncation toward zero
     EXPECT_EQ(A, 0);
     EXPECT_NEAR(B, -7, 1e-12);
 }

@@ -47,9 +47,9 @@ struct TTwoPartCase {
 TEST(Time, HoursAndMinutesReadFromText)
 {
     const TTwoPartCase Cases[] = {
-        {"1h 30m", 1, 30},    {"1 hr 30 mins", 1, 30},     {"1hrs 30min", 1, 30}, {"1 30", 1, 30},
-        {"0 90", 1, 30},      {"1 Hours 30 Minutes", 1, 30}, {"1.5", 1, 30},      {"90min", 1, 30},
-        {"1:30", 0, 0},       // a colon is no separator
+        {"1h 30m", 1, 30},     {"1 hr 30 mins", 1, 30}, {"1hrs 30min", 1, 30},
+        {"1 30", 1, 30},       {"0 90", 1, 30},         {"1 Hours 30 Minutes", 1, 30},
+        {"1.5", 1, 30},        {"90min", 1, 30},        {"1:30", 0, 0},  // a colon is no separator
         {"  1h  30m ", 1, 30},
     };
     TQelTimeConversion C;

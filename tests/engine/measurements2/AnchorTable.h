@@ -61,8 +61,8 @@ inline void CheckSameFactor(TQelMeasurement Measurement, std::initializer_list<i
         const double Base = C->GetValue();
         const double Back = C->GetIn(First);
         for (int U : Units) {
-            SCOPED_TRACE(testing::Message() << V << " " << C->UnitName(U).toStdString() << " beside "
-                                            << C->UnitName(First).toStdString());
+            SCOPED_TRACE(testing::Message()
+                         << V << " " << C->UnitName(U).toStdString() << " beside " << C->UnitName(First).toStdString());
             C->SetValue(0);
             C->SetIn(V, U);
             EXPECT_EQ(C->GetValue(), Base);

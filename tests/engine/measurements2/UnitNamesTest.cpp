@@ -64,7 +64,7 @@ TEST(UnitNames, TellingUsNames)
         {ectIllumination, eitLumensPerSqCm, "Lumens per Square Centimeter"},
         {ectPressure, eptMillimetresOfMercury0C, "Millimeters of Mercury at 0\u00B0C"},
         {ectPressure, eptInchesOfMercury0C, "Inches of Mercury at 0\u00B0C"},  // no US entry
-        {ectComputerStorage, ectKiloBytes, "Kilobytes (2)"},                     // no US entry
+        {ectComputerStorage, ectKiloBytes, "Kilobytes (2)"},                   // no US entry
     };
     for (const auto& C : Cases) {
         const auto Conv = CreateMeasurementConversion(C.Measurement);

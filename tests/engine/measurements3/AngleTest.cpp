@@ -100,13 +100,13 @@ TEST(AngleSize, CompositesReadFromText)
         double Degrees, Minutes, Seconds;
     };
     const TCase TwoParts[] = {
-        {"45° 30'", 45, 30, 0},        {"45d 30m", 45, 30, 0},          {"45 deg 30 min", 45, 30, 0},
-        {"45 30", 45, 30, 0},          {"10 90", 11, 30, 0},            {"45 Degrees 30 Minutes", 45, 30, 0},
-        {"45.5", 45, 30, 0},           {"45DEGS 30MINS", 45, 30, 0},
+        {"45° 30'", 45, 30, 0}, {"45d 30m", 45, 30, 0},       {"45 deg 30 min", 45, 30, 0},
+        {"45 30", 45, 30, 0},   {"10 90", 11, 30, 0},         {"45 Degrees 30 Minutes", 45, 30, 0},
+        {"45.5", 45, 30, 0},    {"45DEGS 30MINS", 45, 30, 0},
     };
     const TCase ThreeParts[] = {
-        {"10° 30' 36\"", 10, 30, 36},  {"10d 30m 36s", 10, 30, 36},     {"10 deg 30 mins 36 secs", 10, 30, 36},
-        {"10 30 36", 10, 30, 36},      {"10° 59' 60\"", 11, 0, 0},      {"10 Degrees 30 Minutes 36 Seconds", 10, 30, 36},
+        {"10° 30' 36\"", 10, 30, 36}, {"10d 30m 36s", 10, 30, 36}, {"10 deg 30 mins 36 secs", 10, 30, 36},
+        {"10 30 36", 10, 30, 36},     {"10° 59' 60\"", 11, 0, 0},  {"10 Degrees 30 Minutes 36 Seconds", 10, 30, 36},
     };
     TQelAngleSizeConversion C;
     for (const TCase& K : TwoParts) {
@@ -140,7 +140,8 @@ TEST(AngleSize, CompositesWrittenAsTextAndCarriedAsDegrees)
     EXPECT_DOUBLE_EQ(U.DoConversion(ectAngleSize, 17, eatDegrees, Degrees), 10.51);
     // A value round the circle in degrees-minutes-seconds and back to text, with a carry.
     QString Text;
-    ASSERT_TRUE(U.CompositeValueToStr(ectAngleSize, 17, U.DoConversion(ectAngleSize, eatArcSeconds, 17, 3600 * 2.75), Text));
+    ASSERT_TRUE(
+        U.CompositeValueToStr(ectAngleSize, 17, U.DoConversion(ectAngleSize, eatArcSeconds, 17, 3600 * 2.75), Text));
     EXPECT_EQ(Text, QStringLiteral("2° 45' 0.0000\""));
     ASSERT_TRUE(U.CompositeStrToValue(ectAngleSize, 16, QStringLiteral("1° 90'"), Degrees));
     EXPECT_DOUBLE_EQ(Degrees, 2.5);

@@ -130,8 +130,9 @@ TEST(FuelConsumption, FacadePassesTheErrorOnAndKeepsTheValue)
     TQelUnitConversion U;
     TQelTableConversion* C = U.ConversionClass(ectFuelConsumption);
     C->SetIn(8, eftLitresPer100Kilometres);
-    EXPECT_EQ(MathErrorOf([&] { U.DoConversion(ectFuelConsumption, eftLitresPer100Kilometres, eftKilometresPerLitre, 0); }),
-              QStringLiteral("Division by Zero"));
+    EXPECT_EQ(
+        MathErrorOf([&] { U.DoConversion(ectFuelConsumption, eftLitresPer100Kilometres, eftKilometresPerLitre, 0); }),
+        QStringLiteral("Division by Zero"));
     EXPECT_EQ(C->GetValue(), 12.5);
     EXPECT_EQ(U.DoConversion(ectFuelConsumption, eftLitresPer100Kilometres, eftKilometresPerLitre, 4), 25);
 }

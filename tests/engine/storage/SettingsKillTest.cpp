@@ -97,8 +97,8 @@ TEST(SettingsFileKill, KilledWhileSavingLeavesTheOldOrTheNewFileWhole)
     // round. Should every kill still fall outside a write, more rounds follow.
     constexpr int Rounds = 40;
     constexpr int MaxRounds = 160;
-    int Seen = 0;           // the generation the last start read
-    int LeftBehind = 0;     // kills that left a temporary file: the kill landed inside a save
+    int Seen = 0;        // the generation the last start read
+    int LeftBehind = 0;  // kills that left a temporary file: the kill landed inside a save
     for (int Round = 0; Round < Rounds || (LeftBehind == 0 && Round < MaxRounds); ++Round) {
         SCOPED_TRACE(Round);
         TRewriter Rewriter(FileName);
@@ -106,7 +106,8 @@ TEST(SettingsFileKill, KilledWhileSavingLeavesTheOldOrTheNewFileWhole)
         ASSERT_TRUE(Rewriter.WaitForASave());
         if (Round % 2 == 0) {
             const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-            while (TemporariesBeside(FileName) == 0 && std::chrono::steady_clock::now() < Deadline) {}
+            while (TemporariesBeside(FileName) == 0 && std::chrono::steady_clock::now() < Deadline) {
+            }
         } else {
             const auto RoundStart = std::chrono::steady_clock::now();
             ASSERT_TRUE(Rewriter.WaitForASave());
@@ -142,13 +143,13 @@ TEST(SettingsFileKill, StartRemovesOnlyTemporaryFilesOfDeadWriters)
     ASSERT_TRUE(Dir.isValid());
     const QString FileName = Dir.filePath(QStringLiteral("s.config"));
     auto Create = [&](const char* Name) {
-        const int Fd = ::open(QFile::encodeName(Dir.filePath(QString::fromLatin1(Name))).constData(),
-                              O_CREAT | O_WRONLY, 0600);
+        const int Fd =
+            ::open(QFile::encodeName(Dir.filePath(QString::fromLatin1(Name))).constData(), O_CREAT | O_WRONLY, 0600);
         EXPECT_GE(Fd, 0) << Name;
         return Fd;
     };
-    ::close(Create(".s.config.Ab12Cd"));                // left by a writer that was killed
-    const int Live = Create(".s.config.Ef34Gh");         // a writer still at work holds it locked
+    ::close(Create(".s.config.Ab12Cd"));          // left by a writer that was killed
+    const int Live = Create(".s.config.Ef34Gh");  // a writer still at work holds it locked
     ASSERT_EQ(::flock(Live, LOCK_EX), 0);
     for (const char* Other : {".s.config.toolong1", ".other.config.Ab12Cd", "s.config.Ab12Cd", ".s.config.bak"})
         ::close(Create(Other));

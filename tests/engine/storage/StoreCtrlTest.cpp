@@ -63,14 +63,15 @@ protected:
 
 TEST_F(StoreCtrlTest, RewriteKeepsSectionOrderNamesWithBlanksAndUnknownLines)
 {
-    const QByteArray Original = "; kept comment\n"
-                                "[Hidden]\n"
-                                "Distance (Length)=0010\n"
-                                "a line without an equals sign\n"
-                                "\n"
-                                "[Defaults]\n"
-                                "Hint Pause = 700\n"
-                                "Font=Segoe UI\n";
+    const QByteArray Original =
+        "; kept comment\n"
+        "[Hidden]\n"
+        "Distance (Length)=0010\n"
+        "a line without an equals sign\n"
+        "\n"
+        "[Defaults]\n"
+        "Hint Pause = 700\n"
+        "Font=Segoe UI\n";
     WriteBytes(Path("s.config"), Original);
     {
         auto S = Buffered();
@@ -203,11 +204,24 @@ TEST_F(StoreCtrlTest, IntegerTexts)
         const char* Text;
         int Expected;
     } Cases[] = {
-        {"8080", 8080},         {"0x1F90", 8080},     {"0X1f90", 8080},       {"$1F90", 8080},
-        {"-16777201", -16777201}, {"+12", 12},        {"$FFFFFFFF", -1},      {"2147483647", 2147483647},
-        {"0x", -7},             {"0x1G", -7},         {"abc", -7},            {"12abc", -7},
-        {"", -7},               {"2147483648", -7},   {"$1FFFFFFFF", -7},     {"1.5", -7},
-        {"-", -7},              {"$", -7},
+        {"8080", 8080},
+        {"0x1F90", 8080},
+        {"0X1f90", 8080},
+        {"$1F90", 8080},
+        {"-16777201", -16777201},
+        {"+12", 12},
+        {"$FFFFFFFF", -1},
+        {"2147483647", 2147483647},
+        {"0x", -7},
+        {"0x1G", -7},
+        {"abc", -7},
+        {"12abc", -7},
+        {"", -7},
+        {"2147483648", -7},
+        {"$1FFFFFFFF", -7},
+        {"1.5", -7},
+        {"-", -7},
+        {"$", -7},
     };
     auto S = Buffered();
     for (const auto& C : Cases) {
@@ -227,7 +241,7 @@ TEST_F(StoreCtrlTest, BooleanTexts)
         const char* Text;
         bool Default;
         bool Expected;
-    } Cases[] = {{"1", false, true}, {"0", true, false}, {"7", false, true}, {"0x10", false, true},
+    } Cases[] = {{"1", false, true},  {"0", true, false},    {"7", false, true}, {"0x10", false, true},
                  {"yes", true, true}, {"yes", false, false}, {"", true, true}};
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Text);
@@ -247,10 +261,16 @@ TEST_F(StoreCtrlTest, RealsWrittenFixedAndTrimmed)
         int Places;
         const char* Text;
     } Cases[] = {
-        {1e9, 15, "1000000000"}, {1e-7, 15, "0.0000001"}, {-2.5, 4, "-2.5"}, {2.0, 4, "2"},
-        {1e-300, 4, "0"},        {0.0, 2, "0"},           {1.23456, 2, "1.23"},
+        {1e9, 15, "1000000000"},
+        {1e-7, 15, "0.0000001"},
+        {-2.5, 4, "-2.5"},
+        {2.0, 4, "2"},
+        {1e-300, 4, "0"},
+        {0.0, 2, "0"},
+        {1.23456, 2, "1.23"},
         // Not zero, but too small for its decimals: scientific, so it does not come back as zero.
-        {1e-20, 15, "1E-20"},    {-2.5e-16, 15, "-2.5E-16"},
+        {1e-20, 15, "1E-20"},
+        {-2.5e-16, 15, "-2.5E-16"},
     };
     auto S = Buffered();
     for (const auto& C : Cases) {

@@ -131,8 +131,8 @@ std::vector<TTexts> AllTextTables()
 {
     std::vector<TTexts> All;
     for (const TTable& T : UnitTables) All.push_back({T.Name, T.Make()->Units(), T.Counts});
-    All.push_back({"calculator", TQelCalculatorStrings().Strings(),
-                   {156, 0, 67, 70, 35, 47, 0, 38, 34, 41, 36, 41, 56, 0}});
+    All.push_back(
+        {"calculator", TQelCalculatorStrings().Strings(), {156, 0, 67, 70, 35, 47, 0, 38, 34, 41, 36, 41, 56, 0}});
     All.push_back({"math", TQelMathStrings().Strings(), {89, 0, 84, 85, 68, 81, 7, 77, 86, 77, 77, 81, 85, 7}});
     return All;
 }
@@ -255,13 +255,13 @@ TEST(Translations, MeasurementNamesInEveryLanguageThroughTheFacade)
         const char* Time;
     };
     const TRow Rows[] = {
-        {elEnglishInt, "Distance (Length)", "Time"},   {elEnglishUS, "Distance (Length)", "Time"},
+        {elEnglishInt, "Distance (Length)", "Time"},      {elEnglishUS, "Distance (Length)", "Time"},
         {elBrazPort, "Distância (Comprimento)", "Tempo"}, {elChineseSimplified, "距离 (长度)", "时间"},
-        {elCzech, "Vzdálenost (délka)", "Čas"},         {elDanish, "Afstand (længde)", "Tid"},
-        {elFinnish, "Distance (Length)", "Time"},      {elFrench, "Distance (longueur)", "Temps"},
-        {elGerman, "Entfernung (Länge)", "Zeit"},      {elNorwegian, "Avstand (lengde)", "Tid"},
-        {elPolish, "Odległość (długość)", "Czas"},     {elRussian, "Расстояние (длина)", "Время"},
-        {elSpanish, "Distancia (longitud)", "Tiempo"}, {elSwedish, "Distance (Length)", "Time"},
+        {elCzech, "Vzdálenost (délka)", "Čas"},           {elDanish, "Afstand (længde)", "Tid"},
+        {elFinnish, "Distance (Length)", "Time"},         {elFrench, "Distance (longueur)", "Temps"},
+        {elGerman, "Entfernung (Länge)", "Zeit"},         {elNorwegian, "Avstand (lengde)", "Tid"},
+        {elPolish, "Odległość (długość)", "Czas"},        {elRussian, "Расстояние (длина)", "Время"},
+        {elSpanish, "Distancia (longitud)", "Tiempo"},    {elSwedish, "Distance (Length)", "Time"},
     };
     TQelUnitConversion C;
     for (const TRow& R : Rows) {
