@@ -13,7 +13,7 @@ ifeq ($(SANITIZE),ON)
 BUILD_DIR := build-asan
 endif
 
-.PHONY: all deps configure build test test-stress monkey bench fuzz run install deb format clean
+.PHONY: all deps configure build test test-stress monkey bench fuzz run install deb format check-format clean
 
 all: build
 
@@ -94,8 +94,12 @@ deb: deps
 	@cd $(DEB_DIR) && cpack -G DEB >/dev/null
 	@ls $(DEB_DIR)/*.deb
 
-format:
+format: deps
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Fails on a C++ file that `make format` would change (CI runs it first).
+check-format: deps
+	@bash scripts/check-format.sh
 
 clean:
 	@rm -rf build build-asan $(BENCH_DIR) $(DEB_DIR)

@@ -12,6 +12,7 @@ packages=(
   pkg-config libedit-dev  # the line editing of mesurio's interactive prompt
   locales  # the locale sources mesurio's tests build German, French and US English from (localedef)
   clang libclang-rt-14-dev  # the fuzzing harnesses: clang with libFuzzer and the sanitizer runtimes
+  clang-format  # CI checks that every C++ file is formatted as .clang-format says
   # Linux integration and its checks: the desktop entry and AppStream validators, the man page
   # linter, both shells the completions are tested in, the .deb tools, and the icon renderer of
   # scripts/make-icons.sh
