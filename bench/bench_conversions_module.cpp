@@ -3,8 +3,8 @@
 // loading Volume's 85 units into both grids, sorted, with its conversion.
 
 #include "conversions/Module.Conversions.h"
-#include "shell/General.DM.h"
-#include "shell/General.Preferences.h"
+#include "base/General.DM.h"
+#include "base/General.Preferences.h"
 
 #include "Qel.VCL.Edits.h"
 

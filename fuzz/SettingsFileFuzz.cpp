@@ -10,8 +10,8 @@
 
 #include "FuzzSupport.h"
 
-#include "shell/General.DM.h"
-#include "shell/General.Preferences.h"
+#include "base/General.DM.h"
+#include "base/General.Preferences.h"
 
 #include <QDir>
 #include <QFile>

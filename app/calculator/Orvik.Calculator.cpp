@@ -3,11 +3,11 @@
 #include "Qel.VCL.Calculators.h"
 #include "Qel.VCL.Edits.h"
 #include "Qel.VCL.Hints.h"
-#include "shell/General.DM.h"
-#include "shell/General.Preferences.h"
-#include "shell/Module.Base.h"
-#include "shell/Orvik.HelpViewer.h"
-#include "shell/Window.Geometry.h"
+#include "base/General.DM.h"
+#include "base/General.Preferences.h"
+#include "base/Module.Base.h"
+#include "base/Orvik.HelpViewer.h"
+#include "base/Window.Geometry.h"
 
 #include <QApplication>
 #include <QClipboard>

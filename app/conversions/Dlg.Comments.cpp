@@ -1,9 +1,9 @@
 #include "Dlg.Comments.h"
 
 #include "Module.Conversions.h"
-#include "shell/Module.Base.h"
-#include "shell/Orvik.HelpViewer.h"
-#include "shell/Window.Geometry.h"
+#include "base/Module.Base.h"
+#include "base/Orvik.HelpViewer.h"
+#include "base/Window.Geometry.h"
 
 #include "Qel.Formatters.h"
 

@@ -1,8 +1,8 @@
 #include "Dlg.Finder.h"
 
-#include "shell/General.DM.h"
-#include "shell/Module.Base.h"
-#include "shell/Window.Geometry.h"
+#include "base/General.DM.h"
+#include "base/Module.Base.h"
+#include "base/Window.Geometry.h"
 
 #include "Qel.Conversion.Query.h"
 #include "Qel.Conversion.Resolver.h"

@@ -1,10 +1,10 @@
 #include "Dlg.Hidden.h"
 
-#include "shell/General.DM.h"
-#include "shell/Module.Base.h"
-#include "shell/Orvik.HelpViewer.h"
-#include "shell/Orvik.MsgDlg.h"
-#include "shell/Window.Geometry.h"
+#include "base/General.DM.h"
+#include "base/Module.Base.h"
+#include "base/Orvik.HelpViewer.h"
+#include "base/Orvik.MsgDlg.h"
+#include "base/Window.Geometry.h"
 
 #include "Qel.VCL.Layouts.h"
 

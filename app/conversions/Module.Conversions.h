@@ -5,7 +5,7 @@
 // the tool bar; every change recomputes the result at once through the data module's converter.
 
 #include "Conversions.UnitGrid.h"
-#include "shell/Module.Base.h"
+#include "base/Module.Base.h"
 
 #include <QPointer>
 

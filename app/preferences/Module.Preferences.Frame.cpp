@@ -1,12 +1,12 @@
 #include "Module.Preferences.Frame.h"
 
-#include "shell/General.AppInfo.h"
-#include "shell/General.DM.h"
-#include "shell/General.Preferences.h"
-#include "shell/Module.Host.h"
+#include "base/General.AppInfo.h"
+#include "base/General.DM.h"
+#include "base/General.Preferences.h"
+#include "base/Module.Host.h"
 #include "Module.Preferences.Boxes.h"
-#include "shell/Orvik.HelpViewer.h"
-#include "shell/Orvik.MsgDlg.h"
+#include "base/Orvik.HelpViewer.h"
+#include "base/Orvik.MsgDlg.h"
 #include "Qel.VCL.Edits.h"
 
 #include <QDir>

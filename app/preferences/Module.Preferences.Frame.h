@@ -4,7 +4,7 @@
 // Every field acts at once on the values in memory; Save writes the settings file there and then,
 // Restore reads the values back from the settings last loaded or saved.
 
-#include "shell/Module.Base.h"
+#include "base/Module.Base.h"
 
 #include <QString>
 

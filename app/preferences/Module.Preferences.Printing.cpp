@@ -1,7 +1,7 @@
 #include "Module.Preferences.Printing.h"
 
-#include "shell/General.DM.h"
-#include "shell/General.Preferences.h"
+#include "base/General.DM.h"
+#include "base/General.Preferences.h"
 #include "Module.Preferences.Boxes.h"
 #include "Qel.VCL.Edits.h"
 

@@ -1,8 +1,8 @@
 #include "Module.Preferences.UI.h"
 
-#include "shell/General.DM.h"
-#include "shell/General.Preferences.h"
-#include "shell/Module.Host.h"
+#include "base/General.DM.h"
+#include "base/General.Preferences.h"
+#include "base/Module.Host.h"
 #include "Module.Preferences.Boxes.h"
 #include "Qel.VCL.Edits.h"
 

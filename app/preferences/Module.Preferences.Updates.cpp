@@ -1,9 +1,9 @@
 #include "Module.Preferences.Updates.h"
 
-#include "shell/General.AppInfo.h"
-#include "shell/General.DM.h"
-#include "shell/General.Preferences.h"
-#include "shell/Orvik.MsgDlg.h"
+#include "base/General.AppInfo.h"
+#include "base/General.DM.h"
+#include "base/General.Preferences.h"
+#include "base/Orvik.MsgDlg.h"
 #include "Qel.VCL.StoreCtrls.h"
 #include "Qel.VCL.Edits.h"
 

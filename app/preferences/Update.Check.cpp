@@ -1,8 +1,8 @@
 #include "Update.Check.h"
 
-#include "shell/General.AppInfo.h"
-#include "shell/General.Preferences.h"
-#include "shell/Module.Host.h"
+#include "base/General.AppInfo.h"
+#include "base/General.Preferences.h"
+#include "base/Module.Host.h"
 
 #include <QDir>
 #include <QNetworkAccessManager>

@@ -1,6 +1,6 @@
 #include "General.CommandLine.h"
 
-#include "General.AppInfo.h"
+#include "base/General.AppInfo.h"
 
 #include <QCommandLineParser>
 

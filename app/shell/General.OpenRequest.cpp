@@ -1,6 +1,6 @@
 #include "General.OpenRequest.h"
 
-#include "General.DM.h"
+#include "base/General.DM.h"
 
 #include "Qel.Conversion.Components.h"
 #include "Qel.Conversion.h"

@@ -4,8 +4,8 @@
 // module windows are created the first time they are shown and kept until the window closes.
 
 #include "General.OpenRequest.h"
-#include "Module.Base.h"
-#include "Module.Host.h"
+#include "base/Module.Base.h"
+#include "base/Module.Host.h"
 #include "Qel.Conversion.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "Module.Splash.h"
 
-#include "General.AppInfo.h"
-#include "Orvik.HelpViewer.h"
+#include "base/General.AppInfo.h"
+#include "base/Orvik.HelpViewer.h"
 
 #include <QDesktopServices>
 #include <QDir>

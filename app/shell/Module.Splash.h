@@ -2,7 +2,7 @@
 // Module 1: the Info/About window: the program, its version and release date, the settings folder
 // (with a button that opens it in the file browser) and the program's folder.
 
-#include "Module.Base.h"
+#include "base/Module.Base.h"
 
 class QLabel;
 class QPushButton;

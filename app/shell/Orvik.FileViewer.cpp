@@ -1,8 +1,8 @@
 #include "Orvik.FileViewer.h"
 
-#include "General.DM.h"
-#include "General.Preferences.h"
-#include "Orvik.HelpViewer.h"
+#include "base/General.DM.h"
+#include "base/General.Preferences.h"
+#include "base/Orvik.HelpViewer.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -2,7 +2,7 @@
 // Module 9: a read-only viewer of one text file (the What's New file), with word wrap and
 // printing.
 
-#include "Module.Base.h"
+#include "base/Module.Base.h"
 
 #include <functional>
 

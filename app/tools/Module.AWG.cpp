@@ -1,9 +1,9 @@
 #include "Module.AWG.h"
 
 #include "Tool.TableModel.h"
-#include "shell/General.DM.h"
-#include "shell/General.Preferences.h"
-#include "shell/Grid.Look.h"
+#include "base/General.DM.h"
+#include "base/General.Preferences.h"
+#include "base/Grid.Look.h"
 
 #include "Qel.Math.h"
 

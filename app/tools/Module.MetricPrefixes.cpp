@@ -1,8 +1,8 @@
 #include "Module.MetricPrefixes.h"
 
 #include "Tool.TableModel.h"
-#include "shell/General.DM.h"
-#include "shell/Grid.Look.h"
+#include "base/General.DM.h"
+#include "base/Grid.Look.h"
 
 #include <QApplication>
 #include <QClipboard>

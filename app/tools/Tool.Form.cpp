@@ -1,9 +1,9 @@
 #include "Tool.Form.h"
 
-#include "shell/General.AppInfo.h"
-#include "shell/General.DM.h"
-#include "shell/Grid.Look.h"
-#include "shell/Orvik.HelpViewer.h"
+#include "base/General.AppInfo.h"
+#include "base/General.DM.h"
+#include "base/Grid.Look.h"
+#include "base/Orvik.HelpViewer.h"
 #include "Qel.VCL.Accessible.h"
 
 #include <QFrame>

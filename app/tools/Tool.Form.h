@@ -3,7 +3,7 @@
 // of text buttons, a Help button that opens the tool's page, and the module keys as a table of
 // (key, modifiers, button). A key of the table focuses its button and then clicks it.
 
-#include "shell/Module.Base.h"
+#include "base/Module.Base.h"
 
 #include <QList>
 

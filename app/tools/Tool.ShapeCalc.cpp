@@ -1,8 +1,8 @@
 #include "Tool.ShapeCalc.h"
 
 #include "calculator/Orvik.Calculator.h"
-#include "shell/General.DM.h"
-#include "shell/Orvik.MsgDlg.h"
+#include "base/General.DM.h"
+#include "base/Orvik.MsgDlg.h"
 
 #include "Qel.Math.Globals.h"
 #include "Qel.VCL.Styles.h"

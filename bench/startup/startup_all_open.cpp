@@ -8,9 +8,9 @@
 #include "conversions/Dlg.Finder.h"
 #include "conversions/Dlg.Hidden.h"
 #include "shell/General.CommandLine.h"
-#include "shell/General.DM.h"
+#include "base/General.DM.h"
 #include "shell/Main.h"
-#include "shell/Orvik.HelpViewer.h"
+#include "base/Orvik.HelpViewer.h"
 
 #include <QApplication>
 #include <QFile>

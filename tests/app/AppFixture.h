@@ -3,8 +3,8 @@
 // preferences back at their defaults, and a main window started and restarted like the program
 // does it.
 
-#include "shell/General.DM.h"
-#include "shell/General.Preferences.h"
+#include "base/General.DM.h"
+#include "base/General.Preferences.h"
 #include "shell/Main.h"
 
 #include <QApplication>

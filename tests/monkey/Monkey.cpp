@@ -21,10 +21,10 @@
 #include "conversions/Dlg.Hidden.h"
 #include "conversions/Module.Conversions.h"
 #include "preferences/Update.Check.h"
-#include "shell/General.DM.h"
-#include "shell/General.Preferences.h"
+#include "base/General.DM.h"
+#include "base/General.Preferences.h"
 #include "shell/Main.h"
-#include "shell/Orvik.HelpViewer.h"
+#include "base/Orvik.HelpViewer.h"
 
 #include "Qel.VCL.Hints.h"
 

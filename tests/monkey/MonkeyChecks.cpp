@@ -1,6 +1,6 @@
 #include "MonkeyChecks.h"
 
-#include "shell/General.Preferences.h"
+#include "base/General.Preferences.h"
 #include "Qel.Conversion.Globals.h"
 #include "Qel.VCL.Colors.h"
 #include "Qel.VCL.Edits.h"

@@ -2,7 +2,7 @@
 // leaves, the installed programs finding their files, the desktop entry, AppStream metadata and
 // man pages passing their validators, and the shell completions answering a Tab in bash and zsh.
 
-#include "shell/General.AppInfo.h"
+#include "base/General.AppInfo.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -6,7 +6,7 @@
 #include "ModalWatch.h"
 #include "TestLocale.h"
 #include "calculator/Orvik.Calculator.h"
-#include "shell/Orvik.HelpViewer.h"
+#include "base/Orvik.HelpViewer.h"
 
 #include "Qel.VCL.Calculators.h"
 #include "Qel.VCL.Edits.h"

@@ -5,7 +5,7 @@
 #include "AppFixture.h"
 #include "ModalWatch.h"
 #include "conversions/Module.Conversions.h"
-#include "shell/Orvik.HelpViewer.h"
+#include "base/Orvik.HelpViewer.h"
 
 #include "Qel.VCL.Edits.h"
 

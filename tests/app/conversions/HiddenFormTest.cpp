@@ -4,8 +4,8 @@
 #include "AppFixture.h"
 #include "ModalWatch.h"
 #include "conversions/Dlg.Hidden.h"
-#include "shell/Orvik.HelpViewer.h"
-#include "shell/Orvik.MsgDlg.h"
+#include "base/Orvik.HelpViewer.h"
+#include "base/Orvik.MsgDlg.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -4,7 +4,7 @@
 #include "ConversionsFixture.h"
 #include "conversions/Conversions.LogPanel.h"
 #include "conversions/Dlg.Comments.h"
-#include "shell/Orvik.MsgDlg.h"
+#include "base/Orvik.MsgDlg.h"
 
 #include "Qel.Formatters.h"
 #include "Qel.VCL.Edits.h"

@@ -5,7 +5,7 @@
 #include "AppFixture.h"
 #include "ModalWatch.h"
 #include "preferences/Module.Preferences.Frame.h"
-#include "shell/Orvik.MsgDlg.h"
+#include "base/Orvik.MsgDlg.h"
 
 #include <QApplication>
 #include <QLabel>

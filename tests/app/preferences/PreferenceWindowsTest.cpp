@@ -13,7 +13,7 @@
 #include "preferences/Module.Preferences.UI.h"
 #include "preferences/Module.Preferences.Updates.h"
 #include "shell/Module.Splash.h"
-#include "shell/Orvik.HelpViewer.h"
+#include "base/Orvik.HelpViewer.h"
 #include "shell/Orvik.NavBar.h"
 #include "tools/Module.AWG.h"
 #include "tools/Tool.TableModel.h"

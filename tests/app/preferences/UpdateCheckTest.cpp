@@ -5,7 +5,7 @@
 #include "PrefTestSupport.h"
 #include "preferences/Module.Preferences.Updates.h"
 #include "preferences/Update.Check.h"
-#include "shell/General.AppInfo.h"
+#include "base/General.AppInfo.h"
 #include "Qel.VCL.Edits.h"
 
 #include <QCheckBox>

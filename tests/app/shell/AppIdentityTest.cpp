@@ -1,7 +1,7 @@
 // How the program names itself to the desktop, the icon its windows wear, the release it shows,
 // and where it finds the files it keeps in its own folder, built and installed.
 
-#include "shell/General.AppInfo.h"
+#include "base/General.AppInfo.h"
 
 #include <QDir>
 #include <QFile>

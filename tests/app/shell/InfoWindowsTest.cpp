@@ -5,8 +5,8 @@
 #include "ModalWatch.h"
 #include "shell/Module.Splash.h"
 #include "shell/Orvik.FileViewer.h"
-#include "shell/Orvik.HelpViewer.h"
-#include "shell/Orvik.MsgDlg.h"
+#include "base/Orvik.HelpViewer.h"
+#include "base/Orvik.MsgDlg.h"
 
 #include <QCheckBox>
 #include <QDirIterator>

@@ -11,7 +11,7 @@
 #include "conversions/Conversions.LogPanel.h"
 #include "conversions/Dlg.Hidden.h"
 #include "conversions/Module.Conversions.h"
-#include "shell/Orvik.MsgDlg.h"
+#include "base/Orvik.MsgDlg.h"
 #include "shell/Orvik.NavBar.h"
 #include "tools/Tool.ShapeCalc.h"
 

@@ -3,7 +3,7 @@
 
 #include "AppFixture.h"
 #include "shell/Orvik.FileViewer.h"
-#include "shell/Orvik.HelpViewer.h"
+#include "base/Orvik.HelpViewer.h"
 #include "shell/Orvik.NavBar.h"
 
 #include <QListWidget>

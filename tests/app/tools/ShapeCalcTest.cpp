@@ -6,7 +6,7 @@
 #include "AppFixture.h"
 #include "ModalWatch.h"
 #include "calculator/Orvik.Calculator.h"
-#include "shell/Orvik.MsgDlg.h"
+#include "base/Orvik.MsgDlg.h"
 #include "tools/Module.CircleCalc.h"
 #include "tools/Module.SphereCalc.h"
 

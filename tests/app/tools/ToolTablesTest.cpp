@@ -3,7 +3,7 @@
 // with their micro sign; both reached from the Tools list by the keyboard.
 
 #include "AppFixture.h"
-#include "shell/Orvik.HelpViewer.h"
+#include "base/Orvik.HelpViewer.h"
 #include "tools/Module.AWG.h"
 #include "tools/Module.CircleCalc.h"
 #include "tools/Module.MetricPrefixes.h"

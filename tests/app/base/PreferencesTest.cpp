@@ -2,8 +2,8 @@
 // value, the stored forms the file relies on, and damaged files. Every test works on real files
 // in its own temporary folder.
 
-#include "shell/General.DM.h"
-#include "shell/General.Preferences.h"
+#include "base/General.DM.h"
+#include "base/General.Preferences.h"
 
 #include <QDir>
 #include <QFile>
