@@ -5,7 +5,7 @@
 #include "base/General.DM.h"
 #include "General.OpenRequest.h"
 #include "base/General.Preferences.h"
-#include "General.Signals.h"
+#include "Session.Signals.h"
 #include "base/Grid.Look.h"
 #include "Module.Splash.h"
 #include "preferences/Module.Preferences.Hints.h"

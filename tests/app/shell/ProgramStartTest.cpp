@@ -4,7 +4,7 @@
 
 #include "AppFixture.h"
 #include "shell/General.CommandLine.h"
-#include "shell/General.Signals.h"
+#include "shell/Session.Signals.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

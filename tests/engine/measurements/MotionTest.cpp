@@ -1,7 +1,7 @@
 // Velocity, acceleration, force, torque and density: anchor values and the texts that are easy
 // to get wrong.
 
-#include "AnchorTable.h"
+#include "TableAnchors.h"
 #include "Qel.Conversion.Acceleration.h"
 #include "Qel.Conversion.Density.h"
 #include "Qel.Conversion.Force.h"

@@ -1,7 +1,7 @@
 // Time: anchor values through the day, and the four composites read from text, written as text
 // and carried through the facade.
 
-#include "AnchorTable.h"
+#include "TableAnchors.h"
 #include "Qel.Conversion.Components.h"
 #include "Qel.Conversion.Time.h"
 #include "TestLocale.h"

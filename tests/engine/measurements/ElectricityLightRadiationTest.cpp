@@ -1,7 +1,7 @@
 // Electricity, magnetism, radiation, light and thermal conductivity: anchor values of the unit
 // formulas, units that share one factor, and the two micro signs.
 
-#include "AnchorTable.h"
+#include "FactoryAnchors.h"
 #include "Qel.Conversion.ElectricCharge.h"
 #include "Qel.Conversion.MagneticFluxDensity.h"
 #include "Qel.Conversion.RadiationAbsorption.h"

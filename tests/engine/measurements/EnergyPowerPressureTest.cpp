@@ -1,7 +1,7 @@
 // Energy, power and pressure: anchor values of the unit formulas, units that share one factor,
 // and the unit texts that look like slips but are the system's own.
 
-#include "AnchorTable.h"
+#include "FactoryAnchors.h"
 #include "Qel.Conversion.Energy.h"
 #include "Qel.Conversion.Power.h"
 #include "Qel.Conversion.Pressure.h"

@@ -1,6 +1,6 @@
 // Area and volume: anchor values and the texts that are easy to get wrong.
 
-#include "AnchorTable.h"
+#include "TableAnchors.h"
 #include "Qel.Conversion.Area.h"
 #include "Qel.Conversion.Volume.h"
 #include "TestLocale.h"

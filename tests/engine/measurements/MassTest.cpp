@@ -1,7 +1,7 @@
 // Mass: anchor values, the Russian units, and the three composites read from text, written as
 // text and carried through the facade.
 
-#include "AnchorTable.h"
+#include "TableAnchors.h"
 #include "Qel.Conversion.Components.h"
 #include "Qel.Conversion.Mass.h"
 #include "TestLocale.h"

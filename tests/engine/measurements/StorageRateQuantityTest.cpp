@@ -1,7 +1,7 @@
 // Computer storage, data rate and quantity: binary against decimal prefixes, fractional amounts,
 // and units that share one factor.
 
-#include "AnchorTable.h"
+#include "FactoryAnchors.h"
 #include "Qel.Conversion.ComputerStorage.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // errors, the degrees-minutes(-seconds) composites, and the per-millisecond and per-microsecond
 // rates against the per-second ones.
 
-#include "../measurements2/AnchorTable.h"
+#include "FactoryAnchors.h"
 #include "Qel.Conversion.AngleSize.h"
 #include "Qel.Conversion.AngularAcceleration.h"
 #include "Qel.Conversion.AngularVelocity.h"

@@ -1,7 +1,7 @@
 // Liquid and mass flow, fuel consumption and viscosity: anchor values, units that share one
 // factor, and the reciprocal fuel unit that refuses a zero on either side.
 
-#include "../measurements2/AnchorTable.h"
+#include "FactoryAnchors.h"
 #include "Qel.Conversion.Components.h"
 #include "Qel.Conversion.FlowLiquid.h"
 #include "Qel.Conversion.FlowMass.h"

@@ -1,4 +1,4 @@
-#include "General.Signals.h"
+#include "Session.Signals.h"
 
 #include <QApplication>
 #include <QDialog>
