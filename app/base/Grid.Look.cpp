@@ -1,6 +1,6 @@
 #include "Grid.Look.h"
 
-#include "Module.Base.h"
+#include "Window.Font.h"
 #include "Qel.VCL.Colors.h"
 #include "Qel.VCL.UICtrls.h"
 

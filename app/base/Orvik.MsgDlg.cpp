@@ -1,7 +1,7 @@
 #include "Orvik.MsgDlg.h"
 
 #include "General.AppInfo.h"
-#include "Module.Base.h"
+#include "Window.Font.h"
 #include "Window.Geometry.h"
 
 #include <QApplication>

@@ -6,6 +6,7 @@
 #include "base/General.DM.h"
 #include "base/General.Preferences.h"
 #include "base/Module.Base.h"
+#include "base/Window.Font.h"
 #include "base/Orvik.HelpViewer.h"
 #include "base/Window.Geometry.h"
 

@@ -6,7 +6,8 @@
 #include "base/General.DM.h"
 #include "base/General.Preferences.h"
 #include "base/Grid.Look.h"
-#include "base/Module.Base.h"
+#include "base/Window.Font.h"
+#include "base/Module.Buttons.h"
 #include "base/Orvik.MsgDlg.h"
 #include "base/Window.Geometry.h"
 

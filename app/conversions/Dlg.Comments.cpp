@@ -2,6 +2,8 @@
 
 #include "Module.Conversions.h"
 #include "base/Module.Base.h"
+#include "base/Window.Font.h"
+#include "base/Module.Buttons.h"
 #include "base/Orvik.HelpViewer.h"
 #include "base/Window.Geometry.h"
 

@@ -1,7 +1,7 @@
 #include "Dlg.Finder.h"
 
 #include "base/General.DM.h"
-#include "base/Module.Base.h"
+#include "base/Window.Font.h"
 #include "base/Window.Geometry.h"
 
 #include "Qel.Conversion.Query.h"

@@ -2,6 +2,7 @@
 
 #include "base/General.DM.h"
 #include "base/Module.Base.h"
+#include "base/Window.Font.h"
 #include "base/Orvik.HelpViewer.h"
 #include "base/Orvik.MsgDlg.h"
 #include "base/Window.Geometry.h"

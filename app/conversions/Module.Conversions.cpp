@@ -1,4 +1,6 @@
 #include "Module.Conversions.h"
+#include "base/Window.Font.h"
+#include "base/Module.Buttons.h"
 
 #include "Conversions.LogPanel.h"
 #include "Dlg.Hidden.h"
@@ -178,7 +180,7 @@ void SetShowHiddenUnits(bool Value) { ShowHidden = Value; }
 
 const QString TConversionsForm::ErrorText = QStringLiteral("<< Error >>");
 
-TConversionsForm::TConversionsForm(TGeneralDM& DM, QWidget* Parent) : TConversionsModule(Parent), FDM(DM)
+TConversionsForm::TConversionsForm(TGeneralDM& DM, QWidget* Parent) : TModuleForm(Parent), FDM(DM)
 {
     setObjectName(QStringLiteral("ConversionsForm"));
     FFrom.IsFrom = true;
@@ -195,8 +197,8 @@ TConversionsForm::TConversionsForm(TGeneralDM& DM, QWidget* Parent) : TConversio
 TConversionsForm::~TConversionsForm()
 {
     TPreferences& P = Preferences();
-    P.FromListIndex = std::max(0, FFromGrid->SelectedRow());
-    P.ToListIndex = std::max(0, FToGrid->SelectedRow());
+    P.FromListIndex = std::max(0, FFrom.Grid->SelectedRow());
+    P.ToListIndex = std::max(0, FTo.Grid->SelectedRow());
 }
 
 // --- Construction -------------------------------------------------------------------------------
@@ -229,10 +231,6 @@ void TConversionsForm::CreateControls()
     FLogPanel = new TLogPanel(
         FDM, [this](bool UseAbbrev) { return ConversionText(UseAbbrev); }, this);
     Layout->addWidget(FLogPanel);
-    FFromGrid = FFrom.Grid;
-    FToGrid = FTo.Grid;
-    FFromSearch = FFrom.Search;
-    FToSearch = FTo.Search;
 
     // Tab order: the value fields first, then each side from its head row to its grid.
     setTabOrder(FFromValueEd, FCalcBtn);
@@ -508,8 +506,8 @@ void TConversionsForm::LoadUnits(TQelMeasurement Measurement)
 {
     if (int(Measurement) >= QelMeasurementCount) return;
     const TFlagScope Busy(FUpdating);
-    FFromSearch->clear();
-    FToSearch->clear();
+    FFrom.Search->clear();
+    FTo.Search->clear();
     FFrom.LastSearch.clear();
     FTo.LastSearch.clear();
     FFrom.SearchCol = FFrom.SearchRow = FTo.SearchCol = FTo.SearchRow = -1;
@@ -525,8 +523,8 @@ void TConversionsForm::LoadUnits(TQelMeasurement Measurement)
     FSIUnit = FUnitList.isEmpty() ? QString() : FUnitList.first().Text;
     FAbbrevList = C->GetAbbrevList(Measurement, ShowHidden, false);
 
-    LoadGrid(FFromGrid);
-    LoadGrid(FToGrid);
+    LoadGrid(FFrom.Grid);
+    LoadGrid(FTo.Grid);
     FLoaded = true;
     UpdateHideEnabled(FFrom);
     UpdateHideEnabled(FTo);
@@ -554,28 +552,28 @@ void TConversionsForm::LoadGrid(TUnitGrid* Grid)
 void TConversionsForm::SetFromRow(int Row)
 {
     // A stored row beyond this measurement's rows (a stale or damaged settings file) means the first.
-    if (Row < 0 || Row >= FFromGrid->Model()->rowCount()) Row = 0;
-    FFromGrid->SelectRow(Row);
-    FFromGrid->scrollTo(FFromGrid->currentIndex(), QAbstractItemView::PositionAtCenter);
+    if (Row < 0 || Row >= FFrom.Grid->Model()->rowCount()) Row = 0;
+    FFrom.Grid->SelectRow(Row);
+    FFrom.Grid->scrollTo(FFrom.Grid->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
 void TConversionsForm::SetToRow(int Row)
 {
-    if (Row < 0 || Row >= FToGrid->Model()->rowCount()) Row = 0;
-    FToGrid->SelectRow(Row);
-    FToGrid->scrollTo(FToGrid->currentIndex(), QAbstractItemView::PositionAtCenter);
+    if (Row < 0 || Row >= FTo.Grid->Model()->rowCount()) Row = 0;
+    FTo.Grid->SelectRow(Row);
+    FTo.Grid->scrollTo(FTo.Grid->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
 void TConversionsForm::SelectUnitNo(bool FromSide, int Unit)
 {
-    TUnitGrid* Grid = FromSide ? FFromGrid : FToGrid;
+    TUnitGrid* Grid = FromSide ? FFrom.Grid : FTo.Grid;
     if (Grid->Model()->RowOfUnit(Unit) < 0 && !ShowHidden && FUnitIndex >= 0) {
         // A hidden unit is chosen: the grids list hidden units until the user hides them again.
-        const int Other = (FromSide ? FToGrid : FFromGrid)->SelectedUnit();
+        const int Other = (FromSide ? FTo.Grid : FFrom.Grid)->SelectedUnit();
         ShowHidden = true;
         UpdateShowHideBtn();
         LoadUnits(TQelMeasurement(FUnitIndex));
-        TUnitGrid* OtherGrid = FromSide ? FToGrid : FFromGrid;
+        TUnitGrid* OtherGrid = FromSide ? FTo.Grid : FFrom.Grid;
         OtherGrid->SelectRow(OtherGrid->Model()->RowOfUnit(Other));
     }
     const int Row = Grid->Model()->RowOfUnit(Unit);
@@ -592,12 +590,12 @@ void TConversionsForm::SetFromText(const QString& Text)
 
 void TConversionsForm::SelectRowsQuietly(int FromRow, int ToRow)
 {
-    const QSignalBlocker B1(FFromGrid);
-    const QSignalBlocker B2(FToGrid);
-    FFromGrid->SelectRow(FromRow);
-    FToGrid->SelectRow(ToRow);
-    FFromGrid->scrollTo(FFromGrid->currentIndex());
-    FToGrid->scrollTo(FToGrid->currentIndex());
+    const QSignalBlocker B1(FFrom.Grid);
+    const QSignalBlocker B2(FTo.Grid);
+    FFrom.Grid->SelectRow(FromRow);
+    FTo.Grid->SelectRow(ToRow);
+    FFrom.Grid->scrollTo(FFrom.Grid->currentIndex());
+    FTo.Grid->scrollTo(FTo.Grid->currentIndex());
     UpdateHideEnabled(FFrom);
     UpdateHideEnabled(FTo);
 }
@@ -606,13 +604,13 @@ void TConversionsForm::SelectRowsQuietly(int FromRow, int ToRow)
 
 bool TConversionsForm::FromIsComposite() const
 {
-    const int Unit = FFromGrid->SelectedUnit();
+    const int Unit = FFrom.Grid->SelectedUnit();
     return Unit >= 0 && FDM.Converter()->IsComposite(FMeasurement, Unit);
 }
 
 bool TConversionsForm::ToIsComposite() const
 {
-    const int Unit = FToGrid->SelectedUnit();
+    const int Unit = FTo.Grid->SelectedUnit();
     return Unit >= 0 && FDM.Converter()->IsComposite(FMeasurement, Unit);
 }
 
@@ -620,7 +618,7 @@ QString TConversionsForm::ValueToStr(double Value) const
 {
     if (FromIsComposite()) {
         QString Text;
-        if (FDM.Converter()->CompositeValueToStr(FMeasurement, FFromGrid->SelectedUnit(), Value, Text)) return Text;
+        if (FDM.Converter()->CompositeValueToStr(FMeasurement, FFrom.Grid->SelectedUnit(), Value, Text)) return Text;
     }
     return FDM.DefFormatter()->DoubleToStr(Value);
 }
@@ -641,7 +639,7 @@ void TConversionsForm::GetFromValue()
     if (FromIsComposite()) {
         FFromValue = 0;
         double V = 0;
-        if (FDM.Converter()->CompositeStrToValue(FMeasurement, FFromGrid->SelectedUnit(), T, V)) FFromValue = V;
+        if (FDM.Converter()->CompositeStrToValue(FMeasurement, FFrom.Grid->SelectedUnit(), T, V)) FFromValue = V;
     } else {
         TQelCalculator* Calc = FDM.QelCalculator();
         struct TIgnoreErrors {
@@ -671,8 +669,8 @@ int TConversionsForm::ScaleNumber(const TQelSpinEdit* Spin) const
 void TConversionsForm::DoConvert()
 {
     if (FUpdating) return;
-    const int FromUnit = FFromGrid->SelectedUnit();
-    const int ToUnit = FToGrid->SelectedUnit();
+    const int FromUnit = FFrom.Grid->SelectedUnit();
+    const int ToUnit = FTo.Grid->SelectedUnit();
     if (FromUnit < 0 || ToUnit < 0) return;
     const int A = ScaleNumber(FScale1);
     const int B = ScaleNumber(FScale2);
@@ -700,7 +698,7 @@ void TConversionsForm::UpdateToValue()
     }
     if (ToIsComposite()) {
         QString Text;
-        if (FDM.Converter()->CompositeValueToStr(FMeasurement, FToGrid->SelectedUnit(), FToValue, Text)) {
+        if (FDM.Converter()->CompositeValueToStr(FMeasurement, FTo.Grid->SelectedUnit(), FToValue, Text)) {
             FToValueEd->setText(Text);
             return;
         }
@@ -774,7 +772,7 @@ void TConversionsForm::SwapUnitsAndValues()
         const TFlagScope Busy(FUpdating);
         // After a failed conversion there is no result to carry over: the From value stays.
         if (!FError) std::swap(FFromValue, FToValue);
-        SelectRowsQuietly(FToGrid->SelectedRow(), FFromGrid->SelectedRow());
+        SelectRowsQuietly(FTo.Grid->SelectedRow(), FFrom.Grid->SelectedRow());
         const QString S1 = FScale1->text();
         FScale1->setText(FScale2->text());
         FScale2->setText(S1);
@@ -787,7 +785,7 @@ void TConversionsForm::SwapUnitsOnly()
 {
     {
         const TFlagScope Busy(FUpdating);
-        SelectRowsQuietly(FToGrid->SelectedRow(), FFromGrid->SelectedRow());
+        SelectRowsQuietly(FTo.Grid->SelectedRow(), FFrom.Grid->SelectedRow());
     }
     UpdateFromValue();
     DoConvert();
@@ -832,7 +830,7 @@ void TConversionsForm::ClearBtnClick()
             S->setText(QStringLiteral("1"));
             S->SetAsInteger(1);
         }
-        SelectRowsQuietly(FFromGrid->Model()->RowOfUnit(0), FToGrid->Model()->RowOfUnit(0));
+        SelectRowsQuietly(FFrom.Grid->Model()->RowOfUnit(0), FTo.Grid->Model()->RowOfUnit(0));
     }
     UpdateFromValue();
     DoConvert();
@@ -849,8 +847,8 @@ QString TConversionsForm::UnitText(const TUnitGrid* Grid, bool UseAbbrev) const
 
 QString TConversionsForm::ConversionText(bool UseAbbrev) const
 {
-    QString Text = FFromValueEd->text() + QLatin1Char(' ') + UnitText(FFromGrid, UseAbbrev) + QStringLiteral(" = ") +
-                   FToValueEd->text() + QLatin1Char(' ') + UnitText(FToGrid, UseAbbrev);
+    QString Text = FFromValueEd->text() + QLatin1Char(' ') + UnitText(FFrom.Grid, UseAbbrev) + QStringLiteral(" = ") +
+                   FToValueEd->text() + QLatin1Char(' ') + UnitText(FTo.Grid, UseAbbrev);
     if (FScale1->AsInteger() != 1 || FScale2->AsInteger() != 1 || ScaleNumber(FScale1) != 1 ||
         ScaleNumber(FScale2) != 1)
         Text += QStringLiteral(" (Scale ") + FScale1->text() + QLatin1Char(':') + FScale2->text() + QLatin1Char(')');
@@ -900,12 +898,12 @@ bool Near(double A, double B) { return std::fabs(A - B) <= 1e-12 * std::max(std:
 
 QString TConversionsForm::FactorText() const
 {
-    const int From = FFromGrid->SelectedUnit();
-    const int To = FToGrid->SelectedUnit();
+    const int From = FFrom.Grid->SelectedUnit();
+    const int To = FTo.Grid->SelectedUnit();
     if (From < 0 || To < 0) return {};
     TQelUnitConversion* C = FDM.Converter();
-    const QString FromText = UnitText(FFromGrid, true);
-    const QString ToText = UnitText(FToGrid, true);
+    const QString FromText = UnitText(FFrom.Grid, true);
+    const QString ToText = UnitText(FTo.Grid, true);
     auto Convert = [&](int A, int B, double V, double& Out) {
         try {
             Out = C->DoConversion(FMeasurement, A, B, V);
@@ -951,25 +949,25 @@ void TConversionsForm::UpdateFactor()
     // a keystroke in the From field leaves it as it is.
     const QString Key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
                             .arg(int(FMeasurement))
-                            .arg(FFromGrid->SelectedUnit())
-                            .arg(FToGrid->SelectedUnit())
+                            .arg(FFrom.Grid->SelectedUnit())
+                            .arg(FTo.Grid->SelectedUnit())
                             .arg(FDM.DefFormatter()->DoubleToStr(1234.5678901234567))
                             .arg(FDM.Converter()->InchFractions())
-                            .arg(UnitText(FFromGrid, true) + UnitText(FToGrid, true))
+                            .arg(UnitText(FFrom.Grid, true) + UnitText(FTo.Grid, true))
                             .arg(FDM.DefFormatter()->FloatSettings().LeadingZeroes());
     if (Key == FFactorKey) return;
     FFactorKey = Key;
     FFactorText = FactorText();
     ShowFactorText();
     // The tool tip gives the factor with every digit a double holds.
-    const int From = FFromGrid->SelectedUnit();
-    const int To = FToGrid->SelectedUnit();
+    const int From = FFrom.Grid->SelectedUnit();
+    const int To = FTo.Grid->SelectedUnit();
     QString Tip;
     if (From >= 0 && To >= 0) {
         try {
             const double F1 = FDM.Converter()->DoConversion(FMeasurement, From, To, 1);
-            Tip = QStringLiteral("1 ") + UnitText(FFromGrid, false) + QStringLiteral(" = ") +
-                  QString::number(F1, 'g', 17) + QLatin1Char(' ') + UnitText(FToGrid, false);
+            Tip = QStringLiteral("1 ") + UnitText(FFrom.Grid, false) + QStringLiteral(" = ") +
+                  QString::number(F1, 'g', 17) + QLatin1Char(' ') + UnitText(FTo.Grid, false);
         } catch (const std::exception&) {
         }
     }
@@ -1091,8 +1089,8 @@ void TConversionsForm::UpdatePreferences()
 {
     const QFont Font = DisplayFont();
     SetWindowFont(this, Font);
-    ApplyGridLook(FFromGrid, FDM.DefUICtrl());
-    ApplyGridLook(FToGrid, FDM.DefUICtrl());
+    ApplyGridLook(FFrom.Grid, FDM.DefUICtrl());
+    ApplyGridLook(FTo.Grid, FDM.DefUICtrl());
     QFont Count = DisplayFont(1);
     Count.setBold(true);
     FNoUnitsLbl->setFont(Count);
@@ -1121,7 +1119,7 @@ void TConversionsForm::ArrangeHeader()
         S->setFixedWidth(T.left() + T.right() + S->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 2 * Frame +
                          4 + 4);
     }
-    for (QLineEdit* Search : {FFromSearch, FToSearch})
+    for (QLineEdit* Search : {FFrom.Search, FTo.Search})
         if (Search) Search->setMinimumWidth(Search->fontMetrics().horizontalAdvance(QStringLiteral("Search")) + 24);
 
     const QMargins H = FHeaderGrid->contentsMargins();
@@ -1155,25 +1153,25 @@ void TConversionsForm::ArrangeHeader()
 void TConversionsForm::UpdateLayout()
 {
     ArrangeHeader();
-    if (!FFromGrid) return;
+    if (!FFrom.Grid) return;
     // Short of room, a grid's search field gives way before its label.
     for (TSide* S : {&FFrom, &FTo})
         if (S->Head) ShrinkFirst(S->Head, S->Search);
     // The name column takes three quarters of the room inside the frame and scroll bar, the
     // abbreviations the rest; without abbreviations the names take it all.
-    const int Available = FFromGrid->viewport()->width() - 3 * (FFromGrid->showGrid() ? 1 : 0);
+    const int Available = FFrom.Grid->viewport()->width() - 3 * (FFrom.Grid->showGrid() ? 1 : 0);
     const bool Abbrev = Preferences().ShowAbbrev;
     const int Name = Abbrev ? Available * 3 / 4 : Available;
     const int Rest = Abbrev ? Available - Name : 0;
-    FFromGrid->SetColumnWidths(Name, Rest);
-    FToGrid->SetColumnWidths(Name, Rest);
+    FFrom.Grid->SetColumnWidths(Name, Rest);
+    FTo.Grid->SetColumnWidths(Name, Rest);
     // The log's height depends on what the rest of the window needs.
     if (FLogPanel) FLogPanel->UpdateHeight();
 }
 
 void TConversionsForm::resizeEvent(QResizeEvent* Event)
 {
-    TConversionsModule::resizeEvent(Event);
+    TModuleForm::resizeEvent(Event);
     UpdateLayout();
 }
 
@@ -1259,7 +1257,7 @@ bool TConversionsForm::eventFilter(QObject* Watched, QEvent* Event)
 {
     const QEvent::Type Type = Event->type();
     // The columns follow the grids' own width, known only once the layout has placed them.
-    if (Type == QEvent::Resize && (Watched == FFromGrid || Watched == FToGrid)) UpdateLayout();
+    if (Type == QEvent::Resize && (Watched == FFrom.Grid || Watched == FTo.Grid)) UpdateLayout();
     if (Watched == FFromValueEd) {
         if (Type == QEvent::FocusOut) UpdateFromValue();
         // Coming back to the field by the keyboard or with the window selects the value, so
@@ -1302,5 +1300,5 @@ bool TConversionsForm::eventFilter(QObject* Watched, QEvent* Event)
             }
         }
     }
-    return TConversionsModule::eventFilter(Watched, Event);
+    return TModuleForm::eventFilter(Watched, Event);
 }

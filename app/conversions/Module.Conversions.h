@@ -5,6 +5,7 @@
 // the tool bar; every change recomputes the result at once through the data module's converter.
 
 #include "Conversions.UnitGrid.h"
+#include "Qel.Conversion.Globals.h"
 #include "base/Module.Base.h"
 
 #include <QPointer>
@@ -35,25 +36,28 @@ constexpr int htConversionLog = 10100;
 constexpr int htMeasurementBase = 11000;
 inline int MeasurementHelpTopic(TQelMeasurement M) { return htMeasurementBase + int(M); }
 
-class TConversionsForm : public TConversionsModule {
+class TConversionsForm : public TModuleForm {
     Q_OBJECT
 public:
     explicit TConversionsForm(TGeneralDM& DM, QWidget* Parent = nullptr);
     // Records the grid rows into the preferences ("From List Index", "To List Index").
     ~TConversionsForm() override;
 
-    // --- TConversionsModule -----------------------------------------------------------------
-    void LoadUnits(TQelMeasurement Measurement) override;
-    void UpdateHideLog() override;
-    void UpdateFromValue() override;
-    void DoConvert() override;
-    void UpdateDecimals() override;
-    int FromRow() const override { return FFromGrid->SelectedRow(); }
-    void SetFromRow(int Row) override;
-    int ToRow() const override { return FToGrid->SelectedRow(); }
-    void SetToRow(int Row) override;
-    void SelectUnitNo(bool FromSide, int Unit) override;
-    void SetFromText(const QString& Text) override;
+    // --- What the main window drives when the measurement, the language or the preferences change
+    void LoadUnits(TQelMeasurement Measurement);
+    void UpdateHideLog();
+    void UpdateFromValue();
+    void DoConvert();
+    void UpdateDecimals();
+    // Selected rows of the From and To unit grids.
+    int FromRow() const { return FFrom.Grid->SelectedRow(); }
+    void SetFromRow(int Row);
+    int ToRow() const { return FTo.Grid->SelectedRow(); }
+    void SetToRow(int Row);
+    // Selects a unit by its number on the From or To side, showing hidden units when it is one.
+    void SelectUnitNo(bool FromSide, int Unit);
+    // Puts a value into the From field as if typed, and focuses it.
+    void SetFromText(const QString& Text);
 
     // --- TModuleForm ------------------------------------------------------------------------
     void UpdatePreferences() override;
@@ -112,15 +116,15 @@ public:
     double FromValueNumber() const { return FFromValue; }
     double ToValueNumber() const { return FToValue; }
     bool ConversionFailed() const { return FError; }
-    TUnitGrid* FromGrid() const { return FFromGrid; }
-    TUnitGrid* ToGrid() const { return FToGrid; }
+    TUnitGrid* FromGrid() const { return FFrom.Grid; }
+    TUnitGrid* ToGrid() const { return FTo.Grid; }
     TQelEdit* FromValueEdit() const { return FFromValueEd; }
     TQelEdit* ToValueEdit() const { return FToValueEd; }
     TQelSpinEdit* DecimalPlacesSE() const { return FDecimalPlacesSE; }
     TQelSpinEdit* Scale1() const { return FScale1; }
     TQelSpinEdit* Scale2() const { return FScale2; }
-    QLineEdit* FromSearch() const { return FFromSearch; }
-    QLineEdit* ToSearch() const { return FToSearch; }
+    QLineEdit* FromSearch() const { return FFrom.Search; }
+    QLineEdit* ToSearch() const { return FTo.Search; }
     QLabel* NoUnitsLbl() const { return FNoUnitsLbl; }
     TQelElidedLabel* FromLbl() const { return FFromLbl; }
     TQelElidedLabel* ToLbl() const { return FToLbl; }
@@ -204,10 +208,6 @@ private:
     TQelSpinEdit* FDecimalPlacesSE = nullptr;
     TQelSpinEdit* FScale1 = nullptr;
     TQelSpinEdit* FScale2 = nullptr;
-    TUnitGrid* FFromGrid = nullptr;
-    TUnitGrid* FToGrid = nullptr;
-    QLineEdit* FFromSearch = nullptr;
-    QLineEdit* FToSearch = nullptr;
     TQelElidedLabel* FFromLbl = nullptr;
     TQelElidedLabel* FToLbl = nullptr;
     QLabel* FNoUnitsLbl = nullptr;

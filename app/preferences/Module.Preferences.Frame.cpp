@@ -1,4 +1,6 @@
 #include "Module.Preferences.Frame.h"
+#include "base/Window.Font.h"
+#include "base/Module.Buttons.h"
 
 #include "base/General.AppInfo.h"
 #include "base/General.DM.h"

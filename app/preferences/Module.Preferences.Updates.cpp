@@ -1,4 +1,5 @@
 #include "Module.Preferences.Updates.h"
+#include "base/Window.Font.h"
 
 #include "base/General.AppInfo.h"
 #include "base/General.DM.h"

@@ -1,4 +1,5 @@
 #include "Main.h"
+#include "base/Window.Font.h"
 
 #include "base/General.AppInfo.h"
 #include "General.CommandLine.h"
@@ -94,11 +95,6 @@ QListWidget* ItemList(const QString& Name, const TNavItem (&Items)[N], QWidget* 
         auto* Item = new QListWidgetItem(QString::fromUtf16(It.Caption), List);
         const QString Hint = QString::fromUtf16(It.Hint);
         if (!Hint.isEmpty()) Item->setToolTip(Hint);
-        // A module this build does not have yet is listed but cannot be chosen.
-        if (It.Module != 0 && !TMainForm::ModuleAvailable(It.Module)) {
-            Item->setFlags(Qt::NoItemFlags);
-            Item->setToolTip(QObject::tr("Not part of this version yet"));
-        }
     }
     return List;
 }
@@ -217,26 +213,6 @@ TMainForm::~TMainForm()
     SetHelpPageProvider({});
 }
 
-bool TMainForm::ModuleAvailable(int I)
-{
-    switch (I) {
-        case mnAbout:
-        case mnWhatsNew:
-        case mnPrefUI:
-        case mnPrefHints:
-        case mnPrefPrinting:
-        case mnPrefUpdates:
-        case mnAWG:
-        case mnMetricPrefixes:
-        case mnCircleCalc:
-        case mnSphereCalc:
-        case mnConversions:
-            return true;
-        default:
-            return false;
-    }
-}
-
 TModuleForm* TMainForm::CreateModule(int I)
 {
     switch (I) {
@@ -270,10 +246,7 @@ TModuleForm* TMainForm::CreateModule(int I)
     }
 }
 
-TConversionsModule* TMainForm::Conversions() const
-{
-    return dynamic_cast<TConversionsModule*>(FFormList[mnConversions]);
-}
+TConversionsForm* TMainForm::Conversions() const { return dynamic_cast<TConversionsForm*>(FFormList[mnConversions]); }
 
 bool TMainForm::IsShown(int I) const { return FShownModule == I && (!FFormList[I] || !FFormList[I]->isHidden()); }
 
@@ -300,7 +273,7 @@ void TMainForm::FormActivate()
         FMeasurementsLB->setCurrentRow(Row);
     }
     FDM.UpdateStyle();
-    if (TConversionsModule* C = Conversions()) {
+    if (TConversionsForm* C = Conversions()) {
         C->LoadUnits(TQelMeasurement(MeasurementOfRow(Row)));
         C->UpdateHideLog();
         C->SetFromRow(P.FromListIndex);
@@ -377,7 +350,7 @@ bool TMainForm::SaveSession()
     // Before the first activation nothing was loaded: saving would put defaults over the file.
     if (FFirstRun) return true;
     RecordState();
-    if (const TConversionsModule* C = Conversions()) {
+    if (const TConversionsForm* C = Conversions()) {
         TPreferences& P = Preferences();
         P.FromListIndex = std::max(0, C->FromRow());
         P.ToListIndex = std::max(0, C->ToRow());
@@ -448,7 +421,7 @@ TModuleForm* TMainForm::DisplayForm(int I)
             if (F) F->FocusFirstControl();
             break;
         case mnConversions:
-            if (TConversionsModule* C = Conversions()) {
+            if (TConversionsForm* C = Conversions()) {
                 C->UpdateDecimals();
                 C->FocusFirstControl();
             }
@@ -556,7 +529,7 @@ void TMainForm::UpdateLanguage()
     for (int I = 1; I <= ModuleSlotCount; ++I)
         if (FFormList[I]) FFormList[I]->UpdateLanguage();
     if (FFirstRun) return;
-    if (TConversionsModule* C = Conversions()) {
+    if (TConversionsForm* C = Conversions()) {
         const int From = C->FromRow();
         const int To = C->ToRow();
         C->LoadUnits(TQelMeasurement(MeasurementOfRow(FMeasurementsLB->currentRow())));
@@ -625,7 +598,7 @@ void TMainForm::ColorMeasurementsLB(bool Focused)
 void TMainForm::MeasurementsLBClick()
 {
     if (FFirstRun) return;
-    if (TConversionsModule* C = Conversions()) {
+    if (TConversionsForm* C = Conversions()) {
         const int Measurement = MeasurementOfRow(FMeasurementsLB->currentRow());
         if (Measurement >= 0) C->LoadUnits(TQelMeasurement(Measurement));
     }
@@ -655,7 +628,7 @@ void TMainForm::ShowFinderChoice(const TFinderChoice& Choice)
     }
     for (int Row = 0; Row < FMeasurementsLB->count(); ++Row)
         if (MeasurementOfRow(Row) == int(Choice.Measurement)) FMeasurementsLB->setCurrentRow(Row);
-    TConversionsModule* C = Conversions();
+    TConversionsForm* C = Conversions();
     if (!C) return;
     switch (Choice.Kind) {
         case TFinderChoice::fkFromUnit:

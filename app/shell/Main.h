@@ -14,6 +14,7 @@
 class QLineEdit;
 class QListWidget;
 class TNavBar;
+class TConversionsForm;
 class TGeneralDM;
 class TFileViewerForm;
 struct TFinderChoice;
@@ -38,8 +39,7 @@ public:
     // Shows module I in the client panel, creating it on first display; nullptr when this build
     // has no module I (the client panel is then empty).
     TModuleForm* DisplayForm(int I);
-    // Whether this build has module I.
-    static bool ModuleAvailable(int I);
+    // Module I once it has been made, else nullptr.
     TModuleForm* Module(int I) const override { return I >= 1 && I <= ModuleSlotCount ? FFormList[I] : nullptr; }
     int ShownModule() const { return FShownModule; }
     // The module each group remembers (0 = none yet).
@@ -106,7 +106,7 @@ private:
     void FormDestroy();
     void RecordState();
     TModuleForm* CreateModule(int I);
-    TConversionsModule* Conversions() const;
+    TConversionsForm* Conversions() const;
     bool IsShown(int I) const;
     void ActivatePanel(int Panel);
     // Gives the focus to a list of the navigation bar, opening the bar when it is collapsed.

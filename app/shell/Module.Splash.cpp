@@ -1,4 +1,5 @@
 #include "Module.Splash.h"
+#include "base/Window.Font.h"
 
 #include "base/General.AppInfo.h"
 #include "base/Orvik.HelpViewer.h"

@@ -1,4 +1,5 @@
 #include "Orvik.FileViewer.h"
+#include "base/Window.Font.h"
 
 #include "base/General.DM.h"
 #include "base/General.Preferences.h"

@@ -1,4 +1,6 @@
 #include "Tool.Form.h"
+#include "base/Window.Font.h"
+#include "base/Module.Buttons.h"
 
 #include "base/General.AppInfo.h"
 #include "base/General.DM.h"

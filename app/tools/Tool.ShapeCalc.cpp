@@ -1,4 +1,5 @@
 #include "Tool.ShapeCalc.h"
+#include "base/Window.Font.h"
 
 #include "calculator/Orvik.Calculator.h"
 #include "base/General.DM.h"

@@ -44,8 +44,8 @@ void OpenModal(F Open)
 
 void OpenEverything(TMainForm& Form)
 {
-    for (int I = 1; I <= ModuleSlotCount; ++I) {
-        if (!TMainForm::ModuleAvailable(I)) continue;
+    for (int I : {mnAbout, mnPrefUI, mnPrefHints, mnPrefPrinting, mnPrefUpdates, mnWhatsNew, mnAWG, mnMetricPrefixes,
+                  mnCircleCalc, mnSphereCalc}) {
         if (I == mnWhatsNew)
             Form.ShowWhatsNew();
         else
