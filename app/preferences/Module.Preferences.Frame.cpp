@@ -1,15 +1,16 @@
 #include "Module.Preferences.Frame.h"
-#include "base/Window.Font.h"
-#include "base/Module.Buttons.h"
 
+#include "Module.Preferences.Boxes.h"
+#include "Qel.VCL.Edits.h"
 #include "base/General.AppInfo.h"
 #include "base/General.DM.h"
 #include "base/General.Preferences.h"
+#include "base/Key.Hints.h"
+#include "base/Module.Buttons.h"
 #include "base/Module.Host.h"
-#include "Module.Preferences.Boxes.h"
 #include "base/Orvik.HelpViewer.h"
 #include "base/Orvik.MsgDlg.h"
-#include "Qel.VCL.Edits.h"
+#include "base/Window.Font.h"
 
 #include <QDir>
 #include <QFrame>
@@ -37,6 +38,14 @@ const TPrefKey PrefKeys[] = {
     {Qt::Key_C, Qt::AltModifier, &TPrefFrameForm::ConservativeBtn},
     {Qt::Key_F, Qt::AltModifier, &TPrefFrameForm::FactoryBtn},
 };
+
+// A tool-bar button's hint with the key the table gives it.
+QString PrefKeyHint(QPushButton* (TPrefFrameForm::*Button)() const, const QString& Hint)
+{
+    for (const TPrefKey& K : PrefKeys)
+        if (K.Button == Button) return HintWithKey(Hint, K.Mods, K.Key);
+    return Hint;
+}
 
 QPushButton* ToolButton(const QString& Name, const QString& Caption, const QString& Hint, QWidget* Parent)
 {
@@ -76,18 +85,22 @@ TPrefFrameForm::TPrefFrameForm(TGeneralDM& DM, TModuleHost* Main, const QString&
     auto* BarLayout = new QHBoxLayout(Bar);
     BarLayout->setContentsMargins(6, 6, 6, 6);
     BarLayout->setSpacing(6);
-    FFactoryBtn = ToolButton(QStringLiteral("FactoryBtn"), QStringLiteral("Factory"),
-                             QStringLiteral("Change to <b>Factory</b> Settings.<br>These are the recommended "
-                                            "settings.<br>ShortCut: [Alt-F]"),
-                             Bar);
-    FConservativeBtn = ToolButton(QStringLiteral("ConservativeBtn"), QStringLiteral("Conservative"),
-                                  QStringLiteral("Change to <b>Conservative</b> Settings.<br>ShortCut: [Alt-C]"), Bar);
-    FSaveBtn = ToolButton(QStringLiteral("SaveBtn"), QStringLiteral("Save"),
-                          QStringLiteral("Save Preferences to File<br>This also happens when the Application "
-                                         "exits.<br>ShortCut: [Ctrl-S]"),
-                          Bar);
-    FRestoreBtn = ToolButton(QStringLiteral("RestoreBtn"), QStringLiteral("Restore"),
-                             QStringLiteral("Restore Preferences from File.<br>ShortCut: [Ctrl-R]"), Bar);
+    FFactoryBtn = ToolButton(
+        QStringLiteral("FactoryBtn"), QStringLiteral("Factory"),
+        PrefKeyHint(&TPrefFrameForm::FactoryBtn,
+                    QStringLiteral("Change to <b>Factory</b> Settings.<br>These are the recommended settings.")),
+        Bar);
+    FConservativeBtn = ToolButton(
+        QStringLiteral("ConservativeBtn"), QStringLiteral("Conservative"),
+        PrefKeyHint(&TPrefFrameForm::ConservativeBtn, QStringLiteral("Change to <b>Conservative</b> Settings.")), Bar);
+    FSaveBtn = ToolButton(
+        QStringLiteral("SaveBtn"), QStringLiteral("Save"),
+        PrefKeyHint(&TPrefFrameForm::SaveBtn,
+                    QStringLiteral("Save Preferences to File<br>This also happens when the Application exits.")),
+        Bar);
+    FRestoreBtn =
+        ToolButton(QStringLiteral("RestoreBtn"), QStringLiteral("Restore"),
+                   PrefKeyHint(&TPrefFrameForm::RestoreBtn, QStringLiteral("Restore Preferences from File.")), Bar);
     FHelpBtn = ToolButton(QStringLiteral("HelpBtn"), QStringLiteral("Help"), QStringLiteral("Open <b>Help.</b>"), Bar);
     for (QPushButton* B : {FFactoryBtn, FConservativeBtn, FSaveBtn, FRestoreBtn}) BarLayout->addWidget(B);
     BarLayout->addStretch(1);

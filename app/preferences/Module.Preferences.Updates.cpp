@@ -1,12 +1,12 @@
 #include "Module.Preferences.Updates.h"
-#include "base/Window.Font.h"
 
+#include "Qel.VCL.Edits.h"
+#include "Qel.VCL.StoreCtrls.h"
 #include "base/General.AppInfo.h"
 #include "base/General.DM.h"
 #include "base/General.Preferences.h"
 #include "base/Orvik.MsgDlg.h"
-#include "Qel.VCL.StoreCtrls.h"
-#include "Qel.VCL.Edits.h"
+#include "base/Window.Font.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -1,8 +1,8 @@
 #include "Module.Splash.h"
-#include "base/Window.Font.h"
 
 #include "base/General.AppInfo.h"
 #include "base/Orvik.HelpViewer.h"
+#include "base/Window.Font.h"
 
 #include <QDesktopServices>
 #include <QDir>

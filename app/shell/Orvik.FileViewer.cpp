@@ -1,9 +1,9 @@
 #include "Orvik.FileViewer.h"
-#include "base/Window.Font.h"
 
 #include "base/General.DM.h"
 #include "base/General.Preferences.h"
 #include "base/Orvik.HelpViewer.h"
+#include "base/Window.Font.h"
 
 #include <QCheckBox>
 #include <QFile>

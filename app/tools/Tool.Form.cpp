@@ -1,12 +1,12 @@
 #include "Tool.Form.h"
-#include "base/Window.Font.h"
-#include "base/Module.Buttons.h"
 
+#include "Qel.VCL.Accessible.h"
 #include "base/General.AppInfo.h"
 #include "base/General.DM.h"
 #include "base/Grid.Look.h"
+#include "base/Module.Buttons.h"
 #include "base/Orvik.HelpViewer.h"
-#include "Qel.VCL.Accessible.h"
+#include "base/Window.Font.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

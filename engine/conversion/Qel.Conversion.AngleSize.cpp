@@ -15,10 +15,10 @@ constexpr Extended ThirtySixHundredth = 0.00027777777777777777778L;
 // and the library's guarded tangent the other.
 // clang-format off
 const TQelUnitRow<TQelAngleSize> AngleSizeUnits[] = {
-    {eatRadians, [](Extended V) { return V; }, [](Extended r) { return r; }},
-    {eatMilliradians, [](Extended V) { return V * 0.001L; }, [](Extended r) { return r * 1000; }},
-    {eatMicroradians, [](Extended V) { return V * 0.000001L; }, [](Extended r) { return r * 1000000; }},
-    {eatNanoradians, [](Extended V) { return V * 1e-9L; }, [](Extended r) { return r * 1e9L; }},
+    {eatRadians, Same, Same},
+    {eatMilliradians, Times<0.001L>, Times<1000.0L>},
+    {eatMicroradians, Times<0.000001L>, Times<1000000.0L>},
+    {eatNanoradians, Times<1e-9L>, Times<1e9L>},
     {eatDegrees, [](Extended V) { return Extended(DegToRad(double(V))); }, [](Extended r) { return Extended(RadToDeg(double(r))); }},
     {eatGrads, [](Extended V) { return Extended(GradToRad(double(V))); }, [](Extended r) { return Extended(RadToGrad(double(r))); }},
     {eatArcMinutes, [](Extended V) { return Extended(DegToRad(double(V * Sixtieth))); }, [](Extended r) { return RadToDeg(double(r)) * 60.0L; }},

@@ -11,9 +11,9 @@ constexpr Extended Sixtieth = 0.016666666666666666667L;
 // One row per unit, left to right in extended precision; a is in radians per second squared.
 // clang-format off
 const TQelUnitRow<TQelAngularAcceleration> AngularAccelerationUnits[] = {
-    {eatRadiansPerSec2, [](Extended V) { return V; }, [](Extended a) { return a; }},
-    {eatDegreesPerSec2, [](Extended V) { return V * RadiansPerDegree; }, [](Extended a) { return a * DegreesPerRadian; }},
-    {eatRevPerSec2, [](Extended V) { return V * TwoPi; }, [](Extended a) { return a / TwoPi; }},
+    {eatRadiansPerSec2, Same, Same},
+    {eatDegreesPerSec2, Times<RadiansPerDegree>, Times<DegreesPerRadian>},
+    {eatRevPerSec2, Times<TwoPi>, Over<TwoPi>},
     {eatRPMPerSec, [](Extended V) { return V * TwoPi * Sixtieth; }, [](Extended a) { return a * 60 / TwoPi; }},
 };
 // clang-format on

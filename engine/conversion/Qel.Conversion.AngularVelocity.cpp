@@ -15,18 +15,18 @@ constexpr Extended ThirtySixHundredth = 0.00027777777777777777778L;
 // times 1000 or 1000000 on the way in, and divided by them on the way out.
 // clang-format off
 const TQelUnitRow<TQelAngularVelocity> AngularVelocityUnits[] = {
-    {eatRadiansPerSec, [](Extended V) { return V; }, [](Extended w) { return w; }},
-    {eatRadiansPerMin, [](Extended V) { return V * Sixtieth; }, [](Extended w) { return w * 60; }},
-    {eatRadiansPerHr, [](Extended V) { return V * ThirtySixHundredth; }, [](Extended w) { return w * 3600; }},
-    {eatDegreesPerSec, [](Extended V) { return V * RadiansPerDegree; }, [](Extended w) { return w * DegreesPerRadian; }},
+    {eatRadiansPerSec, Same, Same},
+    {eatRadiansPerMin, Times<Sixtieth>, Times<60.0L>},
+    {eatRadiansPerHr, Times<ThirtySixHundredth>, Times<3600.0L>},
+    {eatDegreesPerSec, Times<RadiansPerDegree>, Times<DegreesPerRadian>},
     {eatDegreesPerMin, [](Extended V) { return V * RadiansPerDegree * Sixtieth; }, [](Extended w) { return w * DegreesPerRadian * 60; }},
     {eatDegreesPerHr, [](Extended V) { return V * RadiansPerDegree * ThirtySixHundredth; }, [](Extended w) { return w * DegreesPerRadian * 3600; }},
-    {eatRevPerSec, [](Extended V) { return V * TwoPi; }, [](Extended w) { return w / TwoPi; }},
+    {eatRevPerSec, Times<TwoPi>, Over<TwoPi>},
     {eatRevPerMin, [](Extended V) { return V * TwoPi * Sixtieth; }, [](Extended w) { return w * 60 / TwoPi; }},
     {eatRevPerHr, [](Extended V) { return V * TwoPi * ThirtySixHundredth; }, [](Extended w) { return w * 3600 / TwoPi; }},
     {eatRPM, [](Extended V) { return V * TwoPi * Sixtieth; }, [](Extended w) { return w * 60 / TwoPi; }},
-    {eatRadiansPerMillisecond, [](Extended V) { return V * 1000; }, [](Extended w) { return w * 0.001L; }},
-    {eatRadiansPerMicrosecond, [](Extended V) { return V * 1000000; }, [](Extended w) { return w * 0.000001L; }},
+    {eatRadiansPerMillisecond, Times<1000.0L>, Times<0.001L>},
+    {eatRadiansPerMicrosecond, Times<1000000.0L>, Times<0.000001L>},
     {eatDegreesPerMillisecond, [](Extended V) { return V * RadiansPerDegree * 1000; }, [](Extended w) { return w * DegreesPerRadian * 0.001L; }},
     {eatDegreesPerMicrosecond, [](Extended V) { return V * RadiansPerDegree * 1000000; }, [](Extended w) { return w * DegreesPerRadian * 0.000001L; }},
 };

@@ -11,19 +11,19 @@ constexpr Extended ThirtySixHundredth = Extended(1) / 3600;
 // Each unit's formulas as written, left to right, in extended precision; A is the value in
 // amperes.
 const TQelUnitRow<TQelElectricCurrent> ElectricCurrentUnits[] = {
-    {ectAmps, [](Extended V) { return V; }, [](Extended A) { return A; }},
-    {ectKiloamps, [](Extended V) { return V * 1000; }, [](Extended A) { return A * 0.001L; }},
-    {ectMegaamps, [](Extended V) { return V * 1000000; }, [](Extended A) { return A * 0.000001L; }},
-    {ectMilliamps, [](Extended V) { return V * 0.001L; }, [](Extended A) { return A * 1000; }},
-    {ectMicroamps, [](Extended V) { return V * 0.000001L; }, [](Extended A) { return A * 1000000; }},
-    {ectAbamps, [](Extended V) { return V * 10; }, [](Extended A) { return A * 0.1L; }},
-    {ectBiots, [](Extended V) { return V * 10; }, [](Extended A) { return A * 0.1L; }},
-    {ectEMUCurrent, [](Extended V) { return V * 10; }, [](Extended A) { return A * 0.1L; }},
-    {ectStatamps, [](Extended V) { return V / 2997924580.0L; }, [](Extended A) { return A * 2997924580.0L; }},
-    {ectESUCurrent, [](Extended V) { return V / 2997924580.0L; }, [](Extended A) { return A * 2997924580.0L; }},
-    {ectCoulombsPerSecond, [](Extended V) { return V; }, [](Extended A) { return A; }},
-    {ectCoulombsperMinute, [](Extended V) { return V * Sixtieth; }, [](Extended A) { return A * 60; }},
-    {ectCoulombsperHour, [](Extended V) { return V * ThirtySixHundredth; }, [](Extended A) { return A * 3600; }},
+    {ectAmps, Same, Same},
+    {ectKiloamps, Times<1000.0L>, Times<0.001L>},
+    {ectMegaamps, Times<1000000.0L>, Times<0.000001L>},
+    {ectMilliamps, Times<0.001L>, Times<1000.0L>},
+    {ectMicroamps, Times<0.000001L>, Times<1000000.0L>},
+    {ectAbamps, Times<10.0L>, Times<0.1L>},
+    {ectBiots, Times<10.0L>, Times<0.1L>},
+    {ectEMUCurrent, Times<10.0L>, Times<0.1L>},
+    {ectStatamps, Over<2997924580.0L>, Times<2997924580.0L>},
+    {ectESUCurrent, Over<2997924580.0L>, Times<2997924580.0L>},
+    {ectCoulombsPerSecond, Same, Same},
+    {ectCoulombsperMinute, Times<Sixtieth>, Times<60.0L>},
+    {ectCoulombsperHour, Times<ThirtySixHundredth>, Times<3600.0L>},
 };
 }  // namespace
 

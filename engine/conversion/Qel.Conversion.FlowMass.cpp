@@ -13,19 +13,19 @@ constexpr Extended Slug = 4.4482216152605L / 0.3048L;
 // One row per unit, as in the unit table, left to right in extended precision; b is the base in kilograms per second.
 // clang-format off
 const TQelUnitRow<TQelFlowMass> FlowMassUnits[] = {
-    {eftKilogramsPerSecond, [](Extended V) { return V; }, [](Extended b) { return b; }},
-    {eftKilogramsPerMinute, [](Extended V) { return V * Sixtieth; }, [](Extended b) { return b * 60; }},
-    {eftKilogramsPerHour, [](Extended V) { return V * ThirtySixHundredth; }, [](Extended b) { return b * 3600; }},
-    {eftGramsPerSecond, [](Extended V) { return V * 0.001L; }, [](Extended b) { return b * 1000; }},
+    {eftKilogramsPerSecond, Same, Same},
+    {eftKilogramsPerMinute, Times<Sixtieth>, Times<60.0L>},
+    {eftKilogramsPerHour, Times<ThirtySixHundredth>, Times<3600.0L>},
+    {eftGramsPerSecond, Times<0.001L>, Times<1000.0L>},
     {eftGramsPerMinute, [](Extended V) { return V * 0.001L * Sixtieth; }, [](Extended b) { return b * 1000 * 60; }},
     {eftGramsPerHour, [](Extended V) { return V * 0.001L * ThirtySixHundredth; }, [](Extended b) { return b * 1000 * 3600; }},
-    {eftPoundsPerSecond, [](Extended V) { return V * 0.45359237L; }, [](Extended b) { return b / 0.45359237L; }},
+    {eftPoundsPerSecond, Times<0.45359237L>, Over<0.45359237L>},
     {eftPoundsPerMinute, [](Extended V) { return V * 0.45359237L * Sixtieth; }, [](Extended b) { return b * 60 / 0.45359237L; }},
     {eftPoundsPerHour, [](Extended V) { return V * 0.45359237L * ThirtySixHundredth; }, [](Extended b) { return b * 3600 / 0.45359237L; }},
-    {eftOuncesPerSecond, [](Extended V) { return V * 0.028349523125L; }, [](Extended b) { return b / 0.028349523125L; }},
+    {eftOuncesPerSecond, Times<0.028349523125L>, Over<0.028349523125L>},
     {eftOuncesPerMinute, [](Extended V) { return V * 0.028349523125L * Sixtieth; }, [](Extended b) { return b * 60 / 0.028349523125L; }},
     {eftOuncesPerHour, [](Extended V) { return V * 0.028349523125L * ThirtySixHundredth; }, [](Extended b) { return b * 3600 / 0.028349523125L; }},
-    {eftSlugsPerSecond, [](Extended V) { return V * Slug; }, [](Extended b) { return b / Slug; }},
+    {eftSlugsPerSecond, Times<Slug>, Over<Slug>},
     {eftSlugsPerMinute, [](Extended V) { return V * Slug * Sixtieth; }, [](Extended b) { return b * 60 / Slug; }},
     {eftSlugsPerHour, [](Extended V) { return V * Slug * ThirtySixHundredth; }, [](Extended b) { return b * 3600 / Slug; }},
 };

@@ -15,14 +15,14 @@ constexpr Extended MilePerGallonUS = 1.609344L / 3.785411784L;
 // One row per unit, as in the unit table, left to right in extended precision; b is the base in kilometres per litre.
 // clang-format off
 const TQelUnitRow<TQelFuelConsumption> FuelConsumptionUnits[] = {
-    {eftKilometresPerLitre, [](Extended V) { return V; }, [](Extended b) { return b; }},
-    {eftKPL, [](Extended V) { return V; }, [](Extended b) { return b; }},
+    {eftKilometresPerLitre, Same, Same},
+    {eftKPL, Same, Same},
     {eftLitresPer100Kilometres, [](Extended V) { return 100 / V; }, [](Extended b) { return 100 / b; }},
-    {eftMilesPerLitre, [](Extended V) { return V * KilometresPerMile; }, [](Extended b) { return b / KilometresPerMile; }},
-    {eftMilesPerGallonUK, [](Extended V) { return V * MilePerGallonUK; }, [](Extended b) { return b / MilePerGallonUK; }},
-    {eftMilesPerGallonUS, [](Extended V) { return V * MilePerGallonUS; }, [](Extended b) { return b / MilePerGallonUS; }},
-    {eftMPGUK, [](Extended V) { return V * MilePerGallonUK; }, [](Extended b) { return b / MilePerGallonUK; }},
-    {eftMPGUS, [](Extended V) { return V * MilePerGallonUS; }, [](Extended b) { return b / MilePerGallonUS; }},
+    {eftMilesPerLitre, Times<KilometresPerMile>, Over<KilometresPerMile>},
+    {eftMilesPerGallonUK, Times<MilePerGallonUK>, Over<MilePerGallonUK>},
+    {eftMilesPerGallonUS, Times<MilePerGallonUS>, Over<MilePerGallonUS>},
+    {eftMPGUK, Times<MilePerGallonUK>, Over<MilePerGallonUK>},
+    {eftMPGUS, Times<MilePerGallonUS>, Over<MilePerGallonUS>},
 };
 // clang-format on
 }  // namespace

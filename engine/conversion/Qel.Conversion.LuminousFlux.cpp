@@ -13,10 +13,10 @@ constexpr Extended SphericalCandlePower = Extended(4) * Pi;
 // Each unit's formulas as written, left to right, in extended precision; lm is the value in
 // lumens.
 const TQelUnitRow<TQelLuminousFlux> LuminousFluxUnits[] = {
-    {eltLumens, [](Extended V) { return V; }, [](Extended lm) { return lm; }},
-    {eltMillilumens, [](Extended V) { return V * 0.001L; }, [](Extended lm) { return lm * 1000; }},
-    {eltKilolumens, [](Extended V) { return V * 1000; }, [](Extended lm) { return lm * 0.001L; }},
-    {eltCandelaSteradians, [](Extended V) { return V; }, [](Extended lm) { return lm; }},
+    {eltLumens, Same, Same},
+    {eltMillilumens, Times<0.001L>, Times<1000.0L>},
+    {eltKilolumens, Times<1000.0L>, Times<0.001L>},
+    {eltCandelaSteradians, Same, Same},
     {eltCandlepowerSpherical, [](Extended V) { return V * SphericalCandlePower; },
      [](Extended lm) { return lm / SphericalCandlePower; }},
 };

@@ -25,7 +25,7 @@ inline double CelsiusD(Extended K) { return double(K - IcePoint); }
 inline Extended Snap(Extended V) { return std::fabs(V) < 1e-13L ? 0 : V; }
 
 const TQelUnitRow<TQelTemperature> TemperatureUnits[] = {
-    {ettKelvin, [](Extended V) { return V; }, [](Extended K) { return K; }},
+    {ettKelvin, Same, Same},
     {ettCelsius, [](Extended V) { return Snap(V + IcePoint); }, [](Extended K) { return Snap(Celsius(K)); }},
     {ettFahrenheit, [](Extended V) { return Snap(T::FahrenheitToCelsius(double(V)) + IcePoint); },
      [](Extended K) { return Snap(T::CelsiusToFahrenheit(CelsiusD(K))); }},

@@ -6,10 +6,10 @@ namespace {
 // Each unit's formulas as written, left to right, in extended precision; k is the value in
 // watts per metre kelvin.
 const TQelUnitRow<TQelThermalConductivity> ThermalConductivityUnits[] = {
-    {etcWattsperMetreKelvin, [](Extended V) { return V; }, [](Extended k) { return k; }},
-    {etcWattsperCentimetreCelsius, [](Extended V) { return V * 100; }, [](Extended k) { return k * 0.01L; }},
-    {etcKilowattsPerMetreKelvin, [](Extended V) { return V * 1000; }, [](Extended k) { return k * 0.001L; }},
-    {etcKilowattsPerCentimetreCelsius, [](Extended V) { return V * 100000; }, [](Extended k) { return k * 0.00001L; }},
+    {etcWattsperMetreKelvin, Same, Same},
+    {etcWattsperCentimetreCelsius, Times<100.0L>, Times<0.01L>},
+    {etcKilowattsPerMetreKelvin, Times<1000.0L>, Times<0.001L>},
+    {etcKilowattsPerCentimetreCelsius, Times<100000.0L>, Times<0.00001L>},
     {etcCaloriesITPerSecondPerCentimetreCelsius, [](Extended V) { return V * 4.1868L * 100; },
      [](Extended k) { return k * 0.01L / 4.1868L; }},
     {etcCaloriesThPerSecondPerCentimetreCelsius, [](Extended V) { return V * 4.184L * 100; },

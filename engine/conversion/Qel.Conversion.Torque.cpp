@@ -13,13 +13,13 @@ constexpr Extended ShortTonFoot = 2000 * 1.3558179483314004L;
 // One row per unit, as in the unit table.
 // clang-format off
 const TQelUnitRow<TQelTorque> TorqueUnits[] = {
-    {ettNewtonMetres, [](Extended V) { return V; }, [](Extended base) { return base; }},
-    {ettNewtonCentimetres, [](Extended V) { return V * 0.01L; }, [](Extended base) { return base * 100; }},
-    {ettNewtonMicrons, [](Extended V) { return V * 0.000001L; }, [](Extended base) { return base * 1000000; }},
-    {ettNanonewtonMetres, [](Extended V) { return V * 1e-9L; }, [](Extended base) { return base * 1e9L; }},
-    {ettNanonewtonMicrons, [](Extended V) { return V * 1e-15L; }, [](Extended base) { return base * 1e15L; }},
-    {ettDyneCentimetres, [](Extended V) { return V * 0.0000001L; }, [](Extended base) { return base * 1e7L; }},
-    {ettKilogramMetres, [](Extended V) { return V * 9.80665L; }, [](Extended base) { return base / 9.80665L; }},
+    {ettNewtonMetres, Same, Same},
+    {ettNewtonCentimetres, Times<0.01L>, Times<100.0L>},
+    {ettNewtonMicrons, Times<0.000001L>, Times<1000000.0L>},
+    {ettNanonewtonMetres, Times<1e-9L>, Times<1e9L>},
+    {ettNanonewtonMicrons, Times<1e-15L>, Times<1e15L>},
+    {ettDyneCentimetres, Times<0.0000001L>, Times<1e7L>},
+    {ettKilogramMetres, Times<9.80665L>, Over<9.80665L>},
     {ettGramCentimetres, [](Extended V) { return V * 9.80665L * 0.00001L; }, [](Extended base) { return base * 100000 / 9.80665L; }},
     {ettTonneMetres, [](Extended V) { return V * 9.80665L * 1000; }, [](Extended base) { return base * 0.001L / 9.80665L; }},
     {ettPoundFeet, [](Extended V) { return V * 4.4482216152605L * 0.3048L; }, [](Extended base) { return base / 1.3558179483314004L; }},

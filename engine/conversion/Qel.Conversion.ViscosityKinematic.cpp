@@ -7,11 +7,11 @@ namespace {
 // second.
 // clang-format off
 const TQelUnitRow<TQelViscosityKinematic> ViscosityKinematicUnits[] = {
-    {evtSqMetresPerSec, [](Extended V) { return V; }, [](Extended b) { return b; }},
-    {evtSqCentimetresPerSec, [](Extended V) { return V * 0.0001L; }, [](Extended b) { return b * 10000; }},
-    {evtStokes, [](Extended V) { return V * 0.0001L; }, [](Extended b) { return b * 10000; }},
-    {evtCentistokes, [](Extended V) { return V * 0.000001L; }, [](Extended b) { return b * 1000000; }},
-    {evtSqFeetPerSec, [](Extended V) { return V * 0.09290304L; }, [](Extended b) { return b / 0.09290304L; }},
+    {evtSqMetresPerSec, Same, Same},
+    {evtSqCentimetresPerSec, Times<0.0001L>, Times<10000.0L>},
+    {evtStokes, Times<0.0001L>, Times<10000.0L>},
+    {evtCentistokes, Times<0.000001L>, Times<1000000.0L>},
+    {evtSqFeetPerSec, Times<0.09290304L>, Over<0.09290304L>},
 };
 // clang-format on
 }  // namespace

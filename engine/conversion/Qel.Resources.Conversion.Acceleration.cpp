@@ -3,7 +3,7 @@
 #include "Qel.Conversion.Globals.h"
 
 namespace {
-const TQelText AccelerationNames[] = {
+const TQelTextOf<TQelAcceleration> AccelerationNames[] = {
     {eatMetresPerSec2, elEnglishInt, "Metres per Second Squared"},
     {eatCentimetresPerSec2, elEnglishInt, "Centimetres per Second Squared"},
     {eatMillimetresPerSec2, elEnglishInt, "Millimetres per Second Squared"},
@@ -82,7 +82,7 @@ const TQelText AccelerationNames[] = {
 };
 
 // Abbreviations stand under international English only; a unit without one has no entry.
-const TQelText AccelerationAbbrevs[] = {
+const TQelTextOf<TQelAcceleration> AccelerationAbbrevs[] = {
     {eatMetresPerSec2, elEnglishInt, "m/s²"},
     {eatCentimetresPerSec2, elEnglishInt, "cm/s²"},
     {eatMillimetresPerSec2, elEnglishInt, "mm/s²"},

@@ -4,7 +4,7 @@
 
 namespace {
 // clang-format off
-const TQelText AngleSizeNames[] = {
+const TQelTextOf<TQelAngleSize> AngleSizeNames[] = {
     {eatRadians, elEnglishInt, "Radians"},
     {eatMilliradians, elEnglishInt, "Milliradians"},
     {eatMicroradians, elEnglishInt, "Microradians"},
@@ -104,7 +104,7 @@ const TQelText AngleSizeNames[] = {
 
 // Abbreviations stand under international English only; a unit without one has no entry.
 // The marks of degrees, minutes and seconds are the very characters composite angles are written with.
-const TQelText AngleSizeAbbrevs[] = {
+const TQelTextOf<TQelAngleSize> AngleSizeAbbrevs[] = {
     {eatRadians, elEnglishInt, "rad"},
     {eatMilliradians, elEnglishInt, "mrad"},
     {eatMicroradians, elEnglishInt, "μrad"},

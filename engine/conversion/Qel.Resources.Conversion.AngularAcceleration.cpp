@@ -4,7 +4,7 @@
 
 namespace {
 // clang-format off
-const TQelText AngularAccelerationNames[] = {
+const TQelTextOf<TQelAngularAcceleration> AngularAccelerationNames[] = {
     {eatRadiansPerSec2, elEnglishInt, "Radians per Second Squared"},
     {eatDegreesPerSec2, elEnglishInt, "Degrees per Second Squared"},
     {eatRevPerSec2, elEnglishInt, "Revolutions per Second Squared"},
@@ -25,7 +25,7 @@ const TQelText AngularAccelerationNames[] = {
 };
 
 // Abbreviations stand under international English only; a unit without one has no entry.
-const TQelText AngularAccelerationAbbrevs[] = {
+const TQelTextOf<TQelAngularAcceleration> AngularAccelerationAbbrevs[] = {
     {eatRadiansPerSec2, elEnglishInt, "rad/s²"},
     {eatDegreesPerSec2, elEnglishInt, "°/s²"},
     {eatRevPerSec2, elEnglishInt, "rps²"},

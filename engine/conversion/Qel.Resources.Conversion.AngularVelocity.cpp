@@ -4,7 +4,7 @@
 
 namespace {
 // clang-format off
-const TQelText AngularVelocityNames[] = {
+const TQelTextOf<TQelAngularVelocity> AngularVelocityNames[] = {
     {eatRadiansPerSec, elEnglishInt, "Radians per Second"},
     {eatRadiansPerMin, elEnglishInt, "Radians per Minute"},
     {eatRadiansPerHr, elEnglishInt, "Radians per Hour"},
@@ -106,7 +106,7 @@ const TQelText AngularVelocityNames[] = {
 };
 
 // Abbreviations stand under international English only; a unit without one has no entry.
-const TQelText AngularVelocityAbbrevs[] = {
+const TQelTextOf<TQelAngularVelocity> AngularVelocityAbbrevs[] = {
     {eatRadiansPerSec, elEnglishInt, "rad/s"},
     {eatRadiansPerMin, elEnglishInt, "rad/min"},
     {eatRadiansPerHr, elEnglishInt, "rad/h"},

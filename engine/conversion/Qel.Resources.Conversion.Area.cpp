@@ -3,7 +3,7 @@
 #include "Qel.Conversion.Globals.h"
 
 namespace {
-const TQelText AreaNames[] = {
+const TQelTextOf<TQelArea> AreaNames[] = {
     {eatSqMetres, elEnglishInt, "Square Metres"},
     {eatSqCentimetres, elEnglishInt, "Square Centimetres"},
     {eatSqMillimetres, elEnglishInt, "Square Millimetres"},
@@ -218,7 +218,7 @@ const TQelText AreaNames[] = {
 };
 
 // Abbreviations stand under international English; a unit without one has no entry.
-const TQelText AreaAbbrevs[] = {
+const TQelTextOf<TQelArea> AreaAbbrevs[] = {
     {eatSqMetres, elEnglishInt, "m²"},
     {eatSqCentimetres, elEnglishInt, "cm²"},
     {eatSqMillimetres, elEnglishInt, "mm²"},

@@ -4,7 +4,7 @@
 
 namespace {
 // Names by unit; no unit has a US spelling of its own.
-const TQelText ComputerStorageNames[] = {
+const TQelTextOf<TQelComputerStorage> ComputerStorageNames[] = {
     {ectBytes, elEnglishInt, "Bytes"},
     {ectOctets, elEnglishInt, "Octets"},
     {ectBits, elEnglishInt, "Bits"},
@@ -113,7 +113,7 @@ const TQelText ComputerStorageNames[] = {
 };
 
 // Abbreviations stand under international English only; an empty one is a unit without.
-const TQelText ComputerStorageAbbrevs[] = {
+const TQelTextOf<TQelComputerStorage> ComputerStorageAbbrevs[] = {
     {ectBytes, elEnglishInt, "B"},        {ectOctets, elEnglishInt, ""},        {ectBits, elEnglishInt, ""},
     {ectNibbles, elEnglishInt, ""},       {ectBlocks, elEnglishInt, ""},        {ectKiloBytes, elEnglishInt, "KB"},
     {ectMegaBytes, elEnglishInt, "MB"},   {ectGigaBytes, elEnglishInt, "GB"},   {ectTeraBytes, elEnglishInt, "TB"},

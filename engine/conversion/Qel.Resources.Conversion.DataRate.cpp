@@ -4,7 +4,7 @@
 
 namespace {
 // Names by unit; no unit has a US spelling of its own.
-const TQelText DataRateNames[] = {
+const TQelTextOf<TQelDataRate> DataRateNames[] = {
     {edtBitsPS, elEnglishInt, "Bits per Second"},
     {edtKilobitsPS, elEnglishInt, "Kilobits per Second"},
     {edtMegabitsPS, elEnglishInt, "Megabits per Second"},
@@ -165,7 +165,7 @@ const TQelText DataRateNames[] = {
 };
 
 // Abbreviations stand under international English only; an empty one is a unit without.
-const TQelText DataRateAbbrevs[] = {
+const TQelTextOf<TQelDataRate> DataRateAbbrevs[] = {
     {edtBitsPS, elEnglishInt, "bps"},
     {edtKilobitsPS, elEnglishInt, "Kbps"},
     {edtMegabitsPS, elEnglishInt, "Mbps"},

@@ -3,7 +3,7 @@
 #include "Qel.Conversion.Globals.h"
 
 namespace {
-const TQelText DensityNames[] = {
+const TQelTextOf<TQelDensity> DensityNames[] = {
     {edtKilogramsPerCuMetre, elEnglishInt, "Kilograms per Cubic Metre"},
     {edtKilogramsPerCuCentimetre, elEnglishInt, "Kilograms per Cubic Centimetre"},
     {edtGramsPerCuMetre, elEnglishInt, "Grams per Cubic Metre"},
@@ -118,7 +118,7 @@ const TQelText DensityNames[] = {
 };
 
 // Abbreviations stand under international English only; a unit without one has no entry.
-const TQelText DensityAbbrevs[] = {
+const TQelTextOf<TQelDensity> DensityAbbrevs[] = {
     {edtKilogramsPerCuMetre, elEnglishInt, "kg/m³"},
     {edtKilogramsPerCuCentimetre, elEnglishInt, "kg/cm³"},
     {edtGramsPerCuMetre, elEnglishInt, "g/m³"},

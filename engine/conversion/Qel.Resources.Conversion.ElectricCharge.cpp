@@ -4,7 +4,7 @@
 
 namespace {
 // Names by unit; no unit has a US spelling of its own.
-const TQelText ElectricChargeNames[] = {
+const TQelTextOf<TQelElectricCharge> ElectricChargeNames[] = {
     {eetCoulombs, elEnglishInt, "Coulombs"},
     {eetKilocoulombs, elEnglishInt, "Kilocoulombs"},
     {eetMegacoulombs, elEnglishInt, "Megacoulombs"},
@@ -59,7 +59,7 @@ const TQelText ElectricChargeNames[] = {
 };
 
 // Abbreviations stand under international English only; an empty one is a unit without.
-const TQelText ElectricChargeAbbrevs[] = {
+const TQelTextOf<TQelElectricCharge> ElectricChargeAbbrevs[] = {
     {eetCoulombs, elEnglishInt, "C"},        {eetKilocoulombs, elEnglishInt, "kC"},
     {eetMegacoulombs, elEnglishInt, "MC"},   {eetMillicoulombs, elEnglishInt, "mC"},
     {eetMicrocoulombs, elEnglishInt, "µC"},  {eetAbcoulombs, elEnglishInt, "abC"},

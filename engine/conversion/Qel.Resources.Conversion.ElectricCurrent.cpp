@@ -4,7 +4,7 @@
 
 namespace {
 // Names by unit; no unit has a US spelling of its own.
-const TQelText ElectricCurrentNames[] = {
+const TQelTextOf<TQelElectricCurrent> ElectricCurrentNames[] = {
     {ectAmps, elEnglishInt, "Amperes"},
     {ectKiloamps, elEnglishInt, "Kiloamperes"},
     {ectMegaamps, elEnglishInt, "Megaamperes"},
@@ -59,7 +59,7 @@ const TQelText ElectricCurrentNames[] = {
 };
 
 // Abbreviations stand under international English only; an empty one is a unit without.
-const TQelText ElectricCurrentAbbrevs[] = {
+const TQelTextOf<TQelElectricCurrent> ElectricCurrentAbbrevs[] = {
     {ectAmps, elEnglishInt, "A"},
     {ectKiloamps, elEnglishInt, "kA"},
     {ectMegaamps, elEnglishInt, "MA"},

@@ -4,7 +4,7 @@
 
 namespace {
 // Names by unit (US English only where the spelling differs).
-const TQelText EnergyNames[] = {
+const TQelTextOf<TQelEnergy> EnergyNames[] = {
     {eetJoules, elEnglishInt, "Joules"},
     {eetMillijoules, elEnglishInt, "Millijoules"},
     {eetMicrojoules, elEnglishInt, "Microjoules"},
@@ -417,7 +417,7 @@ const TQelText EnergyNames[] = {
 };
 
 // Abbreviations stand under international English only; an empty one is a unit without.
-const TQelText EnergyAbbrevs[] = {
+const TQelTextOf<TQelEnergy> EnergyAbbrevs[] = {
     {eetJoules, elEnglishInt, "j"},
     {eetMillijoules, elEnglishInt, "mj"},
     {eetMicrojoules, elEnglishInt, "µj"},

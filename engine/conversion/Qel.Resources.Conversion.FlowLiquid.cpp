@@ -4,7 +4,7 @@
 
 namespace {
 // clang-format off
-const TQelText FlowNames[] = {
+const TQelTextOf<TQelFlow> FlowNames[] = {
     {eftCubicMetresPerSecond, elEnglishInt, "Cubic Metres per Second"},
     {eftCubicMetresPerMinute, elEnglishInt, "Cubic Metres per Minute"},
     {eftCubicMetresPerHour, elEnglishInt, "Cubic Metres per Hour"},
@@ -498,7 +498,7 @@ const TQelText FlowNames[] = {
 
 // Abbreviations stand under international English only; a unit without one has no entry.
 // Cubic millimetres per second carry the same text as cubic metres per second.
-const TQelText FlowAbbrevs[] = {
+const TQelTextOf<TQelFlow> FlowAbbrevs[] = {
     {eftCubicMetresPerSecond, elEnglishInt, "m³/s"},
     {eftCubicMetresPerMinute, elEnglishInt, "m³/min"},
     {eftCubicMetresPerHour, elEnglishInt, "m³/h"},

@@ -4,7 +4,7 @@
 
 namespace {
 // clang-format off
-const TQelText FlowMassNames[] = {
+const TQelTextOf<TQelFlowMass> FlowMassNames[] = {
     {eftKilogramsPerSecond, elEnglishInt, "Kilograms per Second"},
     {eftKilogramsPerMinute, elEnglishInt, "Kilograms per Minute"},
     {eftKilogramsPerHour, elEnglishInt, "Kilograms per Hour"},
@@ -183,7 +183,7 @@ const TQelText FlowMassNames[] = {
 };
 
 // Abbreviations stand under international English only; a unit without one has no entry.
-const TQelText FlowMassAbbrevs[] = {
+const TQelTextOf<TQelFlowMass> FlowMassAbbrevs[] = {
     {eftKilogramsPerSecond, elEnglishInt, "kg/s"},
     {eftKilogramsPerMinute, elEnglishInt, "kg/min"},
     {eftKilogramsPerHour, elEnglishInt, "kg/h"},

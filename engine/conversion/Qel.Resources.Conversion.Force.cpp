@@ -3,7 +3,7 @@
 #include "Qel.Conversion.Globals.h"
 
 namespace {
-const TQelText ForceNames[] = {
+const TQelTextOf<TQelForce> ForceNames[] = {
     {eftNewtons, elEnglishInt, "Newtons"},
     {eftMillinewtons, elEnglishInt, "Millinewtons"},
     {eftMicronewtons, elEnglishInt, "Micronewtons"},
@@ -186,7 +186,7 @@ const TQelText ForceNames[] = {
 };
 
 // Abbreviations stand under international English only; a unit without one has no entry.
-const TQelText ForceAbbrevs[] = {
+const TQelTextOf<TQelForce> ForceAbbrevs[] = {
     {eftNewtons, elEnglishInt, "N"},
     {eftMillinewtons, elEnglishInt, "mN"},
     {eftMicronewtons, elEnglishInt, "µN"},

@@ -4,7 +4,7 @@
 
 namespace {
 // clang-format off
-const TQelText FuelConsumptionNames[] = {
+const TQelTextOf<TQelFuelConsumption> FuelConsumptionNames[] = {
     {eftKilometresPerLitre, elEnglishInt, "Kilometres per Litre"},
     {eftKPL, elEnglishInt, "KPL"},
     {eftLitresPer100Kilometres, elEnglishInt, "Litres per 100 Kilometres"},
@@ -79,7 +79,7 @@ const TQelText FuelConsumptionNames[] = {
 };
 
 // Abbreviations stand under international English only; a unit without one has no entry.
-const TQelText FuelConsumptionAbbrevs[] = {
+const TQelTextOf<TQelFuelConsumption> FuelConsumptionAbbrevs[] = {
     {eftKilometresPerLitre, elEnglishInt, "kpl"},
     {eftKPL, elEnglishInt, "kpl"},
     {eftLitresPer100Kilometres, elEnglishInt, "lp100k"},

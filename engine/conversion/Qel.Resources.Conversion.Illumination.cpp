@@ -4,7 +4,7 @@
 
 namespace {
 // Names by unit (US English only where the spelling differs).
-const TQelText IlluminationNames[] = {
+const TQelTextOf<TQelIllumination> IlluminationNames[] = {
     {eitLux, elEnglishInt, "Lux"},
     {eitMillilux, elEnglishInt, "Millilux"},
     {eitKilolux, elEnglishInt, "Kilolux"},
@@ -64,7 +64,7 @@ const TQelText IlluminationNames[] = {
 };
 
 // Abbreviations stand under international English only; an empty one is a unit without.
-const TQelText IlluminationAbbrevs[] = {
+const TQelTextOf<TQelIllumination> IlluminationAbbrevs[] = {
     {eitLux, elEnglishInt, "lx"},
     {eitMillilux, elEnglishInt, "mlx"},
     {eitKilolux, elEnglishInt, "klx"},

@@ -4,7 +4,7 @@
 
 namespace {
 // Names by unit (US English only where the spelling differs).
-const TQelText LuminanceNames[] = {
+const TQelTextOf<TQelLuminance> LuminanceNames[] = {
     {eltCandelasPerSqM, elEnglishInt, "Candelas per Sq Metre"},
     {eltCandelasPerSqCm, elEnglishInt, "Candelas per Sq Centimetre"},
     {eltCandelasPerSqFt, elEnglishInt, "Candelas per Sq Foot"},
@@ -56,7 +56,7 @@ const TQelText LuminanceNames[] = {
 };
 
 // Abbreviations stand under international English only; an empty one is a unit without.
-const TQelText LuminanceAbbrevs[] = {
+const TQelTextOf<TQelLuminance> LuminanceAbbrevs[] = {
     {eltCandelasPerSqM, elEnglishInt, "cd/m²"},
     {eltCandelasPerSqCm, elEnglishInt, "cd/cm²"},
     {eltCandelasPerSqFt, elEnglishInt, "cd/ft²"},

@@ -4,7 +4,7 @@
 
 namespace {
 // Names by unit; no unit has a US spelling of its own.
-const TQelText LuminousFluxNames[] = {
+const TQelTextOf<TQelLuminousFlux> LuminousFluxNames[] = {
     {eltLumens, elEnglishInt, "Lumens"},
     {eltMillilumens, elEnglishInt, "Millilumens"},
     {eltKilolumens, elEnglishInt, "Kilolumens"},
@@ -30,7 +30,7 @@ const TQelText LuminousFluxNames[] = {
 };
 
 // Abbreviations stand under international English only; an empty one is a unit without.
-const TQelText LuminousFluxAbbrevs[] = {
+const TQelTextOf<TQelLuminousFlux> LuminousFluxAbbrevs[] = {
     {eltLumens, elEnglishInt, "lm"},
     {eltMillilumens, elEnglishInt, "mlm"},
     {eltKilolumens, elEnglishInt, "klm"},

@@ -4,7 +4,7 @@
 
 namespace {
 // Names by unit; no unit has a US spelling of its own.
-const TQelText LuminousIntensityNames[] = {
+const TQelTextOf<TQelLuminousIntensity> LuminousIntensityNames[] = {
     {eltCandelas, elEnglishInt, "Candelas"},
     {eltMillicandelas, elEnglishInt, "Millicandelas"},
     {eltKilocandelas, elEnglishInt, "Kilocandelas"},
@@ -42,7 +42,7 @@ const TQelText LuminousIntensityNames[] = {
 };
 
 // Abbreviations stand under international English only; an empty one is a unit without.
-const TQelText LuminousIntensityAbbrevs[] = {
+const TQelTextOf<TQelLuminousIntensity> LuminousIntensityAbbrevs[] = {
     {eltCandelas, elEnglishInt, "cd"},
     {eltMillicandelas, elEnglishInt, "mcd"},
     {eltKilocandelas, elEnglishInt, "kcd"},

@@ -4,7 +4,7 @@
 
 namespace {
 // Names by unit; no unit has a US spelling of its own.
-const TQelText MagneticFluxNames[] = {
+const TQelTextOf<TQelMagneticFlux> MagneticFluxNames[] = {
     {emtWebers, elEnglishInt, "Webers"},
     {emtMilliwebers, elEnglishInt, "Milliwebers"},
     {emtMicrowebers, elEnglishInt, "Microwebers"},
@@ -35,7 +35,7 @@ const TQelText MagneticFluxNames[] = {
 };
 
 // Abbreviations stand under international English only; an empty one is a unit without.
-const TQelText MagneticFluxAbbrevs[] = {
+const TQelTextOf<TQelMagneticFlux> MagneticFluxAbbrevs[] = {
     {emtWebers, elEnglishInt, "Wb"},       {emtMilliwebers, elEnglishInt, "mWb"},
     {emtMicrowebers, elEnglishInt, "µWb"}, {emtMaxwells, elEnglishInt, "Mx"},
     {emtLines, elEnglishInt, "li"},        {emtKilolines, elEnglishInt, "kli"},

@@ -4,7 +4,7 @@
 
 namespace {
 // Names by unit; no unit has a US spelling of its own.
-const TQelText MagneticFluxDensityNames[] = {
+const TQelTextOf<TQelMagneticFluxDensity> MagneticFluxDensityNames[] = {
     {emtTeslas, elEnglishInt, "Teslas"},
     {emtMilliteslas, elEnglishInt, "Milliteslas"},
     {emtMicroteslas, elEnglishInt, "Microteslas"},
@@ -39,7 +39,7 @@ const TQelText MagneticFluxDensityNames[] = {
 };
 
 // Abbreviations stand under international English only; an empty one is a unit without.
-const TQelText MagneticFluxDensityAbbrevs[] = {
+const TQelTextOf<TQelMagneticFluxDensity> MagneticFluxDensityAbbrevs[] = {
     {emtTeslas, elEnglishInt, "T"},
     {emtMilliteslas, elEnglishInt, "mT"},
     {emtMicroteslas, elEnglishInt, "µT"},

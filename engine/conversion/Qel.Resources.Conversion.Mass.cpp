@@ -3,7 +3,7 @@
 #include "Qel.Conversion.Globals.h"
 
 namespace {
-const TQelText MassNames[] = {
+const TQelTextOf<TQelMass> MassNames[] = {
     {emtKilograms, elEnglishInt, "Kilograms"},
     {emtGrams, elEnglishInt, "Grams"},
     {emtMilligrams, elEnglishInt, "Milligrams"},
@@ -283,7 +283,7 @@ const TQelText MassNames[] = {
 };
 
 // Abbreviations stand under international English only; a unit without one has no entry.
-const TQelText MassAbbrevs[] = {
+const TQelTextOf<TQelMass> MassAbbrevs[] = {
     {emtKilograms, elEnglishInt, "kg"},
     {emtGrams, elEnglishInt, "g"},
     {emtMilligrams, elEnglishInt, "mg"},

@@ -4,7 +4,7 @@
 
 namespace {
 // Names by unit (US English only where the spelling differs).
-const TQelText PowerNames[] = {
+const TQelTextOf<TQelPower> PowerNames[] = {
     {eptWatts, elEnglishInt, "Watts"},
     {eptKilowatts, elEnglishInt, "Kilowatts"},
     {eptMegawatts, elEnglishInt, "Megawatts"},
@@ -357,7 +357,7 @@ const TQelText PowerNames[] = {
 };
 
 // Abbreviations stand under international English only; an empty one is a unit without.
-const TQelText PowerAbbrevs[] = {
+const TQelTextOf<TQelPower> PowerAbbrevs[] = {
     {eptWatts, elEnglishInt, "W"},
     {eptKilowatts, elEnglishInt, "kW"},
     {eptMegawatts, elEnglishInt, "MW"},

@@ -4,7 +4,7 @@
 
 namespace {
 // Names by unit (US English only where the spelling differs).
-const TQelText PressureNames[] = {
+const TQelTextOf<TQelPressure> PressureNames[] = {
     {eptPascals, elEnglishInt, "Pascals"},
     {eptHectopascals, elEnglishInt, "Hectopascals"},
     {eptKilopascals, elEnglishInt, "Kilopascals"},
@@ -390,7 +390,7 @@ const TQelText PressureNames[] = {
 };
 
 // Abbreviations stand under international English only; an empty one is a unit without.
-const TQelText PressureAbbrevs[] = {
+const TQelTextOf<TQelPressure> PressureAbbrevs[] = {
     {eptPascals, elEnglishInt, "Pa"},
     {eptHectopascals, elEnglishInt, "hPa"},
     {eptKilopascals, elEnglishInt, "kPa"},

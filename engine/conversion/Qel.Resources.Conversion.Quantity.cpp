@@ -4,7 +4,7 @@
 
 namespace {
 // Names by unit; no unit has a US spelling of its own.
-const TQelText QuantityNames[] = {
+const TQelTextOf<TQelQuantity> QuantityNames[] = {
     {eqtUnits, elEnglishInt, "Units"},
     {eqtPairs, elEnglishInt, "Pairs"},
     {eqtCouples, elEnglishInt, "Couples"},
@@ -64,7 +64,7 @@ const TQelText QuantityNames[] = {
 };
 
 // Abbreviations stand under international English only; an empty one is a unit without.
-const TQelText QuantityAbbrevs[] = {
+const TQelTextOf<TQelQuantity> QuantityAbbrevs[] = {
     {eqtUnits, elEnglishInt, ""},      {eqtPairs, elEnglishInt, ""},           {eqtCouples, elEnglishInt, "cpl"},
     {eqtDozens, elEnglishInt, "doz"},  {eqtDozensBakers, elEnglishInt, "doz"}, {eqtDozensMetric, elEnglishInt, "doz"},
     {eqtScores, elEnglishInt, ""},     {eqtGross, elEnglishInt, "gr"},         {eqtGreatGross, elEnglishInt, ""},

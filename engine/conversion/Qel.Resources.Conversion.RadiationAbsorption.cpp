@@ -4,7 +4,7 @@
 
 namespace {
 // Names by unit; no unit has a US spelling of its own.
-const TQelText RadiationAbsorptionNames[] = {
+const TQelTextOf<TQelRadiationAbsorption> RadiationAbsorptionNames[] = {
     {ertGrays, elEnglishInt, "Grays"},
     {ertMilligrays, elEnglishInt, "Milligrays"},
     {ertMicrograys, elEnglishInt, "Micrograys"},
@@ -24,7 +24,7 @@ const TQelText RadiationAbsorptionNames[] = {
 };
 
 // Abbreviations stand under international English only; an empty one is a unit without.
-const TQelText RadiationAbsorptionAbbrevs[] = {
+const TQelTextOf<TQelRadiationAbsorption> RadiationAbsorptionAbbrevs[] = {
     {ertGrays, elEnglishInt, "Gy"}, {ertMilligrays, elEnglishInt, "mGy"}, {ertMicrograys, elEnglishInt, "μGy"},
     {ertRads, elEnglishInt, "rad"}, {ertMillirads, elEnglishInt, "mrad"}, {ertMicrorads, elEnglishInt, "μrad"},
 };

@@ -4,7 +4,7 @@
 
 namespace {
 // Names by unit; no unit has a US spelling of its own.
-const TQelText RadiationDoseNames[] = {
+const TQelTextOf<TQelRadiationDose> RadiationDoseNames[] = {
     {ertSieverts, elEnglishInt, "Sieverts"},
     {ertMillisieverts, elEnglishInt, "Millisieverts"},
     {ertMicrosieverts, elEnglishInt, "Microsieverts"},
@@ -23,7 +23,7 @@ const TQelText RadiationDoseNames[] = {
 };
 
 // Abbreviations stand under international English only; an empty one is a unit without.
-const TQelText RadiationDoseAbbrevs[] = {
+const TQelTextOf<TQelRadiationDose> RadiationDoseAbbrevs[] = {
     {ertSieverts, elEnglishInt, "Sv"}, {ertMillisieverts, elEnglishInt, "mSv"}, {ertMicrosieverts, elEnglishInt, "μSv"},
     {ertRems, elEnglishInt, "rem"},    {ertMillirems, elEnglishInt, "mrem"},    {ertMicrorems, elEnglishInt, "μrem"},
 };

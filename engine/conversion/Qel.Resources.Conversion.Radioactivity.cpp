@@ -4,7 +4,7 @@
 
 namespace {
 // Names by unit; no unit has a US spelling of its own.
-const TQelText RadioactivityNames[] = {
+const TQelTextOf<TQelRadioActivity> RadioactivityNames[] = {
     {ertBecquerels, elEnglishInt, "Becquerels"},
     {ertKilobecquerels, elEnglishInt, "Kilobecquerels"},
     {ertMegabecquerels, elEnglishInt, "Megabecquerels"},
@@ -73,7 +73,7 @@ const TQelText RadioactivityNames[] = {
 };
 
 // Abbreviations stand under international English only; an empty one is a unit without.
-const TQelText RadioactivityAbbrevs[] = {
+const TQelTextOf<TQelRadioActivity> RadioactivityAbbrevs[] = {
     {ertBecquerels, elEnglishInt, "Bq"},      {ertKilobecquerels, elEnglishInt, "kBq"},
     {ertMegabecquerels, elEnglishInt, "MBq"}, {ertGigabecquerels, elEnglishInt, "GBq"},
     {ertCuries, elEnglishInt, "Ci"},          {ertMillicuries, elEnglishInt, "mCi"},

@@ -4,7 +4,7 @@
 
 namespace {
 // Names by unit (US English only where the spelling differs).
-const TQelText ThermalConductivityNames[] = {
+const TQelTextOf<TQelThermalConductivity> ThermalConductivityNames[] = {
     {etcWattsperMetreKelvin, elEnglishInt, "Watts per Metre Kelvin"},
     {etcWattsperCentimetreCelsius, elEnglishInt, "Watts per Centimetre Celsius"},
     {etcKilowattsPerMetreKelvin, elEnglishInt, "Kilowatts per Metre Kelvin"},
@@ -42,7 +42,7 @@ const TQelText ThermalConductivityNames[] = {
 };
 
 // Abbreviations stand under international English only; an empty one is a unit without.
-const TQelText ThermalConductivityAbbrevs[] = {
+const TQelTextOf<TQelThermalConductivity> ThermalConductivityAbbrevs[] = {
     {etcWattsperMetreKelvin, elEnglishInt, "W/(m K)"},
     {etcWattsperCentimetreCelsius, elEnglishInt, "W/(cm °C)"},
     {etcKilowattsPerMetreKelvin, elEnglishInt, "kW/(m K)"},

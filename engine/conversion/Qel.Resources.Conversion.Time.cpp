@@ -3,7 +3,7 @@
 #include "Qel.Conversion.Globals.h"
 
 namespace {
-const TQelText TimeNames[] = {
+const TQelTextOf<TQelTime> TimeNames[] = {
     {ettSeconds, elEnglishInt, "Seconds"},
     {ettMilliseconds, elEnglishInt, "Milliseconds"},
     {ettMicroseconds, elEnglishInt, "Microseconds"},
@@ -279,7 +279,7 @@ const TQelText TimeNames[] = {
 };
 
 // Abbreviations stand under international English only; a unit without one has no entry.
-const TQelText TimeAbbrevs[] = {
+const TQelTextOf<TQelTime> TimeAbbrevs[] = {
     {ettSeconds, elEnglishInt, "s"},
     {ettMilliseconds, elEnglishInt, "ms"},
     {ettMicroseconds, elEnglishInt, "µs"},

@@ -3,7 +3,7 @@
 #include "Qel.Conversion.Globals.h"
 
 namespace {
-const TQelText TorqueNames[] = {
+const TQelTextOf<TQelTorque> TorqueNames[] = {
     {ettNewtonMetres, elEnglishInt, "Newton Metres"},
     {ettNewtonCentimetres, elEnglishInt, "Newton Centimetres"},
     {ettNewtonMicrons, elEnglishInt, "Newton Microns"},
@@ -148,7 +148,7 @@ const TQelText TorqueNames[] = {
 };
 
 // Abbreviations stand under international English only; a unit without one has no entry.
-const TQelText TorqueAbbrevs[] = {
+const TQelTextOf<TQelTorque> TorqueAbbrevs[] = {
     {ettNewtonMetres, elEnglishInt, "N m"},       {ettNewtonCentimetres, elEnglishInt, "N cm"},
     {ettNewtonMicrons, elEnglishInt, "N µ"},      {ettNanonewtonMetres, elEnglishInt, "nN m"},
     {ettNanonewtonMicrons, elEnglishInt, "nN µ"}, {ettDyneCentimetres, elEnglishInt, "dyn cm"},

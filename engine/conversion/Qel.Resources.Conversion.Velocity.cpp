@@ -3,7 +3,7 @@
 #include "Qel.Conversion.Globals.h"
 
 namespace {
-const TQelText VelocityNames[] = {
+const TQelTextOf<TQelVelocity> VelocityNames[] = {
     {evtMetresPerSec, elEnglishInt, "Metres per Second"},
     {evtMetresPerMin, elEnglishInt, "Metres per Minute"},
     {evtMetresPerHr, elEnglishInt, "Metres per Hour"},
@@ -307,7 +307,7 @@ const TQelText VelocityNames[] = {
 };
 
 // Abbreviations stand under international English only; a unit without one has no entry.
-const TQelText VelocityAbbrevs[] = {
+const TQelTextOf<TQelVelocity> VelocityAbbrevs[] = {
     {evtMetresPerSec, elEnglishInt, "m/s"},
     {evtMetresPerMin, elEnglishInt, "m/min"},
     {evtMetresPerHr, elEnglishInt, "m/h"},

@@ -4,7 +4,7 @@
 
 namespace {
 // clang-format off
-const TQelText ViscosityDynamicNames[] = {
+const TQelTextOf<TQelViscosityDynamic> ViscosityDynamicNames[] = {
     {evtPascalSecs, elEnglishInt, "Pascal Seconds"},
     {evtPoiseuille, elEnglishInt, "Poiseuilles"},
     {evtPoise, elEnglishInt, "Poises"},
@@ -50,7 +50,7 @@ const TQelText ViscosityDynamicNames[] = {
 };
 
 // Abbreviations stand under international English only; a unit without one has no entry.
-const TQelText ViscosityDynamicAbbrevs[] = {
+const TQelTextOf<TQelViscosityDynamic> ViscosityDynamicAbbrevs[] = {
     {evtPascalSecs, elEnglishInt, "Pa-s"},
     {evtPoiseuille, elEnglishInt, "Pl"},
     {evtPoise, elEnglishInt, "P"},

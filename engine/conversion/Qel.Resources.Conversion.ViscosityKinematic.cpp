@@ -4,7 +4,7 @@
 
 namespace {
 // clang-format off
-const TQelText ViscosityKinematicNames[] = {
+const TQelTextOf<TQelViscosityKinematic> ViscosityKinematicNames[] = {
     {evtSqMetresPerSec, elEnglishInt, "Square Metres per Second"},
     {evtSqCentimetresPerSec, elEnglishInt, "Square Centimetres per Second"},
     {evtStokes, elEnglishInt, "Stokes"},
@@ -29,7 +29,7 @@ const TQelText ViscosityKinematicNames[] = {
 };
 
 // Abbreviations stand under international English only; a unit without one has no entry.
-const TQelText ViscosityKinematicAbbrevs[] = {
+const TQelTextOf<TQelViscosityKinematic> ViscosityKinematicAbbrevs[] = {
     {evtSqMetresPerSec, elEnglishInt, "m²/s"},
     {evtSqCentimetresPerSec, elEnglishInt, "cm²/s"},
     {evtStokes, elEnglishInt, "St"},

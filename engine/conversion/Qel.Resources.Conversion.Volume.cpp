@@ -3,7 +3,7 @@
 #include "Qel.Conversion.Globals.h"
 
 namespace {
-const TQelText VolumeNames[] = {
+const TQelTextOf<TQelVolume> VolumeNames[] = {
     {evtCubicMetres, elEnglishInt, "Cubic Metres"},
     {evtCubicCentimetres, elEnglishInt, "Cubic Centimetres"},
     {evtCubicMillimetres, elEnglishInt, "Cubic Millimetres"},
@@ -523,7 +523,7 @@ const TQelText VolumeNames[] = {
 };
 
 // Abbreviations stand under international English only; a unit without one has no entry.
-const TQelText VolumeAbbrevs[] = {
+const TQelTextOf<TQelVolume> VolumeAbbrevs[] = {
     {evtCubicMetres, elEnglishInt, "m³"},
     {evtCubicCentimetres, elEnglishInt, "cm³"},
     {evtCubicMillimetres, elEnglishInt, "mm³"},

@@ -1,0 +1,26 @@
+#include "Key.Hints.h"
+
+#include <QCoreApplication>
+#include <QKeySequence>
+
+QString KeyText(Qt::KeyboardModifiers Mods, int Key)
+{
+    QString Text;
+    if (Mods & Qt::ControlModifier) Text += QStringLiteral("Ctrl-");
+    if (Mods & Qt::ShiftModifier) Text += QStringLiteral("Shift-");
+    if (Mods & Qt::AltModifier) Text += QStringLiteral("Alt-");
+    switch (Key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return Text + QStringLiteral("Enter");
+        case Qt::Key_Escape:
+            return Text + QStringLiteral("Esc");
+        default:
+            return Text + QKeySequence(Key).toString(QKeySequence::PortableText);
+    }
+}
+
+QString HintWithKey(const QString& Hint, Qt::KeyboardModifiers Mods, int Key)
+{
+    return QCoreApplication::translate("KeyHint", "%1<br>ShortCut: [%2]").arg(Hint, KeyText(Mods, Key));
+}
