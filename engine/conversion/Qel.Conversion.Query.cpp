@@ -172,10 +172,9 @@ void TQelQueryReader::TrySplit(const QString& Left, const QString& Right, TAttem
         QString List = Others.size() > 1 ? Others.mid(0, Others.size() - 1).join(QStringLiteral(", ")) +
                                                QStringLiteral(" and ") + Others.last()
                                          : Others.first();
-        Query.Notes << QStringLiteral("\"%1\" is taken as %2 (%3); it is shared by %4")
-                           .arg(Typed, Obj->UnitName(R.Index))
-                           .arg(R.Index)
-                           .arg(List);
+        const QString Taken = R.Regional ? QStringLiteral("%1 (%2), %3").arg(Obj->UnitName(R.Index)).arg(R.Index).arg(QelRegionText(R.Region))
+                                         : QStringLiteral("%1 (%2)").arg(Obj->UnitName(R.Index)).arg(R.Index);
+        Query.Notes << QStringLiteral("\"%1\" is taken as %2; it is shared by %3").arg(Typed, Taken, List);
     };
 
     // Every place the value may end and the From unit begin: after a blank, or where letters or

@@ -18,6 +18,8 @@ protected:
         SetQelSystemFormatSettings(TestEnglishSettings());
         Converter.SetFormatter(&Formatter);
         Calculator.SetFormatter(&Formatter);
+        // Regional words ("mpg", "gal") read the imperial way here, whatever the machine's locale.
+        Resolver.SetRegion(TQelRegion::erImperial);
     }
     void TearDown() override
     {

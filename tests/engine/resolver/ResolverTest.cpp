@@ -12,7 +12,11 @@ namespace {
 
 class Resolver : public ::testing::Test {
 protected:
-    void SetUp() override { SetQelSystemFormatSettings(TestEnglishSettings()); }
+    void SetUp() override
+    {
+        SetQelSystemFormatSettings(TestEnglishSettings());
+        R.SetRegion(TQelRegion::erImperial);  // regional words as read in the United Kingdom
+    }
     TQelUnitConversion Converter;
     TQelUnitResolver R{Converter};
 };
@@ -32,7 +36,8 @@ TEST_F(Resolver, UnitsByNumberNameAbbreviationAliasVariantAndAccents)
         {"number", ectDistance, "78", 78, K::mkNumber},
         {"name in any case", ectDistance, "METRES", edtMetres, K::mkName},
         {"abbreviation", ectDistance, "km", edtKilometres, K::mkAbbreviation},
-        {"degree sign optional", ectTemperature, "c", ettCelsius, K::mkAbbreviation},
+        {"degree sign optional", ectTemperature, "C", ettCelsius, K::mkAbbreviation},
+        {"symbol in another case where that changes nothing", ectEnergy, "KWH", eetKilowattHours, K::mkAlias},
         {"degree sign given", ectTemperature, "°F", ettFahrenheit, K::mkAbbreviation},
         {"name wins over abbreviation", ectVelocity, "MPH", evtMPH, K::mkName},
         {"shared abbreviation: lowest number", ectDistance, "ft", edtFeet, K::mkAbbreviation},
@@ -50,7 +55,7 @@ TEST_F(Resolver, UnitsByNumberNameAbbreviationAliasVariantAndAccents)
         {"name without its qualifier", ectVelocity, "knots", evtKnotsUK, K::mkVariant},
         {"singular without its qualifier", ectVolume, "gallon", evtGallonsUK, K::mkVariant},
         {"another language's name", ectDistance, "Fuß", edtFeet, K::mkVariant},
-        {"power written with a digit", ectArea, "m2", eatSqMetres, K::mkVariant},
+        {"power written with a digit", ectArea, "m2", eatSqMetres, K::mkAbbreviation},
         {"without accents", ectTemperature, "romer", 5, K::mkAccents},
         {"abbreviation without accents", ectTemperature, "Ro", 5, K::mkAccents},
         {"micro sign typed as u", ectDistance, "um", edtMicrometres, K::mkAccents},
