@@ -186,10 +186,14 @@ const TQelUnitAlias UnitAliases[] = {
 // thermal unit and the nautical mile are the international ones. Lower case texts are matched in
 // any case ("BTU").
 const TQelUnitAlias PreferredReadings[] = {
-    {"KB", ectComputerStorage, ectKiloBytes10},   {"MB", ectComputerStorage, ectMegaBytes10},
-    {"GB", ectComputerStorage, ectGigaBytes10},   {"TB", ectComputerStorage, ectTeraBytes10},
-    {"PB", ectComputerStorage, ectPetaBytes10},   {"EB", ectComputerStorage, ectExaBytes10},
-    {"t", ectMass, emtTonnes},                    {"btu", ectEnergy, eetBritishThermalUnitsIT},
+    {"KB", ectComputerStorage, ectKiloBytes10},
+    {"MB", ectComputerStorage, ectMegaBytes10},
+    {"GB", ectComputerStorage, ectGigaBytes10},
+    {"TB", ectComputerStorage, ectTeraBytes10},
+    {"PB", ectComputerStorage, ectPetaBytes10},
+    {"EB", ectComputerStorage, ectExaBytes10},
+    {"t", ectMass, emtTonnes},
+    {"btu", ectEnergy, eetBritishThermalUnitsIT},
     {"nmi", ectDistance, 23},  // Nautical Miles (International)
 };
 

@@ -172,8 +172,10 @@ void TQelQueryReader::TrySplit(const QString& Left, const QString& Right, TAttem
         QString List = Others.size() > 1 ? Others.mid(0, Others.size() - 1).join(QStringLiteral(", ")) +
                                                QStringLiteral(" and ") + Others.last()
                                          : Others.first();
-        const QString Taken = R.Regional ? QStringLiteral("%1 (%2), %3").arg(Obj->UnitName(R.Index)).arg(R.Index).arg(QelRegionText(R.Region))
-                                         : QStringLiteral("%1 (%2)").arg(Obj->UnitName(R.Index)).arg(R.Index);
+        const QString Taken =
+            R.Regional
+                ? QStringLiteral("%1 (%2), %3").arg(Obj->UnitName(R.Index)).arg(R.Index).arg(QelRegionText(R.Region))
+                : QStringLiteral("%1 (%2)").arg(Obj->UnitName(R.Index)).arg(R.Index);
         Query.Notes << QStringLiteral("\"%1\" is taken as %2; it is shared by %3").arg(Typed, Taken, List);
     };
 

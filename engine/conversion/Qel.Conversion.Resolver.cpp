@@ -458,7 +458,8 @@ TQelResolution TQelUnitResolver::Resolve(TQelMeasurement Measurement, const QStr
     const QString Typed = Key(Trimmed);
     if (!Typed.isEmpty()) {
         // A name in any case wins over a symbol; a symbol as written over an alias.
-        if (const auto* U = Find(T.Names, Typed)) return Decide(Measurement, Trimmed, FoundIn(*U, TQelMatchKind::mkName));
+        if (const auto* U = Find(T.Names, Typed))
+            return Decide(Measurement, Trimmed, FoundIn(*U, TQelMatchKind::mkName));
         if (const auto* U = Find(T.EnglishNames, Typed))
             return Decide(Measurement, Trimmed, FoundIn(*U, TQelMatchKind::mkName));
         const QString Symbol = SymbolKey(Trimmed);
@@ -477,20 +478,23 @@ TQelResolution TQelUnitResolver::Resolve(TQelMeasurement Measurement, const QStr
         const QStringList Forms = Variants(Typed);
         for (const QString& V : Forms)
             for (const TKeyMap* Map : {&T.Names, &T.EnglishNames, &T.Wider})
-                if (const auto* U = Find(*Map, V)) return Decide(Measurement, Trimmed, FoundIn(*U, TQelMatchKind::mkVariant));
+                if (const auto* U = Find(*Map, V))
+                    return Decide(Measurement, Trimmed, FoundIn(*U, TQelMatchKind::mkVariant));
         // A name without its qualifier comes after the plurals: "inch" is Inches, not
         // "Inch (Tenths of)".
         if (const auto* U = Find(T.BaseNames, Typed))
             return Decide(Measurement, Trimmed, FoundIn(*U, TQelMatchKind::mkVariant));
         for (const QString& V : Forms)
-            if (const auto* U = Find(T.BaseNames, V)) return Decide(Measurement, Trimmed, FoundIn(*U, TQelMatchKind::mkVariant));
+            if (const auto* U = Find(T.BaseNames, V))
+                return Decide(Measurement, Trimmed, FoundIn(*U, TQelMatchKind::mkVariant));
         const QString P = Plain(Typed);
         if (const auto* U = Find(T.PlainNames, P))
             return Decide(Measurement, Trimmed, FoundIn(*U, TQelMatchKind::mkAccents));
         if (const auto* U = FoldedFind(T.PlainSymbols, WithoutAccents(Symbol.toCaseFolded()), WithoutAccents(Symbol)))
             return Decide(Measurement, Trimmed, FoundIn(*U, TQelMatchKind::mkAccents));
         for (const QString& V : Variants(P))
-            if (const auto* U = Find(T.PlainNames, V)) return Decide(Measurement, Trimmed, FoundIn(*U, TQelMatchKind::mkAccents));
+            if (const auto* U = Find(T.PlainNames, V))
+                return Decide(Measurement, Trimmed, FoundIn(*U, TQelMatchKind::mkAccents));
     }
     // Nothing fits: the closest names or abbreviations.
     if (!Closest) return R;
@@ -521,7 +525,8 @@ TQelResolution TQelUnitResolver::Decide(TQelMeasurement Measurement, const QStri
     if (R.Candidates.size() < 2) return R;
     const QString Symbol = SymbolKey(Text);
     for (const TQelUnitAlias& A : QelPreferredReadings())
-        if (A.Measurement == Measurement && R.Candidates.contains(A.Unit) && SameSymbol(Symbol, QString::fromUtf8(A.Text))) {
+        if (A.Measurement == Measurement && R.Candidates.contains(A.Unit) &&
+            SameSymbol(Symbol, QString::fromUtf8(A.Text))) {
             R.Index = A.Unit;
             return R;
         }

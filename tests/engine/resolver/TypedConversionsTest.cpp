@@ -79,7 +79,8 @@ TEST_F(TypedConversions, ARegionalReadingIsAlwaysNamedWithTheAnswer)
         const char* Note;
     } const Cases[] = {
         {TQelRegion::erUS, "2 cups to ml", "\"cups\" is taken as Cups (US) (48), the reading in the United States"},
-        {TQelRegion::erImperial, "2 cups to ml", "\"cups\" is taken as Cups (UK) (51), the reading in the United Kingdom"},
+        {TQelRegion::erImperial, "2 cups to ml",
+         "\"cups\" is taken as Cups (UK) (51), the reading in the United Kingdom"},
         {TQelRegion::erMetric, "2 cups to ml", "\"cups\" is taken as Cups (Metric) (47), the metric reading"},
         {TQelRegion::erUS, "30 mpg to L/100km", "the reading in the United States"},
         {TQelRegion::erMetric, "1 gal to L", "\"gal\" is taken as Gallons (US) (26), the reading in the United States"},
