@@ -38,7 +38,8 @@ const TQelUnitAlias UnitAliases[] = {
     {"cu m", ectVolume, evtCubicMetres},
     {"cu cm", ectVolume, evtCubicCentimetres},
     {"cc", ectVolume, evtCubicCentimetres},
-    {"L", ectVolume, evtLitres},  // a single letter is read only as written
+    {"L", ectVolume, evtLitres},        // a single letter is read only as written
+    {"mL", ectVolume, evtMillilitres},  // "mL" is also millilamberts, so not read from "ml" in another case
     {"litre", ectVolume, evtLitres},
     {"liter", ectVolume, evtLitres},
     {"tbs", ectVolume, evtTablespoonsUS},

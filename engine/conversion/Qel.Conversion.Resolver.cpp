@@ -221,7 +221,7 @@ struct TQelUnitResolver::TTables {
     TKeyMap Wider;      // every language's names
     TKeyMap BaseNames;  // names of every language without their qualifier
     TKeyMap PlainNames;
-    std::unordered_map<QString, std::vector<std::pair<QString, std::vector<int>>>> PlainSymbols;
+    TKeyMap PlainSymbols;  // symbols without accents, their case kept
     bool WiderMade = false;
     std::vector<QString> NameKeys, AbbrevKeys;  // by index, for the closest candidates
 };
@@ -294,7 +294,7 @@ const TQelUnitResolver::TTables& TQelUnitResolver::Tables(TQelMeasurement Measur
         Add(T.Names, Name, i);
         Add(T.Symbols, Symbol, i);
         AddSpelling(T.Folded, Abbrev, Symbol, i);
-        AddSpelling(T.PlainSymbols, WithoutAccents(Abbrev), WithoutAccents(Symbol), i);
+        Add(T.PlainSymbols, WithoutAccents(Symbol), i);
         T.NameKeys.push_back(Name);
         T.AbbrevKeys.push_back(Abbrev);
         if (FLanguage != elEnglishInt) Add(T.EnglishNames, Key(Obj->UnitName(i, elEnglishInt)), i);
@@ -467,7 +467,9 @@ TQelResolution TQelUnitResolver::Resolve(TQelMeasurement Measurement, const QStr
             return Decide(Measurement, Trimmed, FoundIn(*U, TQelMatchKind::mkAbbreviation));
         if (const auto* U = Find(T.Aliases, Symbol))
             return Decide(Measurement, Trimmed, FoundIn(*U, TQelMatchKind::mkAlias));
-        if (const auto* U = FoldedFind(T.Folded, Symbol.toCaseFolded(), Symbol))
+        if (const auto* U = OneCaseEverywhere(Symbol.toCaseFolded())
+                                ? FoldedFind(T.Folded, Symbol.toCaseFolded(), Symbol)
+                                : nullptr)
             return Decide(Measurement, Trimmed, FoundIn(*U, TQelMatchKind::mkAlias));
         // A region qualifier anywhere: "US cup", "cups (US)", "imperial gallon".
         if (TQelResolution Q = Qualified(Measurement, Typed); Q.Found()) return Q;
@@ -490,7 +492,7 @@ TQelResolution TQelUnitResolver::Resolve(TQelMeasurement Measurement, const QStr
         const QString P = Plain(Typed);
         if (const auto* U = Find(T.PlainNames, P))
             return Decide(Measurement, Trimmed, FoundIn(*U, TQelMatchKind::mkAccents));
-        if (const auto* U = FoldedFind(T.PlainSymbols, WithoutAccents(Symbol.toCaseFolded()), WithoutAccents(Symbol)))
+        if (const auto* U = Find(T.PlainSymbols, WithoutAccents(Symbol)))
             return Decide(Measurement, Trimmed, FoundIn(*U, TQelMatchKind::mkAccents));
         for (const QString& V : Variants(P))
             if (const auto* U = Find(T.PlainNames, V))
@@ -517,6 +519,28 @@ bool SameSymbol(const QString& Typed, const QString& Listed)
     return AnyCase ? Typed.compare(Listed, Qt::CaseInsensitive) == 0 : Typed == Listed;
 }
 }  // namespace
+
+// Whether every unit of every measurement that has a symbol or alias of this folded key writes it
+// the same way: only then may it be typed in another case ("KWH"; not "ML", which is mL or ml).
+bool TQelUnitResolver::OneCaseEverywhere(const QString& Folded) const
+{
+    if (FSymbolCases.empty()) {
+        for (int M = 0; M < QelMeasurementCount; ++M) {
+            const TQelTableConversion* Obj = FConverter.ConversionClass(TQelMeasurement(M));
+            if (!Obj) continue;
+            for (int i = 0; i < Obj->GetNoUnits(); ++i) {
+                const QString S = SymbolKey(Obj->UnitAbbrev(i));
+                if (!S.isEmpty() && !FSymbolCases[S.toCaseFolded()].contains(S)) FSymbolCases[S.toCaseFolded()] << S;
+            }
+        }
+        for (const TQelUnitAlias& A : QelUnitAliases()) {
+            const QString S = SymbolKey(QString::fromUtf8(A.Text));
+            if (!FSymbolCases[S.toCaseFolded()].contains(S)) FSymbolCases[S.toCaseFolded()] << S;
+        }
+    }
+    const auto It = FSymbolCases.find(Folded);
+    return It != FSymbolCases.end() && It->second.size() == 1;
+}
 
 // One reading for a text that names several units: the alias table's preferred unit of a shared
 // symbol, else the region's reading of a regional word, else the lowest number.

@@ -25,6 +25,7 @@
 #include "Qel.Globals.h"
 
 #include <QList>
+#include <QStringList>
 #include <QLocale>
 #include <QString>
 
@@ -141,6 +142,7 @@ private:
 
     TQelResolution Decide(TQelMeasurement Measurement, const QString& Text, TQelResolution R) const;
     TQelResolution Qualified(TQelMeasurement Measurement, const QString& Typed) const;
+    bool OneCaseEverywhere(const QString& Folded) const;
 
     const TQelUnitConversion& FConverter;
     mutable TQelLanguage FLanguage;
@@ -149,4 +151,6 @@ private:
     mutable std::vector<TSearchEntry> FSearch;
     // Measurement names of every language, by key and without accents, made on first need.
     mutable std::unordered_map<QString, std::vector<int>> FMeasurementWider, FMeasurementPlain;
+    // Every symbol and alias by folded key, with the spellings the tables give it.
+    mutable std::unordered_map<QString, QStringList> FSymbolCases;
 };
