@@ -158,8 +158,17 @@ void TQelQueryReader::TrySplit(const QString& Left, const QString& Right, TAttem
                                TQelConversionQuery& Query) const
 {
     const auto ToMatches = FResolver.ResolveUnitAnywhere(Right);
+    // An unknown symbol that other units write in another case: letter case is meaning, so say so.
+    auto Unknown = [&](const QString& Typed) {
+        QString E = QStringLiteral("unknown unit \"%1\"").arg(Typed);
+        const QStringList Others = FResolver.OtherCases(Typed);
+        if (!Others.isEmpty())
+            E +=
+                QStringLiteral(" (letter case is meaning: there is \"%1\")").arg(Others.join(QStringLiteral("\", \"")));
+        return E;
+    };
     if (ToMatches.empty()) {
-        Best.Offer(0, QStringLiteral("unknown unit \"%1\"").arg(Right));
+        Best.Offer(0, Unknown(Right));
         return;
     }
     auto UnitWord = [&](TQelMeasurement M, int U) { return FConverter.ConversionClass(M)->UnitName(U).toLower(); };
@@ -272,7 +281,11 @@ void TQelQueryReader::TrySplit(const QString& Left, const QString& Right, TAttem
             return;
         }
     }
-    Best.Offer(1, QStringLiteral("no unit follows the value in \"%1\"").arg(Left));
+    const QString LastWord = Left.section(QLatin1Char(' '), -1);
+    if (LastWord != Left && !FResolver.OtherCases(LastWord).isEmpty())
+        Best.Offer(1, Unknown(LastWord));
+    else
+        Best.Offer(1, QStringLiteral("no unit follows the value in \"%1\"").arg(Left));
 }
 
 bool TQelQueryReader::Finish(TQelConversionQuery& Query) const

@@ -542,6 +542,17 @@ bool TQelUnitResolver::OneCaseEverywhere(const QString& Folded) const
     return It != FSymbolCases.end() && It->second.size() == 1;
 }
 
+QStringList TQelUnitResolver::OtherCases(const QString& Text) const
+{
+    const QString Symbol = SymbolKey(Text);
+    OneCaseEverywhere(Symbol.toCaseFolded());  // makes the table
+    const auto It = FSymbolCases.find(Symbol.toCaseFolded());
+    if (It == FSymbolCases.end()) return {};
+    QStringList Others = It->second;
+    Others.removeAll(Symbol);
+    return Others;
+}
+
 // One reading for a text that names several units: the alias table's preferred unit of a shared
 // symbol, else the region's reading of a regional word, else the lowest number.
 TQelResolution TQelUnitResolver::Decide(TQelMeasurement Measurement, const QString& Text, TQelResolution R) const

@@ -113,6 +113,10 @@ public:
 
     const TQelUnitConversion& Converter() const { return FConverter; }
 
+    // The symbols of the tables and aliases written with the same letters as the text in another
+    // case ("MPa" for "mPa"): what an unknown symbol may have meant.
+    QStringList OtherCases(const QString& Text) const;
+
     // The region whose readings regional words take: the one set, else the one the display
     // language or the system's locale gives (QelDefaultRegion).
     TQelRegion Region() const;

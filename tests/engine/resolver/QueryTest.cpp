@@ -110,6 +110,8 @@ TEST_F(Query, ErrorsNameThePartThatFailed)
         {"feet", false, "a conversion reads"},
         {"to m", false, "a conversion reads"},
         {"0 L/100km to mpg", true, "Division by Zero"},
+        {"1 Pa to mPa", true, "unknown unit \"mPa\" (letter case is meaning: there is \"MPa\")"},
+        {"1 Mm to m", true, "unknown unit \"Mm\" (letter case is meaning: there is \"mm\")"},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Text);
