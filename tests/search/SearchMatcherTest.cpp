@@ -41,7 +41,8 @@ TEST(SearchMatcher, WholeConversionGivesOneResultWithItsAnswer)
         const QList<TSearchResult> R = Matcher().Match(QString::fromUtf8(C.Query));
         ASSERT_EQ(R.size(), 1);
         EXPECT_EQ(R[0].Name, QString::fromUtf8(C.Name));
-        EXPECT_EQ(R[0].Description, QString::fromUtf8(C.Description));
+        // Then, for a shared abbreviation ("ft", "mi", "in"), which unit it was taken as.
+        EXPECT_TRUE(R[0].Description.startsWith(QString::fromUtf8(C.Description))) << R[0].Description.toStdString();
         EXPECT_EQ(R[0].Answer, QString::fromUtf8(C.Answer));
         EXPECT_TRUE(R[0].Conversion);
         EXPECT_EQ(R[0].Relevance, 1.0);
@@ -84,6 +85,8 @@ TEST(SearchMatcher, AnswersAgreeWithTheTypedConversionReaderAndNameTheReading)
     }
     const QList<TSearchResult> Cups = Matcher().Match(QStringLiteral("2 cups to ml"));
     ASSERT_EQ(Cups.size(), 1);
+    EXPECT_TRUE(Matcher().Match(QStringLiteral("5 ft to m"))[0].Description.endsWith(
+        QStringLiteral("(\"ft\" is taken as Feet (10); it is shared by Feet (US Survey) (40) and Roman Feet (46))")));
     EXPECT_TRUE(Cups[0].Description.contains(QStringLiteral("\"cups\" is taken as Cups (")))
         << Cups[0].Description.toStdString();
     Converter.SetFormatter(nullptr);
