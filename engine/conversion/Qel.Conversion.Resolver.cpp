@@ -695,8 +695,14 @@ QList<TQelUnitHit> TQelUnitResolver::Search(const QString& Text) const
     if (Typed.isEmpty()) return Hits;
     // A typed spelling of the alias table counts as the unit's exact name.
     std::vector<std::pair<int, int>> Aliased;
-    for (const TQelUnitAlias& A : QelUnitAliases())
-        if (Plain(QString::fromUtf8(A.Text)) == Typed) Aliased.push_back({A.Measurement, A.Unit});
+    // The aliases' keys are made once: a keystroke compares, it does not normalise the table again.
+    static const std::vector<std::pair<QString, const TQelUnitAlias*>> AliasKeys = [] {
+        std::vector<std::pair<QString, const TQelUnitAlias*>> Keys;
+        for (const TQelUnitAlias& A : QelUnitAliases()) Keys.push_back({Plain(QString::fromUtf8(A.Text)), &A});
+        return Keys;
+    }();
+    for (const auto& [Key, A] : AliasKeys)
+        if (Key == Typed) Aliased.push_back({A->Measurement, A->Unit});
     for (const TSearchEntry& E : SearchEntries()) {
         int Rank = 6;
         if (!E.PlainAbbrev.isEmpty()) {
