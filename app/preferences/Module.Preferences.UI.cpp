@@ -114,10 +114,14 @@ TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent)
     // Which country's units typed words with several readings take ("cup", "gallon", "mpg").
     FUnitRegionCB = new QComboBox(Panel);
     FUnitRegionCB->setObjectName(QStringLiteral("UnitRegionCB"));
-    FUnitRegionCB->addItems({tr("From the language and locale"), tr("United States"),
-                             tr("United Kingdom and Ireland (imperial)"), tr("Metric")});
+    FUnitRegionCB->addItems({tr("Automatic"), tr("United States"), tr("UK and Ireland"), tr("Metric")});
+    // A narrow box: the column keeps the width the other options give it.
+    FUnitRegionCB->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    FUnitRegionCB->setMinimumContentsLength(8);
     FUnitRegionCB->setAccessibleName(tr("Regional Units"));
-    FUnitRegionCB->setToolTip(tr("How typed conversions read words such as cup, gallon, pint, ton and mpg."));
+    FUnitRegionCB->setToolTip(
+        tr("How typed conversions read words such as cup, gallon, pint, ton and mpg: "
+           "automatic takes the region of the display language and the system's locale."));
     FMinValue = RangeEdit(
         DM, QStringLiteral("Any value with a Magnitude less than this will be displayed in Scientific Notation."),
         Panel);
