@@ -130,6 +130,9 @@ std::optional<TSearchResult> TSearchMatcher::ConversionResult(const QString& Tex
     R.Description = Q.ValueText;
     if (!CompositeFrom) R.Description += QLatin1Char(' ') + Obj->UnitName(Q.From);
     R.Description += QStringLiteral(" = ") + Full;
+    // Which unit a shared or regional word was read as, so the answer never looks surer than it is.
+    if (!Q.Notes.isEmpty())
+        R.Description += QStringLiteral(" (") + Q.Notes.join(QStringLiteral("; ")) + QLatin1Char(')');
     R.Relevance = 1;
     R.Conversion = true;
     R.ProgramArguments = {QStringLiteral("--convert=") + Text};

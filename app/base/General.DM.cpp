@@ -88,6 +88,12 @@ TGeneralDM::TGeneralDM(const QString& AppDataFolder)
 TQelUnitResolver* TGeneralDM::Resolver() const
 {
     if (!FResolver) FResolver = std::make_unique<TQelUnitResolver>(*FConverter);
+    // The region chosen in Setup, else the one the language and the locale give.
+    const int Region = Preferences().UnitRegion;
+    if (Region >= 1 && Region <= 3)
+        FResolver->SetRegion(TQelRegion(Region - 1));
+    else
+        FResolver->SetAutomaticRegion();
     return FResolver.get();
 }
 

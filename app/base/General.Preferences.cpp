@@ -148,6 +148,7 @@ const TPreferenceItem PreferenceItems[] = {
          S.WriteString(N, ScrambleText(P.ProxyPassword, P.ScrambleKey));
      }},
     {u"Proxy Port", PREF_INT(ProxyPort)},
+    {u"Unit Region", PREF_INT(UnitRegion)},
 };
 
 #undef PREF_INT

@@ -68,6 +68,9 @@ struct TPreferences {
     QString ProxyName;
     QString ProxyUser;
     QString ProxyPassword;  // in clear in memory only; never logged or shown
+    // Where words such as "cup", "gallon" and "mpg" are read: 0 from the display language and
+    // the locale, 1 the United States, 2 the United Kingdom and Ireland (imperial), 3 metric.
+    int UnitRegion = 0;
     int ProxyPort = 8080;
 
     // Not stored.

@@ -111,6 +111,17 @@ TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent)
     FInchFractionsCB->setToolTip(
         QStringLiteral("Show Feet and Inches with the inches in fractions, such as 5' 7 3/8\",<br>"
                        "rounded to the nearest fraction chosen here."));
+    // Which country's units typed words with several readings take ("cup", "gallon", "mpg").
+    FUnitRegionCB = new QComboBox(Panel);
+    FUnitRegionCB->setObjectName(QStringLiteral("UnitRegionCB"));
+    FUnitRegionCB->addItems({tr("Automatic"), tr("United States"), tr("UK and Ireland"), tr("Metric")});
+    // A narrow box: the column keeps the width the other options give it.
+    FUnitRegionCB->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    FUnitRegionCB->setMinimumContentsLength(8);
+    FUnitRegionCB->setAccessibleName(tr("Regional Units"));
+    FUnitRegionCB->setToolTip(
+        tr("How typed conversions read words such as cup, gallon, pint, ton and mpg: "
+           "automatic takes the region of the display language and the system's locale."));
     FMinValue = RangeEdit(
         DM, QStringLiteral("Any value with a Magnitude less than this will be displayed in Scientific Notation."),
         Panel);
@@ -186,6 +197,12 @@ TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent)
     Fractions->addWidget(FInchFractionsCB);
     Fractions->addStretch(1);
     Right->addLayout(Fractions);
+    auto* RegionRow = new QHBoxLayout();
+    RegionRow->setSpacing(6);
+    RegionRow->addWidget(FieldLabel(tr("Regional Units:"), FUnitRegionCB, Panel));
+    RegionRow->addWidget(FUnitRegionCB);
+    RegionRow->addStretch(1);
+    Right->addLayout(RegionRow);
     Right->addSpacing(6);
     auto* Samples = new QGridLayout(FSampleBox);
     Samples->setContentsMargins(12, 12, 12, 12);
@@ -262,6 +279,10 @@ TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent)
         if (Loading()) return;
         Preferences().InchFractions = FInchFractionsCB->currentData().toInt();
         FDM.Converter()->SetInchFractions(Preferences().InchFractions);
+    });
+    connect(FUnitRegionCB, &QComboBox::currentIndexChanged, this, [this](int Index) {
+        if (Loading() || Index < 0) return;
+        Preferences().UnitRegion = Index;
     });
     connect(FMinValue, &QLineEdit::editingFinished, this, &TPrefUIForm::MinMaxExit);
     connect(FMaxValue, &QLineEdit::editingFinished, this, &TPrefUIForm::MinMaxExit);
@@ -360,6 +381,7 @@ void TPrefUIForm::UpdateChanges()
         FTrimTrailingCB->setChecked(Float.TrimTrailingZeroes());
         FLeadingZeroesCB->setChecked(Float.LeadingZeroes());
         FInchFractionsCB->setCurrentIndex(std::max(0, FInchFractionsCB->findData(P.InchFractions)));
+        FUnitRegionCB->setCurrentIndex(P.UnitRegion >= 1 && P.UnitRegion <= 3 ? P.UnitRegion : 0);
         const TQelCalculator* Calc = FDM.QelCalculator();
         FPrefixFnCB->setChecked(Calc ? Calc->PrefixFunctions() : P.PrefixFunctions);
         FPrecedenceCB->setChecked(Calc ? Calc->Precedence() : P.Precedence);

@@ -54,6 +54,7 @@ public:
     QCheckBox* PrecedenceCB() const { return FPrecedenceCB; }
     QCheckBox* LeadingZeroesCB() const { return FLeadingZeroesCB; }
     QComboBox* InchFractionsCB() const { return FInchFractionsCB; }
+    QComboBox* UnitRegionCB() const { return FUnitRegionCB; }
     TQelFloatEdit* MinValue() const { return FMinValue; }
     TQelFloatEdit* MaxValue() const { return FMaxValue; }
     TQelEdit* NormalEdit() const { return FNormalEdit; }
@@ -98,6 +99,7 @@ private:
     QCheckBox* FPrecedenceCB = nullptr;
     QCheckBox* FLeadingZeroesCB = nullptr;
     QComboBox* FInchFractionsCB = nullptr;
+    QComboBox* FUnitRegionCB = nullptr;
     TQelFloatEdit* FMinValue = nullptr;
     TQelFloatEdit* FMaxValue = nullptr;
     QGroupBox* FSampleBox = nullptr;

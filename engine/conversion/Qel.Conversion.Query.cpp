@@ -158,8 +158,17 @@ void TQelQueryReader::TrySplit(const QString& Left, const QString& Right, TAttem
                                TQelConversionQuery& Query) const
 {
     const auto ToMatches = FResolver.ResolveUnitAnywhere(Right);
+    // An unknown symbol that other units write in another case: letter case is meaning, so say so.
+    auto Unknown = [&](const QString& Typed) {
+        QString E = QStringLiteral("unknown unit \"%1\"").arg(Typed);
+        const QStringList Others = FResolver.OtherCases(Typed);
+        if (!Others.isEmpty())
+            E +=
+                QStringLiteral(" (letter case is meaning: there is \"%1\")").arg(Others.join(QStringLiteral("\", \"")));
+        return E;
+    };
     if (ToMatches.empty()) {
-        Best.Offer(0, QStringLiteral("unknown unit \"%1\"").arg(Right));
+        Best.Offer(0, Unknown(Right));
         return;
     }
     auto UnitWord = [&](TQelMeasurement M, int U) { return FConverter.ConversionClass(M)->UnitName(U).toLower(); };
@@ -172,10 +181,11 @@ void TQelQueryReader::TrySplit(const QString& Left, const QString& Right, TAttem
         QString List = Others.size() > 1 ? Others.mid(0, Others.size() - 1).join(QStringLiteral(", ")) +
                                                QStringLiteral(" and ") + Others.last()
                                          : Others.first();
-        Query.Notes << QStringLiteral("\"%1\" is taken as %2 (%3); it is shared by %4")
-                           .arg(Typed, Obj->UnitName(R.Index))
-                           .arg(R.Index)
-                           .arg(List);
+        const QString Taken =
+            R.Regional
+                ? QStringLiteral("%1 (%2), %3").arg(Obj->UnitName(R.Index)).arg(R.Index).arg(QelRegionText(R.Region))
+                : QStringLiteral("%1 (%2)").arg(Obj->UnitName(R.Index)).arg(R.Index);
+        Query.Notes << QStringLiteral("\"%1\" is taken as %2; it is shared by %3").arg(Typed, Taken, List);
     };
 
     // Every place the value may end and the From unit begin: after a blank, or where letters or
@@ -271,7 +281,11 @@ void TQelQueryReader::TrySplit(const QString& Left, const QString& Right, TAttem
             return;
         }
     }
-    Best.Offer(1, QStringLiteral("no unit follows the value in \"%1\"").arg(Left));
+    const QString LastWord = Left.section(QLatin1Char(' '), -1);
+    if (LastWord != Left && !FResolver.OtherCases(LastWord).isEmpty())
+        Best.Offer(1, Unknown(LastWord));
+    else
+        Best.Offer(1, QStringLiteral("no unit follows the value in \"%1\"").arg(Left));
 }
 
 bool TQelQueryReader::Finish(TQelConversionQuery& Query) const

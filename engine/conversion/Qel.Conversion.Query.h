@@ -5,8 +5,9 @@
 // The value is a number, a mixed number ("7 3/8"), an expression read by the calculator
 // component, or a composite text ("5' 6\"", "5ft 7-3/8in", which needs no unit name); then the
 // From unit, "to", "in", "into", "->" or "→", and the To unit. Units are found by the resolver in
-// every measurement; the two must share one. An abbreviation that several units share means the
-// one with the lowest number, and the reader says which it took.
+// every measurement; the two must share one. A text that several units share means the one the
+// resolver takes (the preferred one, the region's reading, else the lowest number), and the reader
+// says which it took.
 
 #include "Qel.Conversion.Globals.h"
 #include "Qel.Globals.h"
@@ -31,7 +32,7 @@ struct TQelConversionQuery {
     double Value = 0;   // in the From unit
     double Result = 0;  // in the To unit
     QString Error;      // when not Ok: which part could not be read, or why it cannot convert
-    QStringList Notes;  // the unit a shared abbreviation or name was taken as
+    QStringList Notes;  // the unit a shared abbreviation or name was taken as, and by which region
 };
 
 class TQelQueryReader {

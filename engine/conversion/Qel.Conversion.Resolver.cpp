@@ -1,8 +1,11 @@
 #include "Qel.Conversion.Resolver.h"
 
+#include "Qel.Conversion.Aliases.h"
 #include "Qel.Conversion.Components.h"
 
 #include <QRegularExpression>
+
+#include <QLocale>
 
 #include <algorithm>
 
@@ -33,56 +36,6 @@ int EditDistance(const QString& A, const QString& B)
     }
     return Row.back();
 }
-
-// Spellings people type that no name table holds. Keys as TQelUnitResolver::Key gives them.
-struct TAlias {
-    const char* Text;
-    TQelMeasurement Measurement;
-    int Unit;
-};
-const TAlias UnitAliases[] = {
-    {"l/100km", ectFuelConsumption, eftLitresPer100Kilometres},
-    {"l/100 km", ectFuelConsumption, eftLitresPer100Kilometres},
-    {"litres/100km", ectFuelConsumption, eftLitresPer100Kilometres},
-    {"liters/100km", ectFuelConsumption, eftLitresPer100Kilometres},
-    {"sq ft", ectArea, eatSqFeet},
-    {"sqft", ectArea, eatSqFeet},
-    {"sq in", ectArea, eatSqInches},
-    {"sq yd", ectArea, eatSqYards},
-    {"sq mi", ectArea, eatSqMiles},
-    {"sq m", ectArea, eatSqMetres},
-    {"sqm", ectArea, eatSqMetres},
-    {"sq cm", ectArea, eatSqCentimetres},
-    {"sq km", ectArea, eatSqKilometres},
-    {"cu ft", ectVolume, evtCubicFeet},
-    {"cu in", ectVolume, evtCubicInches},
-    {"cu yd", ectVolume, evtCubicYards},
-    {"cu m", ectVolume, evtCubicMetres},
-    {"cc", ectVolume, evtCubicCentimetres},
-    {"kmh", ectVelocity, evtKilometresPerHr},
-    {"km/hr", ectVelocity, evtKilometresPerHr},
-    {"kmph", ectVelocity, evtKilometresPerHr},
-    {"mi/h", ectVelocity, evtMilesPerHr},
-    {"foot", ectDistance, edtFeet},
-    {"feet and inches", ectDistance, 78},
-    {"feet inches", ectDistance, 78},
-    {"ft in", ectDistance, 78},
-    {"ft/in", ectDistance, 78},
-    {"lbs", ectMass, emtPounds},
-    {"sec", ectTime, ettSeconds},
-    {"secs", ectTime, ettSeconds},
-    {"mins", ectTime, ettMinutes},
-    {"hr", ectTime, ettHours},
-    {"hrs", ectTime, ettHours},
-    {"yr", ectTime, ettYears},
-    {"yrs", ectTime, ettYears},
-    {"deg", ectAngleSize, eatDegrees},
-    {"degc", ectTemperature, ettCelsius},
-    {"deg c", ectTemperature, ettCelsius},
-    {"degf", ectTemperature, ettFahrenheit},
-    {"deg f", ectTemperature, ettFahrenheit},
-    {"centigrade", ectTemperature, ettCelsius},
-};
 
 struct TMeasurementAlias {
     const char* Text;
@@ -160,9 +113,27 @@ QString TQelUnitResolver::Key(const QString& S)
     return K;
 }
 
-QString TQelUnitResolver::Plain(const QString& S)
+QString TQelUnitResolver::SymbolKey(const QString& S)
 {
-    const QString Decomposed = Key(S).normalized(QString::NormalizationForm_KD);
+    QString K = S.trimmed();
+    if (K.startsWith(DegreeSign)) K.remove(0, 1);
+    static const QRegularExpression Joins(QStringLiteral("\\s*[\u00B7\u22C5*]\\s*|\\s+"));
+    static const QRegularExpression Per(QStringLiteral("\\s+per\\s+"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression Slash(QStringLiteral("\\s*/\\s*"));
+    static const QRegularExpression Square(QStringLiteral("(?<=[A-Za-z\u00B5\u03BC])\\^?2(?![0-9A-Za-z])"));
+    static const QRegularExpression Cube(QStringLiteral("(?<=[A-Za-z\u00B5\u03BC])\\^?3(?![0-9A-Za-z])"));
+    K.replace(Per, QStringLiteral("/"));
+    K.replace(Joins, QStringLiteral(" "));
+    K.replace(Slash, QStringLiteral("/"));
+    if (K.contains(QLatin1Char('2'))) K.replace(Square, QStringLiteral("\u00B2"));
+    if (K.contains(QLatin1Char('3'))) K.replace(Cube, QStringLiteral("\u00B3"));
+    return K;
+}
+
+namespace {
+QString WithoutAccents(const QString& Key)
+{
+    const QString Decomposed = Key.normalized(QString::NormalizationForm_KD);
     QString R;
     R.reserve(Decomposed.size());
     for (QChar C : Decomposed) {
@@ -198,6 +169,40 @@ QString TQelUnitResolver::Plain(const QString& S)
     return R;
 }
 
+// Whether a symbol typed in another case than the one stored may still be read as it: never a
+// single letter ("k" is not "K", "c" not "C"), and never a changed first letter of the prefixes
+// whose two cases are two prefixes ("Mm" is not "mm", "mPa" not "MPa", "Ps" not "ps").
+bool CaseMayDiffer(const QString& Typed, const QString& Stored)
+{
+    if (Typed == Stored) return true;
+    if (Typed.size() <= 1 || Stored.isEmpty()) return false;
+    const QChar T = Typed.at(0), S = Stored.at(0);
+    if (T != S && QStringView(u"mMpP").contains(T)) return false;
+    return true;
+}
+}  // namespace
+
+QString TQelUnitResolver::Plain(const QString& S) { return WithoutAccents(Key(S)); }
+
+TQelRegion QelDefaultRegion(TQelLanguage Language, const QLocale& Locale)
+{
+    if (Language == elEnglishUS) return TQelRegion::erUS;
+    switch (Locale.territory()) {
+        case QLocale::UnitedStates:
+            return TQelRegion::erUS;
+        case QLocale::UnitedKingdom:
+        case QLocale::Ireland:
+            return TQelRegion::erImperial;
+        default:
+            return TQelRegion::erMetric;
+    }
+}
+
+TQelRegion TQelUnitResolver::Region() const
+{
+    return FRegion ? *FRegion : QelDefaultRegion(FConverter.Language(), QLocale::system());
+}
+
 int TQelUnitResolver::Closeness(const QString& Typed, const QString& Candidate)
 {
     if (!Typed.isEmpty() && Candidate.startsWith(Typed)) return 0;
@@ -208,14 +213,45 @@ int TQelUnitResolver::Closeness(const QString& Typed, const QString& Candidate)
 
 // One measurement's units by key, in the stages of resolution.
 struct TQelUnitResolver::TTables {
-    TKeyMap Names, EnglishNames, Abbrevs;  // the older rules
-    TKeyMap Aliases;
+    TKeyMap Names, EnglishNames;  // case folded
+    TKeyMap Symbols, Aliases;     // as written (SymbolKey)
+    // Symbols and aliases by their folded key, each spelling with its units: read in another case
+    // only where every spelling of the key names the same units.
+    std::unordered_map<QString, std::vector<std::pair<QString, std::vector<int>>>> Folded;
     TKeyMap Wider;      // every language's names
     TKeyMap BaseNames;  // names of every language without their qualifier
-    TKeyMap PlainNames, PlainAbbrevs;
+    TKeyMap PlainNames;
+    TKeyMap PlainSymbols;  // symbols without accents, their case kept
     bool WiderMade = false;
     std::vector<QString> NameKeys, AbbrevKeys;  // by index, for the closest candidates
 };
+
+namespace {
+using TSpellings = std::vector<std::pair<QString, std::vector<int>>>;
+
+void AddSpelling(std::unordered_map<QString, TSpellings>& Map, const QString& Folded, const QString& Spelling, int Unit)
+{
+    if (Folded.isEmpty()) return;
+    TSpellings& List = Map[Folded];
+    auto It = std::find_if(List.begin(), List.end(), [&](const auto& P) { return P.first == Spelling; });
+    if (It == List.end()) It = List.insert(List.end(), {Spelling, {}});
+    if (std::find(It->second.begin(), It->second.end(), Unit) == It->second.end()) It->second.push_back(Unit);
+    std::sort(It->second.begin(), It->second.end());
+}
+
+// The units a symbol typed in another case reads as: none when its spellings name different units
+// or the case changes what it means.
+const std::vector<int>* FoldedFind(const std::unordered_map<QString, TSpellings>& Map, const QString& Folded,
+                                   const QString& Typed)
+{
+    const auto It = Map.find(Folded);
+    if (It == Map.end()) return nullptr;
+    const TSpellings& List = It->second;
+    for (const auto& [Spelling, Units] : List)
+        if (Units != List.front().second || !CaseMayDiffer(Typed, Spelling)) return nullptr;
+    return &List.front().second;
+}
+}  // namespace
 
 // One unit of the search list, its keys made once per display language.
 struct TQelUnitResolver::TSearchEntry {
@@ -253,12 +289,21 @@ const TQelUnitResolver::TTables& TQelUnitResolver::Tables(TQelMeasurement Measur
     const int Count = Obj->GetNoUnits();
     for (int i = 0; i < Count; ++i) {
         const QString Name = Key(Obj->UnitName(i, FLanguage));
-        const QString Abbrev = Key(Obj->UnitAbbrev(i, FLanguage));
+        const QString Symbol = SymbolKey(Obj->UnitAbbrev(i, FLanguage));
+        const QString Abbrev = Symbol.toCaseFolded();
         Add(T.Names, Name, i);
-        Add(T.Abbrevs, Abbrev, i);
+        Add(T.Symbols, Symbol, i);
+        AddSpelling(T.Folded, Abbrev, Symbol, i);
+        Add(T.PlainSymbols, WithoutAccents(Symbol), i);
         T.NameKeys.push_back(Name);
         T.AbbrevKeys.push_back(Abbrev);
         if (FLanguage != elEnglishInt) Add(T.EnglishNames, Key(Obj->UnitName(i, elEnglishInt)), i);
+    }
+    for (const TQelUnitAlias& A : QelUnitAliases()) {
+        if (A.Measurement != Measurement || A.Unit >= Count) continue;
+        const QString Spelling = SymbolKey(QString::fromUtf8(A.Text));
+        Add(T.Aliases, Spelling, A.Unit);
+        AddSpelling(T.Folded, Spelling.toCaseFolded(), Spelling, A.Unit);
     }
     return T;
 }
@@ -280,10 +325,7 @@ const TQelUnitResolver::TTables& TQelUnitResolver::WiderTables(TQelMeasurement M
             Add(T.PlainNames, Plain(Other), i);
             Add(T.PlainNames, BaseName(Plain(Other)), i);
         }
-        Add(T.PlainAbbrevs, Plain(T.AbbrevKeys[size_t(i)]), i);
     }
-    for (const TAlias& A : UnitAliases)
-        if (A.Measurement == Measurement && A.Unit < Count) Add(T.Aliases, QString::fromUtf8(A.Text), A.Unit);
     return T;
 }
 
@@ -415,31 +457,46 @@ TQelResolution TQelUnitResolver::Resolve(TQelMeasurement Measurement, const QStr
     const TTables& T = Tables(Measurement);
     const QString Typed = Key(Trimmed);
     if (!Typed.isEmpty()) {
-        // The older rules: a name wins over an abbreviation.
-        if (const auto* U = Find(T.Names, Typed)) return FoundIn(*U, TQelMatchKind::mkName);
-        if (const auto* U = Find(T.EnglishNames, Typed)) return FoundIn(*U, TQelMatchKind::mkName);
-        if (const auto* U = Find(T.Abbrevs, Typed)) return FoundIn(*U, TQelMatchKind::mkAbbreviation);
-        // Then the spellings they did not know.
+        // A name in any case wins over a symbol; a symbol as written over an alias.
+        if (const auto* U = Find(T.Names, Typed))
+            return Decide(Measurement, Trimmed, FoundIn(*U, TQelMatchKind::mkName));
+        if (const auto* U = Find(T.EnglishNames, Typed))
+            return Decide(Measurement, Trimmed, FoundIn(*U, TQelMatchKind::mkName));
+        const QString Symbol = SymbolKey(Trimmed);
+        if (const auto* U = Find(T.Symbols, Symbol))
+            return Decide(Measurement, Trimmed, FoundIn(*U, TQelMatchKind::mkAbbreviation));
+        if (const auto* U = Find(T.Aliases, Symbol))
+            return Decide(Measurement, Trimmed, FoundIn(*U, TQelMatchKind::mkAlias));
+        if (const auto* U = OneCaseEverywhere(Symbol.toCaseFolded())
+                                ? FoldedFind(T.Folded, Symbol.toCaseFolded(), Symbol)
+                                : nullptr)
+            return Decide(Measurement, Trimmed, FoundIn(*U, TQelMatchKind::mkAlias));
+        // A region qualifier anywhere: "US cup", "cups (US)", "imperial gallon".
+        if (TQelResolution Q = Qualified(Measurement, Typed); Q.Found()) return Q;
+        // Then the spellings of names.
         WiderTables(Measurement);
-        if (const auto* U = Find(T.Aliases, Typed)) return FoundIn(*U, TQelMatchKind::mkAlias);
-        if (const auto* U = Find(T.Wider, Typed)) return FoundIn(*U, TQelMatchKind::mkVariant);
+        if (const auto* U = Find(T.Wider, Typed))
+            return Decide(Measurement, Trimmed, FoundIn(*U, TQelMatchKind::mkVariant));
         const QStringList Forms = Variants(Typed);
         for (const QString& V : Forms)
             for (const TKeyMap* Map : {&T.Names, &T.EnglishNames, &T.Wider})
-                if (const auto* U = Find(*Map, V)) return FoundIn(*U, TQelMatchKind::mkVariant);
+                if (const auto* U = Find(*Map, V))
+                    return Decide(Measurement, Trimmed, FoundIn(*U, TQelMatchKind::mkVariant));
         // A name without its qualifier comes after the plurals: "inch" is Inches, not
         // "Inch (Tenths of)".
-        if (const auto* U = Find(T.BaseNames, Typed)) return FoundIn(*U, TQelMatchKind::mkVariant);
+        if (const auto* U = Find(T.BaseNames, Typed))
+            return Decide(Measurement, Trimmed, FoundIn(*U, TQelMatchKind::mkVariant));
         for (const QString& V : Forms)
-            if (const auto* U = Find(T.BaseNames, V)) return FoundIn(*U, TQelMatchKind::mkVariant);
-        for (const QString& V : Forms)
-            if (const auto* U = Find(T.Abbrevs, V); U && (V.contains(QChar(0x00B2)) || V.contains(QChar(0x00B3))))
-                return FoundIn(*U, TQelMatchKind::mkVariant);
+            if (const auto* U = Find(T.BaseNames, V))
+                return Decide(Measurement, Trimmed, FoundIn(*U, TQelMatchKind::mkVariant));
         const QString P = Plain(Typed);
-        if (const auto* U = Find(T.PlainNames, P)) return FoundIn(*U, TQelMatchKind::mkAccents);
-        if (const auto* U = Find(T.PlainAbbrevs, P)) return FoundIn(*U, TQelMatchKind::mkAccents);
+        if (const auto* U = Find(T.PlainNames, P))
+            return Decide(Measurement, Trimmed, FoundIn(*U, TQelMatchKind::mkAccents));
+        if (const auto* U = Find(T.PlainSymbols, WithoutAccents(Symbol)))
+            return Decide(Measurement, Trimmed, FoundIn(*U, TQelMatchKind::mkAccents));
         for (const QString& V : Variants(P))
-            if (const auto* U = Find(T.PlainNames, V)) return FoundIn(*U, TQelMatchKind::mkAccents);
+            if (const auto* U = Find(T.PlainNames, V))
+                return Decide(Measurement, Trimmed, FoundIn(*U, TQelMatchKind::mkAccents));
     }
     // Nothing fits: the closest names or abbreviations.
     if (!Closest) return R;
@@ -452,6 +509,111 @@ TQelResolution TQelUnitResolver::Resolve(TQelMeasurement Measurement, const QStr
     std::stable_sort(Scored.begin(), Scored.end());
     for (size_t i = 0; i < 3 && i < Scored.size(); ++i) R.Candidates.append(Scored[i].second);
     return R;
+}
+
+namespace {
+// A table's spelling in lower case letters only is matched in any case; one with a capital as written.
+bool SameSymbol(const QString& Typed, const QString& Listed)
+{
+    const bool AnyCase = Listed == Listed.toLower();
+    return AnyCase ? Typed.compare(Listed, Qt::CaseInsensitive) == 0 : Typed == Listed;
+}
+}  // namespace
+
+// Whether every unit of every measurement that has a symbol or alias of this folded key writes it
+// the same way: only then may it be typed in another case ("KWH"; not "ML", which is mL or ml).
+bool TQelUnitResolver::OneCaseEverywhere(const QString& Folded) const
+{
+    if (FSymbolCases.empty()) {
+        for (int M = 0; M < QelMeasurementCount; ++M) {
+            const TQelTableConversion* Obj = FConverter.ConversionClass(TQelMeasurement(M));
+            if (!Obj) continue;
+            for (int i = 0; i < Obj->GetNoUnits(); ++i) {
+                const QString S = SymbolKey(Obj->UnitAbbrev(i));
+                if (!S.isEmpty() && !FSymbolCases[S.toCaseFolded()].contains(S)) FSymbolCases[S.toCaseFolded()] << S;
+            }
+        }
+        for (const TQelUnitAlias& A : QelUnitAliases()) {
+            const QString S = SymbolKey(QString::fromUtf8(A.Text));
+            if (!FSymbolCases[S.toCaseFolded()].contains(S)) FSymbolCases[S.toCaseFolded()] << S;
+        }
+    }
+    const auto It = FSymbolCases.find(Folded);
+    return It != FSymbolCases.end() && It->second.size() == 1;
+}
+
+QStringList TQelUnitResolver::OtherCases(const QString& Text) const
+{
+    const QString Symbol = SymbolKey(Text);
+    OneCaseEverywhere(Symbol.toCaseFolded());  // makes the table
+    const auto It = FSymbolCases.find(Symbol.toCaseFolded());
+    if (It == FSymbolCases.end()) return {};
+    QStringList Others = It->second;
+    Others.removeAll(Symbol);
+    return Others;
+}
+
+// One reading for a text that names several units: the alias table's preferred unit of a shared
+// symbol, else the region's reading of a regional word, else the lowest number.
+TQelResolution TQelUnitResolver::Decide(TQelMeasurement Measurement, const QString& Text, TQelResolution R) const
+{
+    if (R.Candidates.size() < 2) return R;
+    const QString Symbol = SymbolKey(Text);
+    for (const TQelUnitAlias& A : QelPreferredReadings())
+        if (A.Measurement == Measurement && R.Candidates.contains(A.Unit) &&
+            SameSymbol(Symbol, QString::fromUtf8(A.Text))) {
+            R.Index = A.Unit;
+            return R;
+        }
+    const TQelRegion Region = this->Region();
+    for (const TQelRegionalUnits& Row : QelRegionalUnits()) {
+        if (Row.Measurement != Measurement) continue;
+        int Shared = 0;
+        for (int U : {Row.US, Row.Imperial, Row.Metric})
+            if (U >= 0 && R.Candidates.contains(U)) ++Shared;
+        if (Shared < 2 || !R.Candidates.contains(Row.For(Region))) continue;
+        R.Index = Row.For(Region);
+        R.Regional = true;
+        // A region without a unit of the name takes the US one, and the note says so.
+        R.Region = R.Index == Row.US ? TQelRegion::erUS : Region;
+        return R;
+    }
+    return R;
+}
+
+// A text with a region qualifier as a word of its own or in brackets, anywhere in it: the rest
+// read as any unit text, then the qualifier's reading of it. Only words with regional readings
+// take a qualifier.
+TQelResolution TQelUnitResolver::Qualified(TQelMeasurement Measurement, const QString& Typed) const
+{
+    static const QRegularExpression Words(QStringLiteral("[\\s()]+"));
+    const QStringList Parts = Typed.split(Words, Qt::SkipEmptyParts);
+    if (Parts.size() < 2) return {};
+    for (qsizetype i = 0; i < Parts.size(); ++i) {
+        TQelRegion Region;
+        if (!QelRegionOfQualifier(Parts[i], Region)) continue;
+        QStringList Rest = Parts;
+        Rest.removeAt(i);
+        const TQelResolution Inner = Resolve(Measurement, Rest.join(QLatin1Char(' ')), false, false);
+        if (!Inner.Found()) continue;
+        for (const TQelRegionalUnits& Row : QelRegionalUnits()) {
+            if (Row.Measurement != Measurement) continue;
+            const int Unit = Region == TQelRegion::erImperial ? Row.Imperial
+                             : Region == TQelRegion::erMetric ? Row.Metric
+                                                              : Row.US;
+            if (Unit < 0) continue;
+            if (!Inner.Candidates.contains(Row.US) && !Inner.Candidates.contains(Row.Imperial) &&
+                !(Row.Metric >= 0 && Inner.Candidates.contains(Row.Metric)))
+                continue;
+            TQelResolution R;
+            R.Status = TQelResolveStatus::rsFound;
+            R.Kind = TQelMatchKind::mkAlias;
+            R.Index = Unit;
+            R.Candidates = {Unit};
+            return R;
+        }
+    }
+    return {};
 }
 
 std::vector<TQelUnitResolver::TMatch> TQelUnitResolver::ResolveUnitAnywhere(const QString& Text) const
@@ -533,8 +695,14 @@ QList<TQelUnitHit> TQelUnitResolver::Search(const QString& Text) const
     if (Typed.isEmpty()) return Hits;
     // A typed spelling of the alias table counts as the unit's exact name.
     std::vector<std::pair<int, int>> Aliased;
-    for (const TAlias& A : UnitAliases)
-        if (Plain(QString::fromUtf8(A.Text)) == Typed) Aliased.push_back({A.Measurement, A.Unit});
+    // The aliases' keys are made once: a keystroke compares, it does not normalise the table again.
+    static const std::vector<std::pair<QString, const TQelUnitAlias*>> AliasKeys = [] {
+        std::vector<std::pair<QString, const TQelUnitAlias*>> Keys;
+        for (const TQelUnitAlias& A : QelUnitAliases()) Keys.push_back({Plain(QString::fromUtf8(A.Text)), &A});
+        return Keys;
+    }();
+    for (const auto& [Key, A] : AliasKeys)
+        if (Key == Typed) Aliased.push_back({A->Measurement, A->Unit});
     for (const TSearchEntry& E : SearchEntries()) {
         int Rank = 6;
         if (!E.PlainAbbrev.isEmpty()) {

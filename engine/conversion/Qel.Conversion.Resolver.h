@@ -3,28 +3,43 @@
 // the desktop program's finder and the conversion-query reader use.
 //
 // A measurement is its number, its name in any language the program has and any letter case, or
-// the start of a name that fits no other. A unit is its number, its name or its abbreviation in any
-// letter case, the degree sign optional ("C" is "°C"). The older rules come first and decide
-// whenever they find something, so a text that resolved before resolves the same way; after them
-// come a small table of spellings people type ("L/100km", "sq ft"), singulars and plurals
+// the start of a name that fits no other. A unit is its number, its name in any letter case, or its
+// symbol as written: letter case is meaning in symbols ("MJ" megajoules, "mJ" millijoules; "Ms",
+// "ms"), the degree sign is optional ("C" is "°C"), and unit factors may be joined by "·", "*", a
+// blank or nothing as the alias table lists them ("N·m", "Nm"). A symbol typed in another case
+// is read only where that leaves one reading and changes no prefix ("KWH" is kWh; "Mm" is not
+// mm, "mpa" is neither MPa nor mPa). Then come the table of spellings people type ("L/100km",
+// "sq ft", "gpm"), a region qualifier anywhere ("US cup", "gallon (imp)"), singulars and plurals
 // ("metre", "inch"), names without their qualifier ("knots" for "Knots (UK)"), names in every
 // language, and names and abbreviations without their accents ("angstrom", "romer").
+//
+// A text that names several units of one measurement reads as the one the alias table prefers
+// ("MB" the decimal megabyte), else as the user's region reads it ("cup", "gallon", "mpg"), else
+// as the lowest number; the resolution says which, so every caller can show it.
 //
 // Search ranks every unit of every measurement (hidden ones included and marked) against a typed
 // text, for a find-as-you-type list.
 
+#include "Qel.Conversion.Aliases.h"
 #include "Qel.Conversion.Globals.h"
 #include "Qel.Globals.h"
 
 #include <QList>
+#include <QStringList>
+#include <QLocale>
 #include <QString>
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 class TQelUnitConversion;
+
+// The region of a display language and a locale: the United States for US English or a US
+// locale, imperial for the United Kingdom and Ireland, metric anywhere else.
+TQelRegion QelDefaultRegion(TQelLanguage Language, const QLocale& Locale);
 
 enum class TQelResolveStatus : std::uint8_t {
     rsFound,
@@ -54,6 +69,9 @@ struct TQelResolution {
     // rsFound: every unit the text names, in number order (Index is the first); more than one
     // means a shared abbreviation or name. rsUnknown and rsAmbiguous: see the status.
     QList<int> Candidates;
+    // Index is the region's reading of a word that means other units elsewhere (cup, gallon, mpg).
+    bool Regional = false;
+    TQelRegion Region = TQelRegion::erUS;
     bool Found() const { return Status == TQelResolveStatus::rsFound; }
 };
 
@@ -95,8 +113,22 @@ public:
 
     const TQelUnitConversion& Converter() const { return FConverter; }
 
+    // The symbols of the tables and aliases written with the same letters as the text in another
+    // case ("MPa" for "mPa"): what an unknown symbol may have meant.
+    QStringList OtherCases(const QString& Text) const;
+
+    // The region whose readings regional words take: the one set, else the one the display
+    // language or the system's locale gives (QelDefaultRegion).
+    TQelRegion Region() const;
+    void SetRegion(TQelRegion Region) { FRegion = Region; }
+    void SetAutomaticRegion() { FRegion.reset(); }
+
     // The key of a name: case folded, trimmed, without a leading degree sign.
     static QString Key(const QString& S);
+    // The key of a symbol, its case kept: trimmed, without a leading degree sign, unit factors
+    // joined by one blank ("N·m", "N*m"), no blanks around "/", "per" as "/", and powers written
+    // "^2" or "2" after a letter as "²" ("m^2", "m2"; "^3", "3" as "³").
+    static QString SymbolKey(const QString& S);
     // The key without accents and with the letters that have no decomposition spelled plainly
     // ("Ångström" and "angstrom", "Rømer" and "romer", "µm" and "um").
     static QString Plain(const QString& S);
@@ -112,10 +144,17 @@ private:
     void CheckLanguage() const;
     const std::vector<TSearchEntry>& SearchEntries() const;
 
+    TQelResolution Decide(TQelMeasurement Measurement, const QString& Text, TQelResolution R) const;
+    TQelResolution Qualified(TQelMeasurement Measurement, const QString& Typed) const;
+    bool OneCaseEverywhere(const QString& Folded) const;
+
     const TQelUnitConversion& FConverter;
     mutable TQelLanguage FLanguage;
+    std::optional<TQelRegion> FRegion;
     mutable std::array<std::unique_ptr<TTables>, QelMeasurementCount> FTables;
     mutable std::vector<TSearchEntry> FSearch;
     // Measurement names of every language, by key and without accents, made on first need.
     mutable std::unordered_map<QString, std::vector<int>> FMeasurementWider, FMeasurementPlain;
+    // Every symbol and alias by folded key, with the spellings the tables give it.
+    mutable std::unordered_map<QString, QStringList> FSymbolCases;
 };

@@ -418,14 +418,14 @@ const TQelTextOf<TQelEnergy> EnergyNames[] = {
 
 // Abbreviations stand under international English only; an empty one is a unit without.
 const TQelTextOf<TQelEnergy> EnergyAbbrevs[] = {
-    {eetJoules, elEnglishInt, "j"},
-    {eetMillijoules, elEnglishInt, "mj"},
-    {eetMicrojoules, elEnglishInt, "µj"},
-    {eetNanojoules, elEnglishInt, "nj"},
-    {eetKilojoules, elEnglishInt, "kj"},
-    {eetMegajoules, elEnglishInt, "Mj"},
-    {eetGigajoules, elEnglishInt, "Gj"},
-    {eetTerajoules, elEnglishInt, "Tj"},
+    {eetJoules, elEnglishInt, "J"},
+    {eetMillijoules, elEnglishInt, "mJ"},
+    {eetMicrojoules, elEnglishInt, "µJ"},
+    {eetNanojoules, elEnglishInt, "nJ"},
+    {eetKilojoules, elEnglishInt, "kJ"},
+    {eetMegajoules, elEnglishInt, "MJ"},
+    {eetGigajoules, elEnglishInt, "GJ"},
+    {eetTerajoules, elEnglishInt, "TJ"},
     {eetErgs, elEnglishInt, ""},
     {eetFootPounds, elEnglishInt, "ft-lb"},
     {eetFootPoundals, elEnglishInt, "ft-pdl"},

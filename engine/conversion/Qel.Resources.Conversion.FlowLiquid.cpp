@@ -506,7 +506,7 @@ const TQelTextOf<TQelFlow> FlowAbbrevs[] = {
     {eftCubicCentimetresPerSecond, elEnglishInt, "cm³/s"},
     {eftCubicCentimetresPerMinute, elEnglishInt, "cm³/min"},
     {eftCubicCentimetresPerHour, elEnglishInt, "cm³/h"},
-    {eftCubicMillimetresPerSecond, elEnglishInt, "m³/s"},
+    {eftCubicMillimetresPerSecond, elEnglishInt, "mm³/s"},
     {eftCubicMillimetresPerMinute, elEnglishInt, "mm³/min"},
     {eftCubicMillimetresPerHour, elEnglishInt, "mm³/h"},
     {eftLitresPerSecond, elEnglishInt, "l/s"},

@@ -206,7 +206,7 @@ const TQelTextOf<TQelForce> ForceAbbrevs[] = {
     {eftShortTonsForce, elEnglishInt, "tnf"},
     {eftKilopoundsForce, elEnglishInt, "kipf"},
     {eftKipsForce, elEnglishInt, "kipf"},
-    {eftJoulesPerMetre, elEnglishInt, "j/m"},
+    {eftJoulesPerMetre, elEnglishInt, "J/m"},
     {eftAUForce, elEnglishInt, "au"},
     {eftFunals, elEnglishInt, "sn"},
     {eftSthenes, elEnglishInt, "sn"},

@@ -39,7 +39,7 @@ const TQelTextOf<TQelMagneticFlux> MagneticFluxAbbrevs[] = {
     {emtWebers, elEnglishInt, "Wb"},       {emtMilliwebers, elEnglishInt, "mWb"},
     {emtMicrowebers, elEnglishInt, "µWb"}, {emtMaxwells, elEnglishInt, "Mx"},
     {emtLines, elEnglishInt, "li"},        {emtKilolines, elEnglishInt, "kli"},
-    {emtMegalines, elEnglishInt, "Mli"},   {emtJoulesPerAmp, elEnglishInt, "j/amp"},
+    {emtMegalines, elEnglishInt, "Mli"},   {emtJoulesPerAmp, elEnglishInt, "J/amp"},
     {emtVoltSeconds, elEnglishInt, "v-s"},
 };
 }  // namespace

@@ -288,7 +288,7 @@ const TQelTextOf<TQelMass> MassAbbrevs[] = {
     {emtGrams, elEnglishInt, "g"},
     {emtMilligrams, elEnglishInt, "mg"},
     {emtMicrograms, elEnglishInt, "µg"},
-    {emtNanograms, elEnglishInt, "ns"},
+    {emtNanograms, elEnglishInt, "ng"},
     {emtPicograms, elEnglishInt, "pg"},
     {emtFemtograms, elEnglishInt, "fg"},
     {emtTonnes, elEnglishInt, "t"},

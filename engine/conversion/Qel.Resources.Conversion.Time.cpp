@@ -9,7 +9,7 @@ const TQelTextOf<TQelTime> TimeNames[] = {
     {ettMicroseconds, elEnglishInt, "Microseconds"},
     {ettNanoseconds, elEnglishInt, "Nanoseconds"},
     {ettPicoseconds, elEnglishInt, "Picoseconds"},
-    {ettFemtoseconds, elEnglishInt, "Femtoesconds"},
+    {ettFemtoseconds, elEnglishInt, "Femtoseconds"},
     {ettKiloseconds, elEnglishInt, "Kiloseconds"},
     {ettMegaseconds, elEnglishInt, "Megaseconds"},
     {ettGigaseconds, elEnglishInt, "Gigaseconds"},

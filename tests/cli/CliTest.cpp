@@ -673,7 +673,10 @@ TEST(MesurioQuery, ConvertsAConversionTypedAsOneLine)
         {"composite text without a unit", {"5' 6\" to cm"}, "167.6400"},
         {"composite To unit", {"66 in to ft / in"}, "5ft 6.0000in"},
         {"negative value first", {"-40 C to F"}, "-40.0000"},
-        {"alias and shared abbreviation", {"30 mpg in L/100km"}, "9.4160"},
+        // Outside the US and the UK (the C locale) mpg has no metric reading: the US one is taken.
+        {"alias and regional word", {"30 mpg in L/100km"}, "7.8405"},
+        {"letter case is meaning", {"1 kWh to MJ"}, "3.6000"},
+        {"symbols as people write them", {"50 Nm to lbf ft"}, "36.8781"},
         {"options first", {"--raw", "1 sq ft to sq in"}, "144"},
         {"names of the language", {"1 Fuß to Zoll", "--lang", "de"}, "12.0000"},
     };
@@ -687,6 +690,15 @@ TEST(MesurioQuery, ConvertsAConversionTypedAsOneLine)
     const Result Shared = RunMesurio({"5 ft to m"});
     EXPECT_TRUE(Contains(Shared.Err, "\"ft\" is taken as Feet (10)")) << Shared.Err;
     EXPECT_EQ(RunMesurio({"5 feet to m"}).Err, "");
+    // A regional word: which region's reading, on standard error.
+    const Result Regional = RunMesurio({"2 cups to ml"});
+    EXPECT_EQ(Regional.Out, "500.0000\n");
+    EXPECT_TRUE(Contains(Regional.Err, "\"cups\" is taken as Cups (Metric) (47), the metric reading")) << Regional.Err;
+    std::string Why;
+    ASSERT_TRUE(GenerateLocales(Why)) << Why;
+    const Result US = RunMesurio({"2 cups to ml"}, {}, "en_US.UTF-8");
+    EXPECT_EQ(US.Out, "473.1765\n");
+    EXPECT_TRUE(Contains(US.Err, "the reading in the United States")) << US.Err;
 }
 
 TEST(MesurioQuery, FailuresSayWhatCouldNotBeRead)

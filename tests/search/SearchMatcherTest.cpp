@@ -3,6 +3,11 @@
 
 #include "SearchMatcher.h"
 
+#include "Qel.Conversion.Components.h"
+#include "Qel.Conversion.Query.h"
+#include "Qel.Conversion.Resolver.h"
+#include "Qel.VCL.Calculators.h"
+
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -36,7 +41,8 @@ TEST(SearchMatcher, WholeConversionGivesOneResultWithItsAnswer)
         const QList<TSearchResult> R = Matcher().Match(QString::fromUtf8(C.Query));
         ASSERT_EQ(R.size(), 1);
         EXPECT_EQ(R[0].Name, QString::fromUtf8(C.Name));
-        EXPECT_EQ(R[0].Description, QString::fromUtf8(C.Description));
+        // Then, for a shared abbreviation ("ft", "mi", "in"), which unit it was taken as.
+        EXPECT_TRUE(R[0].Description.startsWith(QString::fromUtf8(C.Description))) << R[0].Description.toStdString();
         EXPECT_EQ(R[0].Answer, QString::fromUtf8(C.Answer));
         EXPECT_TRUE(R[0].Conversion);
         EXPECT_EQ(R[0].Relevance, 1.0);
@@ -46,12 +52,44 @@ TEST(SearchMatcher, WholeConversionGivesOneResultWithItsAnswer)
 
 TEST(SearchMatcher, DescriptionKeepsEveryDigitTheNameRounds)
 {
-    // 30 miles per UK gallon is 9.416031211...; the name shows the program's four decimals.
-    const QList<TSearchResult> R = Matcher().Match(QStringLiteral("30 mpg in L/100km"));
+    // 5 kilometres are 3.106855961186...miles; the name shows the program's four decimals.
+    const QList<TSearchResult> R = Matcher().Match(QStringLiteral("5 km to mi"));
     ASSERT_EQ(R.size(), 1);
-    EXPECT_TRUE(R[0].Name.startsWith(QStringLiteral("30 mpg = 9.416 ")));
-    const QRegularExpression Full(QStringLiteral("^30 Miles per Gallon \\(UK\\) = 9\\.41603121106\\d* Litres"));
+    EXPECT_TRUE(R[0].Name.startsWith(QStringLiteral("5 km = 3.1069 "))) << R[0].Name.toStdString();
+    const QRegularExpression Full(QStringLiteral("^5 Kilometres = 3\\.10685596118\\d* Miles"));
     EXPECT_TRUE(Full.match(R[0].Description).hasMatch()) << R[0].Description.toStdString();
+}
+
+// The service reads typed conversions with the one resolver the finder and mesurio use: the same
+// unit, the same number, and a shared or regional word's reading in the description.
+TEST(SearchMatcher, AnswersAgreeWithTheTypedConversionReaderAndNameTheReading)
+{
+    TQelFormatter Formatter;
+    TQelUnitConversion Converter;
+    Converter.SetFormatter(&Formatter);
+    TQelCalculator Calculator;
+    const TQelUnitResolver Resolver(Converter);
+    const TQelQueryReader Reader(Converter, Resolver, Calculator);
+    for (const char* Text : {"1 kWh to MJ", "100 Mbps to MBps", "1.5 TB to GiB", "50 Nm to lbf ft", "3 gpm to L/min",
+                             "2 cups to ml", "30 mpg to L/100km", "1 Ms to s", "100 Mbit/s to MB/s", "2 US cups to ml",
+                             "1 imperial gallon to L", "100 km/h to mph"}) {
+        SCOPED_TRACE(Text);
+        const TQelConversionQuery Q = Reader.Read(QString::fromUtf8(Text));
+        ASSERT_TRUE(Q.Ok) << Q.Error.toStdString();
+        const QList<TSearchResult> R = Matcher().Match(QString::fromUtf8(Text));
+        ASSERT_EQ(R.size(), 1);
+        const QString Unit = Converter.ConversionClass(Q.Measurement)->UnitName(Q.To);
+        EXPECT_TRUE(R[0].Description.contains(QStringLiteral(" = %1 %2").arg(Q.Result, 0, 'g', 15).arg(Unit)))
+            << R[0].Description.toStdString();
+        for (const QString& Note : Q.Notes) EXPECT_TRUE(R[0].Description.contains(Note)) << Note.toStdString();
+    }
+    const QList<TSearchResult> Cups = Matcher().Match(QStringLiteral("2 cups to ml"));
+    ASSERT_EQ(Cups.size(), 1);
+    EXPECT_TRUE(Matcher().Match(QStringLiteral("5 ft to m"))[0].Description.endsWith(
+        QStringLiteral("(\"ft\" is taken as Feet (10); it is shared by Feet (US Survey) (40) and Roman Feet (46))")));
+    EXPECT_TRUE(Cups[0].Description.contains(QStringLiteral("\"cups\" is taken as Cups (")))
+        << Cups[0].Description.toStdString();
+    Converter.SetFormatter(nullptr);
 }
 
 TEST(SearchMatcher, TermsAreReadAsOneText)

@@ -106,7 +106,8 @@ const QStringList FirstRunDefaults = {"Language=0",
                                       "Proxy Name=",
                                       "Proxy User=",
                                       "Proxy Password=",
-                                      "Proxy Port=8080"};
+                                      "Proxy Port=8080",
+                                      "Unit Region=0"};
 
 unsigned ModeOf(const QString& Path)
 {

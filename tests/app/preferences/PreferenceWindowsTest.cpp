@@ -3,6 +3,7 @@
 // and the effect of each kind of field at once.
 
 #include "PrefTestSupport.h"
+#include "Qel.Conversion.Resolver.h"
 #include "Qel.VCL.Edits.h"
 #include "Qel.VCL.Hints.h"
 #include "Qel.VCL.StoreCtrls.h"
@@ -312,6 +313,15 @@ TEST_F(PreferenceWindowsTest, EachKindOfFieldActsAtOnce)
     EXPECT_EQ(Float().SciMax(), 1e9);
     QTest::keyClick(UI.MaxValue(), Qt::Key_Tab);
     EXPECT_EQ(Float().SciMax(), 5000);
+
+    // The region of regional words: the next typed conversion reads "cup" the chosen way.
+    UI.UnitRegionCB()->setFocus();
+    Press(*Form, Qt::Key_Down);
+    EXPECT_EQ(Preferences().UnitRegion, 1);
+    EXPECT_EQ(DM->Resolver()->Region(), TQelRegion::erUS);
+    Press(*Form, Qt::Key_Down);
+    EXPECT_EQ(DM->Resolver()->Region(), TQelRegion::erImperial);
+    EXPECT_FALSE(UI.UnitRegionCB()->accessibleName().isEmpty());
 
     // Tool tips off, through the hints window.
     auto& Hints = OpenSetup<TPrefHintsForm>(mnPrefHints);

@@ -87,9 +87,9 @@ TEST(Pressure, UnitsOfOneFactorAgree)
 TEST(EnergyPowerPressure, UnitTextsAreKeptAsTheSystemWritesThem)
 {
     TQelEnergyConversion E;
-    EXPECT_EQ(E.GetAbbrev(eetJoules), QStringLiteral("j"));
-    EXPECT_EQ(E.GetAbbrev(eetMegajoules), QStringLiteral("Mj"));
-    EXPECT_EQ(E.GetAbbrev(eetMicrojoules), QStringLiteral(u"\u00B5j"));  // the micro sign
+    EXPECT_EQ(E.GetAbbrev(eetJoules), QStringLiteral("J"));
+    EXPECT_EQ(E.GetAbbrev(eetMegajoules), QStringLiteral("MJ"));
+    EXPECT_EQ(E.GetAbbrev(eetMicrojoules), QStringLiteral(u"\u00B5J"));  // the micro sign
     EXPECT_EQ(E.GetAbbrev(eetErgs), QString());
     EXPECT_EQ(E.GetUnit(eetBritishThermalUnits39F), QStringLiteral("British Thermal Units (39 F)"));
     EXPECT_EQ(E.GetUnit(eetBritishThermalUnits59F), QStringLiteral(u"British Thermal Units (59\u00B0F)"));

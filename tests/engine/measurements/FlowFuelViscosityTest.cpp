@@ -45,8 +45,8 @@ TEST(FlowLiquid, AnchorValues)
 TEST(FlowLiquid, TextsThatLookLikeSlipsAreTheSystemsOwn)
 {
     TQelFlowConversion C;
-    // Cubic millimetres per second share the abbreviation of cubic metres per second.
-    EXPECT_EQ(C.GetAbbrev(eftCubicMillimetresPerSecond), QStringLiteral("m³/s"));
+    // Cubic millimetres per second have their own symbol, no longer that of cubic metres per second.
+    EXPECT_EQ(C.GetAbbrev(eftCubicMillimetresPerSecond), QStringLiteral("mm³/s"));
     EXPECT_EQ(C.GetAbbrev(eftCubicInchesPerHour), QStringLiteral("in³/hr"));
     C.SetLanguage(elEnglishUS);
     EXPECT_EQ(C.GetUnit(eftLitresPerMinute), QStringLiteral("Liters per Minute"));

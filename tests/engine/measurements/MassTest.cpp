@@ -43,7 +43,7 @@ TEST(Mass, TheRussianLotIsAThirtySecondOfTheFunt)
 TEST(Mass, NamesAndAbbreviationsAreTheStoredTexts)
 {
     TQelMassConversion C;
-    EXPECT_EQ(C.GetAbbrev(emtNanograms), QStringLiteral("ns"));
+    EXPECT_EQ(C.GetAbbrev(emtNanograms), QStringLiteral("ng"));
     EXPECT_EQ(C.GetAbbrev(emtMicrograms), QStringLiteral("µg"));
     EXPECT_EQ(C.GetAbbrev(emtKilotonnes), QString());
     EXPECT_EQ(C.GetUnit(emtLot), QStringLiteral("Lot (Russian)"));

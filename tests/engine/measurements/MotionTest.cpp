@@ -91,7 +91,7 @@ TEST(MotionMeasurements, NamesAndAbbreviationsAreTheStoredTexts)
     TQelVelocityConversion V;
     EXPECT_EQ(F.GetUnit(eftSthenes), QStringLiteral("Sthènes"));
     EXPECT_EQ(F.GetUnit(eftPiconewtons), QStringLiteral("Piconewton"));
-    EXPECT_EQ(F.GetAbbrev(eftJoulesPerMetre), QStringLiteral("j/m"));
+    EXPECT_EQ(F.GetAbbrev(eftJoulesPerMetre), QStringLiteral("J/m"));
     EXPECT_EQ(F.GetAbbrev(eftCrinals), QString());
     EXPECT_EQ(T.GetAbbrev(ettNewtonMicrons), QString::fromUtf8("N \u00B5"));
     EXPECT_EQ(D.GetAbbrev(edtPlasmaticGlucose), QStringLiteral("mmol/l (PG)"));

@@ -32,7 +32,7 @@ TEST(Time, AnchorValues)
 TEST(Time, NamesAndAbbreviationsAreTheStoredTexts)
 {
     TQelTimeConversion C;
-    EXPECT_EQ(C.GetUnit(ettFemtoseconds), QStringLiteral("Femtoesconds"));
+    EXPECT_EQ(C.GetUnit(ettFemtoseconds), QStringLiteral("Femtoseconds"));
     EXPECT_EQ(C.GetAbbrev(ettMarsSolarDays), QStringLiteral("Sols"));
     EXPECT_EQ(C.GetAbbrev(ettDecades), QString());
     EXPECT_EQ(C.GetUnit(ettDaysHoursMinutesSeconds), QStringLiteral("Days / Hours / Minutes / Seconds"));

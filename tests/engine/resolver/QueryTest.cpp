@@ -18,6 +18,8 @@ protected:
         SetQelSystemFormatSettings(TestEnglishSettings());
         Converter.SetFormatter(&Formatter);
         Calculator.SetFormatter(&Formatter);
+        // Regional words ("mpg", "gal") read the imperial way here, whatever the machine's locale.
+        Resolver.SetRegion(TQelRegion::erImperial);
     }
     void TearDown() override
     {
@@ -108,6 +110,8 @@ TEST_F(Query, ErrorsNameThePartThatFailed)
         {"feet", false, "a conversion reads"},
         {"to m", false, "a conversion reads"},
         {"0 L/100km to mpg", true, "Division by Zero"},
+        {"1 Pa to mPa", true, "unknown unit \"mPa\" (letter case is meaning: there is \"MPa\")"},
+        {"1 Mm to m", true, "unknown unit \"Mm\" (letter case is meaning: there is \"mm\")"},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Text);

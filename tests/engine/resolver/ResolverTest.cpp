@@ -12,7 +12,11 @@ namespace {
 
 class Resolver : public ::testing::Test {
 protected:
-    void SetUp() override { SetQelSystemFormatSettings(TestEnglishSettings()); }
+    void SetUp() override
+    {
+        SetQelSystemFormatSettings(TestEnglishSettings());
+        R.SetRegion(TQelRegion::erImperial);  // regional words as read in the United Kingdom
+    }
     TQelUnitConversion Converter;
     TQelUnitResolver R{Converter};
 };
@@ -32,7 +36,8 @@ TEST_F(Resolver, UnitsByNumberNameAbbreviationAliasVariantAndAccents)
         {"number", ectDistance, "78", 78, K::mkNumber},
         {"name in any case", ectDistance, "METRES", edtMetres, K::mkName},
         {"abbreviation", ectDistance, "km", edtKilometres, K::mkAbbreviation},
-        {"degree sign optional", ectTemperature, "c", ettCelsius, K::mkAbbreviation},
+        {"degree sign optional", ectTemperature, "C", ettCelsius, K::mkAbbreviation},
+        {"symbol in another case where that changes nothing", ectEnergy, "KWH", eetKilowattHours, K::mkAlias},
         {"degree sign given", ectTemperature, "°F", ettFahrenheit, K::mkAbbreviation},
         {"name wins over abbreviation", ectVelocity, "MPH", evtMPH, K::mkName},
         {"shared abbreviation: lowest number", ectDistance, "ft", edtFeet, K::mkAbbreviation},
@@ -50,7 +55,7 @@ TEST_F(Resolver, UnitsByNumberNameAbbreviationAliasVariantAndAccents)
         {"name without its qualifier", ectVelocity, "knots", evtKnotsUK, K::mkVariant},
         {"singular without its qualifier", ectVolume, "gallon", evtGallonsUK, K::mkVariant},
         {"another language's name", ectDistance, "Fuß", edtFeet, K::mkVariant},
-        {"power written with a digit", ectArea, "m2", eatSqMetres, K::mkVariant},
+        {"power written with a digit", ectArea, "m2", eatSqMetres, K::mkAbbreviation},
         {"without accents", ectTemperature, "romer", 5, K::mkAccents},
         {"abbreviation without accents", ectTemperature, "Ro", 5, K::mkAccents},
         {"micro sign typed as u", ectDistance, "um", edtMicrometres, K::mkAccents},
@@ -239,3 +244,76 @@ TEST_F(Resolver, SearchUsesTheDisplayLanguageAndInternationalEnglish)
 }
 
 }  // namespace
+
+// Every symbol of the unit tables that another unit of any measurement writes in another case
+// ("MJ" and "mJ", "Ms" and "ms", "MB" and "Mb", "T" and "t"): each reads as its own unit, in its
+// own measurement, and never as its twin.
+TEST_F(Resolver, SymbolsThatDifferOnlyInCaseReadAsTheirOwnUnits)
+{
+    struct TSymbol {
+        TQelMeasurement Measurement;
+        int Unit;
+        QString Text;
+    };
+    std::unordered_map<QString, std::vector<TSymbol>> ByFolded;
+    for (int M = 0; M < QelMeasurementCount; ++M) {
+        const TQelTableConversion* Obj = Converter.ConversionClass(TQelMeasurement(M));
+        for (int i = 0; i < Obj->GetNoUnits(); ++i) {
+            const QString S = TQelUnitResolver::SymbolKey(Obj->UnitAbbrev(i));
+            if (!S.isEmpty()) ByFolded[S.toCaseFolded()].push_back({TQelMeasurement(M), i, S});
+        }
+    }
+    int Pairs = 0;
+    for (const auto& [Folded, Symbols] : ByFolded)
+        for (const TSymbol& A : Symbols)
+            for (const TSymbol& B : Symbols) {
+                if (A.Text == B.Text || A.Text.compare(B.Text, Qt::CaseInsensitive) != 0) continue;
+                ++Pairs;
+                SCOPED_TRACE(A.Text.toStdString() + " beside " + B.Text.toStdString());
+                const TQelResolution Own = R.ResolveUnit(A.Measurement, A.Text, false);
+                ASSERT_TRUE(Own.Found());
+                EXPECT_TRUE(Own.Candidates.contains(A.Unit));
+                if (A.Measurement == B.Measurement) EXPECT_FALSE(Own.Candidates.contains(B.Unit));
+                // The twin's measurement does not read it as the twin, unless the alias table says so
+                // ("L" and "mL" are the litre's symbols as much as "l" and "ml").
+                const auto Aliases = QelUnitAliases();
+                if (std::any_of(Aliases.begin(), Aliases.end(), [&](const TQelUnitAlias& Al) {
+                        return Al.Measurement == B.Measurement && QString::fromUtf8(Al.Text) == A.Text;
+                    }))
+                    continue;
+                const TQelResolution There = R.ResolveUnit(B.Measurement, A.Text, false);
+                EXPECT_FALSE(There.Found() && There.Candidates.contains(B.Unit) &&
+                             TQelUnitResolver::SymbolKey(
+                                 Converter.ConversionClass(B.Measurement)->UnitAbbrev(There.Index)) == B.Text);
+            }
+    EXPECT_GE(Pairs, 60);
+    // Spellings of the alias table keep their case too.
+    struct {
+        TQelMeasurement Measurement;
+        const char* Text;
+        int Unit;
+    } const Aliased[] = {
+        {ectComputerStorage, "Mb", ectMegabits10},  {ectComputerStorage, "MB", ectMegaBytes10},
+        {ectComputerStorage, "kB", ectKiloBytes10}, {ectComputerStorage, "KiB", ectKibiBytes},
+        {ectDataRate, "Mbit/s", edtMegabitsPS},     {ectDataRate, "MB/s", edtMegabytesPS},
+        {ectPressure, "mb", eptMillibars},          {ectTemperature, "K", ettKelvin},
+    };
+    for (const auto& C : Aliased) {
+        SCOPED_TRACE(C.Text);
+        EXPECT_EQ(R.ResolveUnit(C.Measurement, QString::fromUtf8(C.Text), false).Index, C.Unit);
+    }
+    // In another case, a prefix changed or two readings left: no reading.
+    for (const char* Text : {"Mm", "mPa", "mpa", "MS", "mB", "k", "M"}) {
+        SCOPED_TRACE(Text);
+        EXPECT_TRUE(R.ResolveUnitAnywhere(QString::fromUtf8(Text)).empty());
+    }
+}
+
+TEST_F(Resolver, AWordOfTwoMeasurementsTakesTheOneBesideItAndListsBothAlone)
+{
+    const auto Matches = R.ResolveUnitAnywhere(QStringLiteral("Nm"));
+    std::vector<TQelMeasurement> Measurements;
+    for (const auto& M : Matches) Measurements.push_back(M.Measurement);
+    for (TQelMeasurement M : {ectDistance, ectTorque, ectEnergy})
+        EXPECT_NE(std::find(Measurements.begin(), Measurements.end(), M), Measurements.end()) << M;
+}
