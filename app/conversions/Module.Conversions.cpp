@@ -637,9 +637,14 @@ void TConversionsForm::GetFromValue()
     const QString T = FFromValueEd->text().trimmed();
     const double Old = FFromValue;
     if (FromIsComposite()) {
-        FFromValue = 0;
+        // A text not all read is refused whole, never read in part: like an overflowing value it
+        // stays in the field and the result shows the error text.
         double V = 0;
-        if (FDM.Converter()->CompositeStrToValue(FMeasurement, FFrom.Grid->SelectedUnit(), T, V)) FFromValue = V;
+        QString Refused;
+        if (FDM.Converter()->CompositeStrToValue(FMeasurement, FFrom.Grid->SelectedUnit(), T, V, Refused))
+            FFromValue = V;
+        else
+            FFromValue = Refused.isEmpty() ? 0 : HUGE_VAL;
     } else {
         TQelCalculator* Calc = FDM.QelCalculator();
         struct TIgnoreErrors {

@@ -55,7 +55,7 @@ bool QelReadFraction(QStringView Text, Extended& Value, QString& Error)
 {
     static const QRegularExpression Fraction(
         QStringLiteral("^\\s*([+-]?)\\s*(?:(\\d{1,15})(?:\\s+|-))?(\\d{1,15})\\s*/\\s*(\\d{1,15})\\s*$"));
-    const QRegularExpressionMatch M = Fraction.match(Text.toString());
+    const QRegularExpressionMatch M = Fraction.match(ExpandVulgarFractions(Text));
     if (!M.hasMatch()) return false;
     const Extended Whole = M.capturedView(2).isEmpty() ? 0 : M.capturedView(2).toLongLong();
     const Extended Numerator = M.capturedView(3).toLongLong();
@@ -183,8 +183,9 @@ void TQelQueryReader::TrySplit(const QString& Left, const QString& Right, TAttem
     for (qsizetype P = 1; P < Left.size(); ++P) {
         const QChar Before = Left.at(P - 1), At = Left.at(P);
         const bool AfterBlank = Before.isSpace() && !At.isSpace();
+        const bool Number = Before.isDigit() || Before.decompositionTag() == QChar::Fraction;  // 5ft, 6¼in
         const bool Glued =
-            (Before.isDigit() || Before == QLatin1Char(')')) && !At.isSpace() && !At.isDigit() && !IsOperatorChar(At);
+            (Number || Before == QLatin1Char(')')) && !At.isSpace() && !At.isDigit() && !IsOperatorChar(At);
         if (!AfterBlank && !Glued) continue;
         const QString ValueText = Left.left(P).trimmed(), UnitText = Left.mid(P).trimmed();
         if (ValueText.isEmpty()) continue;
@@ -238,11 +239,15 @@ void TQelQueryReader::TrySplit(const QString& Left, const QString& Right, TAttem
             QStringList Words;
             for (int Part : Obj->CompositeParts(C))
                 Words << Obj->UnitName(Part) << Obj->UnitName(Part, elEnglishInt) << Obj->UnitAbbrev(Part);
-            if (TM.Measurement == ectDistance)
-                Words << QStringLiteral("'") << QStringLiteral("\"") << QStringLiteral("\u2032")
-                      << QStringLiteral("\u2033");
-            if (TM.Measurement == ectAngleSize)
-                Words << QStringLiteral("\u00B0") << QStringLiteral("'") << QStringLiteral("\"");
+            // The marks: feet and inches, or degrees, minutes and (for the composite that has
+            // them) seconds, each also as the prime, double prime or typographic quote.
+            const auto& Parts = Obj->CompositeParts(C);
+            const bool Seconds = std::find(Parts.begin(), Parts.end(), int(eatArcSeconds)) != Parts.end();
+            if (TM.Measurement == ectDistance || TM.Measurement == ectAngleSize)
+                Words << QStringLiteral("'") << QStringLiteral("\u2032") << QStringLiteral("\u2019");
+            if (TM.Measurement == ectDistance || (TM.Measurement == ectAngleSize && Seconds))
+                Words << QStringLiteral("\"") << QStringLiteral("\u2033") << QStringLiteral("\u201D");
+            if (TM.Measurement == ectAngleSize) Words << QStringLiteral("\u00B0");
             std::sort(Words.begin(), Words.end(),
                       [](const QString& A, const QString& B) { return A.size() > B.size(); });
             QString Rest = Left;
@@ -252,7 +257,7 @@ void TQelQueryReader::TrySplit(const QString& Left, const QString& Right, TAttem
                 Rest.replace(W, QStringLiteral(" "), Qt::CaseInsensitive);
                 Marked = true;
             }
-            Rest.remove(QRegularExpression(QStringLiteral("[\\d\\s.,/+-]")));
+            Rest.remove(QRegularExpression(QStringLiteral("[\\d\\s.,/+\\-\u00BC-\u00BE\u2150-\u215E\u2044]")));
             if (!Marked || !Rest.isEmpty()) continue;
             const int Index = Obj->BaseUnitCount() + C;
             double Value = 0;

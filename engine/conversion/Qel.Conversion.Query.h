@@ -68,6 +68,6 @@ private:
 // with the reason in Why (the calculator's message, or empty for an empty text).
 bool QelReadValue(TQelCalculator& Calculator, QStringView Text, double& Value, QString& Why);
 
-// Mixed numbers and fractions of whole numbers ("7 3/8", "7-3/8", "3/8", "-1 1/2") as a value.
+// Mixed numbers and fractions of whole numbers ("7 3/8", "7-3/8", "3/8", "-1 1/2", "1 ¾", "½") as a value.
 // False when the text is not one; a zero denominator is read (true) but refused with Error set.
 bool QelReadFraction(QStringView Text, Extended& Value, QString& Error);
