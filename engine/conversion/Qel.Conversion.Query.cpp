@@ -1,6 +1,7 @@
 #include "Qel.Conversion.Query.h"
 
 #include "Qel.Conversion.Components.h"
+#include "Qel.Conversion.Numbers.h"
 #include "Qel.Conversion.Resolver.h"
 #include "Qel.VCL.Calculators.h"
 
@@ -104,7 +105,8 @@ QString WithArticle(const QString& Word)
 
 // How far the best failed reading got, so the message names the part that really failed.
 struct TQelQueryReader::TAttempt {
-    int Stage = -1;  // 0 no To unit, 1 no From unit, 2 different measurements, 3 value unreadable
+    int Stage = -1;  // 0 no To unit, 1 no From unit, 2 different measurements, 3 value unreadable,
+                     // 4 composite value refused
     QString Error;
     void Offer(int S, const QString& E)
     {
@@ -263,7 +265,9 @@ void TQelQueryReader::TrySplit(const QString& Left, const QString& Right, TAttem
             double Value = 0;
             QString Error;
             if (!ReadFromValue(TM.Measurement, Index, Left, Value, Error)) {
-                Best.Offer(3, Error);
+                // Its own words mark it as this composite: why it is refused says more than any
+                // failed reading of a part of it as a number.
+                Best.Offer(4, Error);
                 return;
             }
             Query.Measurement = TM.Measurement;
@@ -315,7 +319,20 @@ bool TQelQueryReader::LooksLikeConversion(const QString& Text) { return !::Separ
 TQelConversionQuery TQelQueryReader::Read(const QString& Text) const
 {
     TQelConversionQuery Query;
-    const QString T = Text.trimmed();
+    // The numbers as the one-line readers take them in every locale (a point is always the
+    // decimal point), rewritten into the formatter's form the engine reads.
+    TFormatSettings Settings = QelSystemFormatSettings();
+    if (FConverter.Formatter()) FConverter.Formatter()->GetFormatSettingsRecord(Settings);
+    const TQelTypedNumbers Numbers(Settings.DecimalSeparator, Settings.ThousandSeparator);
+    const QByteArray Typed = Text.toUtf8();
+    std::string Scratch, Error;
+    std::string_view Readable;
+    if (!Numbers.Normalize(std::string_view(Typed.constData(), size_t(Typed.size())), Scratch, Readable, Error)) {
+        Query.IsConversion = LooksLikeConversion(Text);
+        Query.Error = QString::fromStdString(Error);
+        return Query;
+    }
+    const QString T = QString::fromUtf8(Readable.data(), qsizetype(Readable.size())).trimmed();
     // The last separator first: "5 in in cm" splits at the second.
     const auto Separators = ::Separators(T);
     if (Separators.empty()) {

@@ -39,7 +39,9 @@ public:
     // All three must outlive the reader; the calculator reads the values.
     TQelQueryReader(TQelUnitConversion& Converter, const TQelUnitResolver& Resolver, TQelCalculator& Calculator);
 
-    // Reads and converts one line.
+    // Reads and converts one line. Its numbers are read as TQelTypedNumbers reads them: a point is
+    // always the decimal point, a comma too where the formatter writes one; a number that could be
+    // read two ways is refused with the readings in Error.
     TQelConversionQuery Read(const QString& Text) const;
     // Whether the text has the shape of a conversion (a separator with text on both sides);
     // the reader's IsConversion says the same.

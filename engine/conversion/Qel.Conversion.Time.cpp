@@ -137,9 +137,17 @@ QString TQelTimeConversion::MarkedText(const QString& S, std::span<const TQelTim
     const QString Blank = QStringLiteral(" ");
     for (TQelTime U : Units) ReplaceByMark(T, Blank + GetUnit(U), MarkOf(U));
     for (TQelTime U : Units) ReplaceByMark(T, GetUnit(U), MarkOf(U));
-    for (TQelTime U : Units) ReplaceByMark(T, Blank + GetAbbrev(U), MarkOf(U));
-    for (TQelTime U : Units) ReplaceByMark(T, GetAbbrev(U), MarkOf(U));
+    // A one-letter abbreviation ("h", "s") would also take letters of the longer English words
+    // ("hrs" would leave an "r" that belongs to no part): the words go before it.
+    auto Abbreviations = [&](bool OneLetter) {
+        for (TQelTime U : Units)
+            if ((GetAbbrev(U).size() == 1) == OneLetter) ReplaceByMark(T, Blank + GetAbbrev(U), MarkOf(U));
+        for (TQelTime U : Units)
+            if ((GetAbbrev(U).size() == 1) == OneLetter) ReplaceByMark(T, GetAbbrev(U), MarkOf(U));
+    };
+    Abbreviations(false);
     for (const TFixedWord& W : Words) ReplaceByMark(T, QString::fromLatin1(W.Word), MarkOf(W.Unit));
+    Abbreviations(true);
     return T;
 }
 

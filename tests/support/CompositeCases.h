@@ -48,7 +48,7 @@ inline const TRefusedCase RefusedCases[] = {
     {"2 lb 3 oz extra", ectMass, emtPoundsOunces, "extra"},
     {"2 lb 3 lb", ectMass, emtPoundsOunces, "twice"},
     {"5 ft 6 in 7", ectDistance, edtFeetInches, "no unit"},
-    {"1 2 3", ectMass, emtStonesPounds, "3 numbers"},
+    {"1 st 2 3", ectMass, emtStonesPounds, "no unit"},
     {"10\u00B0 30' 1/0\"", ectAngleSize, eatDegreesMinutesSeconds, "zero denominator"},
 };
 // clang-format on

@@ -47,6 +47,15 @@ TEST_F(CompositeReading, ATextNotAllReadIsRefusedWholeWithItsReason)
         EXPECT_FALSE(Converter.CompositeStrToValue(C.Measurement, Index(C.Measurement, C.Composite),
                                                    QString::fromUtf8(C.Text), Value));
     }
+    // Numbers without marks fill the parts from the largest: no more of them than parts.
+    double Value = 0;
+    QString Error;
+    EXPECT_FALSE(
+        Converter.CompositeStrToValue(ectMass, Index(ectMass, emtStonesPounds), QStringLiteral("1 2 3"), Value, Error));
+    EXPECT_TRUE(Error.contains(QStringLiteral("3 numbers"))) << Error.toStdString();
+    EXPECT_TRUE(
+        Converter.CompositeStrToValue(ectMass, Index(ectMass, emtStonesPounds), QStringLiteral("1 7"), Value, Error));
+    EXPECT_DOUBLE_EQ(Value, 1.5);
 }
 
 TEST_F(CompositeReading, VulgarFractionsWrittenOut)
