@@ -516,10 +516,9 @@ bool TMesurioCli::Convert(int Measurement, int From, int To, std::string_view Va
 
 bool TMesurioCli::Convert(std::string_view Line, bool Raw, std::string& Result, std::string& Error, std::string& Notes)
 {
-    std::string_view Readable;
-    if (!EngineText(Line, Readable, Error)) return false;
+    // The reader takes the line's numbers as every one-line reader does.
     const TQelQueryReader Reader(Converter(), Resolver(), *FCalculator);
-    const TQelConversionQuery Query = Reader.Read(FromUtf8(Readable));
+    const TQelConversionQuery Query = Reader.Read(FromUtf8(Line));
     for (const QString& Note : Query.Notes) Notes += "mesurio: " + Utf8(Note) + "\n";
     if (!Query.Ok) {
         Error = Utf8(Query.Error);
@@ -603,10 +602,11 @@ bool TMesurioCli::ReadComposite(TQelMeasurement Measurement, int Unit, std::stri
     QStringList Words = Name.split(QStringLiteral(" / ")) + Obj->UnitAbbrev(Unit).split(QStringLiteral(" / "));
     // The English words the engine's readers also take for the parts (a time's "hrs", an angle's "deg").
     Words << Obj->CompositeWords();
-    const QStringView Marks = u" \t+-/.,'\"\u00B0\u2032\u2033";
+    const QStringView Marks = u" \t+-/.,'\"\u00B0\u2032\u2033\u2019\u201D\u2044";
     for (qsizetype i = 0; i < T.size();) {
         const QChar C = T.at(i);
-        if (C.isDigit() || Marks.contains(C) || (C.isSpace() || C == QChar(0x202F))) {
+        const bool Fraction = C.decompositionTag() == QChar::Fraction;  // ¼ ½ ¾ ...
+        if (C.isDigit() || Fraction || Marks.contains(C) || (C.isSpace() || C == QChar(0x202F))) {
             ++i;
             continue;
         }

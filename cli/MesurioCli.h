@@ -17,7 +17,7 @@
 // Exit status: 0 success, 1 a conversion or evaluation failed or the output could not be written
 // (message on standard error), 2 a usage error.
 
-#include "MesurioNumbers.h"
+#include "Qel.Conversion.Numbers.h"
 #include "Qel.Conversion.Globals.h"
 #include "Qel.Globals.h"
 
@@ -106,7 +106,7 @@ private:
     bool ReadValue(std::string_view Text, std::string_view Typed, double& Value, std::string& Error);
 
     TQelUnitConversion& Converter() const;
-    // Text with its numbers in the form the engine reads (see TMesurioNumbers); the view is valid
+    // Text with its numbers in the form the engine reads (see TQelTypedNumbers); the view is valid
     // until the next call. False with the reason in Error.
     bool EngineText(std::string_view Text, std::string_view& Out, std::string& Error);
 
@@ -115,8 +115,8 @@ private:
     std::optional<TQelLanguage> FLanguage;                   // chosen on the command line
     // As the desktop program's calculator component: linked to the default formatter.
     std::unique_ptr<TQelCalculator> FCalculator;
-    std::optional<TMesurioNumbers> FNumbers;  // in the formatter's separators
-    std::string FEngineText;                  // EngineText's rewritten text, reused line after line
+    std::optional<TQelTypedNumbers> FNumbers;  // in the formatter's separators
+    std::string FEngineText;                   // EngineText's rewritten text, reused line after line
     // Text (UTF-8) as a QString, in a buffer reused line after line; valid until the next call.
     const QString& LineText(std::string_view Text);
     QString FLineText;

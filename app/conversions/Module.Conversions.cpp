@@ -637,9 +637,14 @@ void TConversionsForm::GetFromValue()
     const QString T = FFromValueEd->text().trimmed();
     const double Old = FFromValue;
     if (FromIsComposite()) {
-        FFromValue = 0;
+        // A text not all read is refused whole, never read in part: like an overflowing value it
+        // stays in the field and the result shows the error text.
         double V = 0;
-        if (FDM.Converter()->CompositeStrToValue(FMeasurement, FFrom.Grid->SelectedUnit(), T, V)) FFromValue = V;
+        QString Refused;
+        if (FDM.Converter()->CompositeStrToValue(FMeasurement, FFrom.Grid->SelectedUnit(), T, V, Refused))
+            FFromValue = V;
+        else
+            FFromValue = Refused.isEmpty() ? 0 : HUGE_VAL;
     } else {
         TQelCalculator* Calc = FDM.QelCalculator();
         struct TIgnoreErrors {
@@ -912,13 +917,23 @@ QString TConversionsForm::FactorText() const
             return false;
         }
     };
+    auto SciText = [&](double V) {
+        TFormatSettings Settings;
+        FDM.DefFormatter()->GetFormatSettingsRecord(Settings);
+        return FormatScientific(Settings, FDM.DefFormatter()->FloatSettings().DecimalPlaces(), false, false,
+                                FDM.DefFormatter()->FloatSettings().TrimTrailingZeroes(), V);
+    };
     // A value with its unit: a composite unit's own text ("3ft 3.3701in"), else the number and
     // the unit's abbreviation.
     auto Show = [&](int Unit, const QString& UnitText, bool Ok, double V) {
         if (!Ok) return ErrorText;
         QString Text;
         if (C->IsComposite(FMeasurement, Unit) && C->CompositeValueToStr(FMeasurement, Unit, V, Text)) return Text;
-        return FDM.DefFormatter()->DoubleToStr(V) + QLatin1Char(' ') + UnitText;
+        // A factor that rounds to nothing at the shown decimals (1 mm = 0.0000 mi) says nothing:
+        // it is written in scientific notation instead.
+        Text = FDM.DefFormatter()->DoubleToStr(V);
+        if (V != 0 && FDM.DefFormatter()->StrToExtended(Text) == 0) Text = SciText(V);
+        return Text + QLatin1Char(' ') + UnitText;
     };
     auto One = [&](int Unit, const QString& UnitText, double V) {
         QString Text;
@@ -935,6 +950,12 @@ QString TConversionsForm::FactorText() const
         return One(From, FromText, 1) + QStringLiteral(" = ") + Show(To, ToText, true, F1) + Gap + One(To, ToText, 1) +
                QStringLiteral(" = ") + Show(From, FromText, true, R1);
     // Not a plain factor (an offset, a reciprocal, a slope): what 1 and 0 become, so it is never wrong.
+    // Where 0 has no value in the other unit (0 mpg in L/100 km), what 1 is the other way.
+    if (!Ok0) {
+        const bool OkR = Convert(To, From, 1, R1);
+        return One(From, FromText, 1) + QStringLiteral(" = ") + Show(To, ToText, Ok1, F1) + Gap + One(To, ToText, 1) +
+               QStringLiteral(" = ") + Show(From, FromText, OkR, R1);
+    }
     return One(From, FromText, 1) + QStringLiteral(" = ") + Show(To, ToText, Ok1, F1) + Gap + One(From, FromText, 0) +
            QStringLiteral(" = ") + Show(To, ToText, Ok0, F0);
 }

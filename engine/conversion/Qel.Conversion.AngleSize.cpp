@@ -4,6 +4,8 @@
 #include "Qel.Math.h"
 #include "Qel.Resources.Conversion.AngleSize.h"
 
+#include <array>
+
 #include <cmath>
 
 namespace {
@@ -81,9 +83,9 @@ TQelAngleSizeConversion::TQelAngleSizeConversion()
 }
 
 QString TQelAngleSizeConversion::MarkedText(const QString& S, std::span<const TQelAngleSize> Units,
-                                            std::span<const TFixedWord> Words) const
+                                            std::span<const TFixedWord> Words, QString* Error) const
 {
-    QString T = CompositeText(S);
+    QString T = CompositeText(S, Error);
     const QString Blank = QStringLiteral(" ");
     for (TQelAngleSize U : Units) ReplaceByMark(T, Blank + GetUnit(U), MarkOf(U));
     for (TQelAngleSize U : Units) ReplaceByMark(T, GetUnit(U), MarkOf(U));
@@ -111,20 +113,23 @@ Extended TQelAngleSizeConversion::FromBase(int Type, Extended Base) const
     return TQelMeasurementConversion::FromBase(Type, Base);
 }
 
-void TQelAngleSizeConversion::ParseDegreesAndMinutes(const QString& S, double& Degrees, double& Minutes) const
+void TQelAngleSizeConversion::ParseDegreesAndMinutes(const QString& S, double& Degrees, double& Minutes,
+                                                     QString* Error) const
 {
     const TQelAngleSize Units[] = {eatArcMinutes, eatDegrees};
-    const QString T = MarkedText(S, Units, DegreesMinutesWords);
+    const QString T = MarkedText(S, Units, DegreesMinutesWords, Error);
+    CheckParts(T, std::array{MarkOf(eatDegrees), MarkOf(eatArcMinutes)}, Error);
     ReadTwoParts(T, PartPosition(T, eatDegrees), PartPosition(T, eatArcMinutes), Degrees, Minutes);
     SignFromFirstPart(Degrees, {&Minutes});
     CarryTwoParts(Degrees, Minutes, MinutesPerDegree);
 }
 
 void TQelAngleSizeConversion::ParseDegreesMinutesAndSeconds(const QString& S, double& Degrees, double& Minutes,
-                                                            double& Seconds) const
+                                                            double& Seconds, QString* Error) const
 {
     const TQelAngleSize Units[] = {eatArcSeconds, eatArcMinutes, eatDegrees};
-    const QString T = MarkedText(S, Units, DegreesMinutesSecondsWords);
+    const QString T = MarkedText(S, Units, DegreesMinutesSecondsWords, Error);
+    CheckParts(T, std::array{MarkOf(eatDegrees), MarkOf(eatArcMinutes), MarkOf(eatArcSeconds)}, Error);
     ReadThreeParts(T, PartPosition(T, eatDegrees), PartPosition(T, eatArcMinutes), PartPosition(T, eatArcSeconds),
                    Degrees, Minutes, Seconds);
     SignFromFirstPart(Degrees, {&Minutes, &Seconds});
@@ -146,21 +151,30 @@ QString TQelAngleSizeConversion::DoubleToDegreesMinutesSecondsStr(double Value) 
            GetAbbrev(eatArcSeconds);
 }
 
-bool TQelAngleSizeConversion::CompositeStrToValue(int CompositeOrdinal, const QString& S, double& Value) const
+bool TQelAngleSizeConversion::CompositeStrToValue(int CompositeOrdinal, const QString& S, double& Value,
+                                                  QString* Error) const
 {
     double A = 0, B = 0, C = 0;
+    Extended Read = 0;
+    QString Refused;
     switch (CompositeOrdinal) {
         case eatDegreesMinutes:  // in degrees
-            ParseDegreesAndMinutes(S, A, B);
-            Value = double(Extended(A) + Extended(B) / 60);
-            return true;
+            ParseDegreesAndMinutes(S, A, B, &Refused);
+            Read = Extended(A) + Extended(B) / 60;
+            break;
         case eatDegreesMinutesSeconds:  // in degrees
-            ParseDegreesMinutesAndSeconds(S, A, B, C);
-            Value = double(Extended(A) + Extended(B) / 60 + Extended(C) / 3600);
-            return true;
+            ParseDegreesMinutesAndSeconds(S, A, B, C, &Refused);
+            Read = Extended(A) + Extended(B) / 60 + Extended(C) / 3600;
+            break;
         default:
             return false;
     }
+    if (!Refused.isEmpty()) {
+        if (Error) *Error = Refused;
+        return false;
+    }
+    Value = double(Read);
+    return true;
 }
 
 bool TQelAngleSizeConversion::CompositeValueToStr(int CompositeOrdinal, double Value, QString& Text) const

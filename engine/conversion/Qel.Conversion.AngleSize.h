@@ -19,14 +19,16 @@ public:
     // one of the English words degs/deg/d, mins/min/m, secs/sec/s in any letter case ("45d 30m",
     // "45 deg 30 min"), or numbers separated by single blanks ("45 30"), or one decimal number of
     // degrees. Parts of a whole larger one or more carry upwards; unreadable parts are 0.
-    void ParseDegreesAndMinutes(const QString& S, double& Degrees, double& Minutes) const;
-    void ParseDegreesMinutesAndSeconds(const QString& S, double& Degrees, double& Minutes, double& Seconds) const;
+    void ParseDegreesAndMinutes(const QString& S, double& Degrees, double& Minutes, QString* Error = nullptr) const;
+    void ParseDegreesMinutesAndSeconds(const QString& S, double& Degrees, double& Minutes, double& Seconds,
+                                       QString* Error = nullptr) const;
     // A value in degrees as whole degrees (and minutes) and the rest ("45° 30' 0.0000\""), in the
     // formatter's format.
     QString DoubleToDegreesMinutesStr(double Value) const;
     QString DoubleToDegreesMinutesSecondsStr(double Value) const;
 
-    bool CompositeStrToValue(int CompositeOrdinal, const QString& S, double& Value) const override;
+    bool CompositeStrToValue(int CompositeOrdinal, const QString& S, double& Value,
+                             QString* Error = nullptr) const override;
     bool CompositeValueToStr(int CompositeOrdinal, double Value, QString& Text) const override;
     QStringList CompositeWords() const override;
 
@@ -43,7 +45,8 @@ protected:
 private:
     // The typed text with the words of the given units (smallest first) and then the fixed words
     // replaced by the units' marks.
-    QString MarkedText(const QString& S, std::span<const TQelAngleSize> Units, std::span<const TFixedWord> Words) const;
+    QString MarkedText(const QString& S, std::span<const TQelAngleSize> Units, std::span<const TFixedWord> Words,
+                       QString* Error) const;
 };
 
 using TQelAngleSizeEvent = TQelAngleSizeConversion::TUnitEvent;

@@ -272,13 +272,8 @@ bool TQelUnitConversion::CompositeStrToValue(TQelMeasurement Measurement, int In
 {
     Error.clear();
     if (!IsComposite(Measurement, Index)) return false;
-    if (Measurement == ectDistance && Index == Distance()->IndexOf(edtFeetInches)) {
-        double Feet = 0, Inches = 0;
-        if (!Distance()->TryParseFeetAndInches(S, Feet, Inches, Error)) return false;
-        Value = double(Extended(Feet) + Extended(Inches) / 12);
-        return true;
-    }
-    return CompositeStrToValue(Measurement, Index, S, Value);
+    const TQelTableConversion* Converter = ConversionClass(Measurement);
+    return Converter->CompositeStrToValue(Index - Converter->BaseUnitCount(), S, Value, &Error);
 }
 
 int TQelUnitConversion::InchFractions() const { return Distance() ? Distance()->InchFractions() : 0; }

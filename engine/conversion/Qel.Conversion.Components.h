@@ -89,8 +89,9 @@ public:
     // return false when the index is not a composite unit this build can read or write.
     bool IsComposite(TQelMeasurement Measurement, int Index) const;
     bool CompositeStrToValue(TQelMeasurement Measurement, int Index, const QString& S, double& Value) const;
-    // The same, refusing a text that must not be read as a number (a fraction with a zero
-    // denominator): false with the reason in Error. Error stays empty when Index is no composite.
+    // The same, refusing a text that is not all read (a fraction with a zero denominator, a
+    // stray word, a number without its unit): false with the reason in Error. Error stays empty
+    // when Index is no composite.
     bool CompositeStrToValue(TQelMeasurement Measurement, int Index, const QString& S, double& Value,
                              QString& Error) const;
     bool CompositeValueToStr(TQelMeasurement Measurement, int Index, double Value, QString& Text) const;

@@ -117,16 +117,9 @@ TQelDistanceConversion::TQelDistanceConversion()
 {
 }
 
-void TQelDistanceConversion::ParseFeetAndInches(const QString& S, double& Feet, double& Inches) const
+void TQelDistanceConversion::ParseFeetAndInches(const QString& S, double& Feet, double& Inches, QString* Error) const
 {
-    QString Ignored;
-    TryParseFeetAndInches(S, Feet, Inches, Ignored);
-}
-
-bool TQelDistanceConversion::TryParseFeetAndInches(const QString& S, double& Feet, double& Inches, QString& Error) const
-{
-    Error.clear();
-    QString T = CompositeText(S);
+    QString T = CompositeText(S, Error);
 
     const QChar FootMark = QLatin1Char('\'');
     const QChar InchMark = QLatin1Char('"');
@@ -141,49 +134,21 @@ bool TQelDistanceConversion::TryParseFeetAndInches(const QString& S, double& Fee
     ReplaceByMark(T, Blank + InchAbbrev, InchMark);
     ReplaceByMark(T, FeetAbbrev, FootMark);
     ReplaceByMark(T, InchAbbrev, InchMark);
-    const bool Read = ReplaceFractions(T, &Error);
+    const QChar Marks[] = {FootMark, InchMark};
+    CheckParts(T, Marks, Error);
 
     const int P1 = int(T.indexOf(FootMark)) + 1;
     const int P2 = int(T.indexOf(InchMark)) + 1;
     ReadTwoParts(T, P1, P2, Feet, Inches);
     SignFromFirstPart(Feet, {&Inches});
     CarryTwoParts(Feet, Inches, InchesPerFoot);
-    return Read;
 }
 
-bool TQelDistanceConversion::ReplaceFractions(QString& T, QString* Error) const
+bool TQelDistanceConversion::TryParseFeetAndInches(const QString& S, double& Feet, double& Inches, QString& Error) const
 {
-    if (!T.contains(QLatin1Char('/'))) return true;
-    // A whole number, a blank or a hyphen, and a fraction (7 3/8, 7-3/8), or a fraction alone.
-    static const QRegularExpression Fraction(
-        QStringLiteral("(?<![\\d.,])(?:(\\d{1,15})(?: +|-))?(\\d{1,15}) *\\/ *(\\d{1,15})(?![\\d.,])"));
-    const QChar Sep = DecimalSeparator();
-    bool Read = true;
-    QString Out;
-    qsizetype Done = 0;
-    auto It = Fraction.globalMatch(T);
-    while (It.hasNext()) {
-        const QRegularExpressionMatch M = It.next();
-        Out += QStringView(T).mid(Done, M.capturedStart() - Done);
-        Done = M.capturedEnd();
-        const qint64 Denominator = M.capturedView(3).toLongLong();
-        if (Denominator == 0) {
-            if (Read && Error)
-                *Error = QStringLiteral("the fraction %1/%2 has a zero denominator")
-                             .arg(M.capturedView(2), M.capturedView(3));
-            Read = false;
-            Out += QLatin1Char('0');
-            continue;
-        }
-        const Extended Whole = M.capturedView(1).isEmpty() ? 0 : Extended(M.capturedView(1).toLongLong());
-        const Extended Value = Whole + Extended(M.capturedView(2).toLongLong()) / Extended(Denominator);
-        QString Number = QString::number(double(Value), 'g', 17);
-        Number.replace(QLatin1Char('.'), Sep);
-        Out += Number;
-    }
-    Out += QStringView(T).mid(Done);
-    T = Out;
-    return Read;
+    Error.clear();
+    ParseFeetAndInches(S, Feet, Inches, &Error);
+    return Error.isEmpty();
 }
 
 void TQelDistanceConversion::SetInchFractions(int Denominator)
@@ -242,11 +207,17 @@ QString TQelDistanceConversion::FractionalFeetInchesStr(double Value) const
     return Text + QLatin1Char('"');
 }
 
-bool TQelDistanceConversion::CompositeStrToValue(int CompositeOrdinal, const QString& S, double& Value) const
+bool TQelDistanceConversion::CompositeStrToValue(int CompositeOrdinal, const QString& S, double& Value,
+                                                 QString* Error) const
 {
     if (CompositeOrdinal != edtFeetInches) return false;
     double Feet = 0, Inches = 0;
-    ParseFeetAndInches(S, Feet, Inches);
+    QString Refused;
+    ParseFeetAndInches(S, Feet, Inches, &Refused);
+    if (!Refused.isEmpty()) {
+        if (Error) *Error = Refused;
+        return false;
+    }
     Value = double(Extended(Feet) + Extended(Inches) / 12);
     return true;
 }

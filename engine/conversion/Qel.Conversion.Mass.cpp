@@ -2,6 +2,8 @@
 
 #include "Qel.Resources.Conversion.Mass.h"
 
+#include <array>
+
 namespace {
 // Constants written as a product or quotient, each computed once in extended precision.
 constexpr Extended Kilopound = 1000 * 0.45359237L;
@@ -106,37 +108,40 @@ void MarkParts(QString& T, const TPartWords (&Parts)[N], void (*Replace)(QString
 int MarkPosition(const QString& T, QChar Mark) { return int(T.indexOf(Mark)) + 1; }
 }  // namespace
 
-void TQelMassConversion::ParsePoundsAndOunces(const QString& S, double& Pounds, double& Ounces) const
+void TQelMassConversion::ParsePoundsAndOunces(const QString& S, double& Pounds, double& Ounces, QString* Error) const
 {
-    QString T = CompositeText(S);
+    QString T = CompositeText(S, Error);
     const TPartWords Parts[] = {{GetUnit(emtPounds), GetAbbrev(emtPounds), PoundMark},
                                 {GetUnit(emtOunces), GetAbbrev(emtOunces), OunceMark}};
     MarkParts(T, Parts, ReplaceByMark);
+    CheckParts(T, std::array{PoundMark, OunceMark}, Error);
     ReadTwoParts(T, MarkPosition(T, PoundMark), MarkPosition(T, OunceMark), Pounds, Ounces);
     SignFromFirstPart(Pounds, {&Ounces});
     CarryTwoParts(Pounds, Ounces, OuncesPerPound);
 }
 
-void TQelMassConversion::ParseStonesAndPounds(const QString& S, double& Stones, double& Pounds) const
+void TQelMassConversion::ParseStonesAndPounds(const QString& S, double& Stones, double& Pounds, QString* Error) const
 {
     // Two parts use the marks of two: stones take the first, pounds the second.
-    QString T = CompositeText(S);
+    QString T = CompositeText(S, Error);
     const TPartWords Parts[] = {{GetUnit(emtStones), GetAbbrev(emtStones), PoundMark},
                                 {GetUnit(emtPounds), GetAbbrev(emtPounds), OunceMark}};
     MarkParts(T, Parts, ReplaceByMark);
+    CheckParts(T, std::array{PoundMark, OunceMark}, Error);
     ReadTwoParts(T, MarkPosition(T, PoundMark), MarkPosition(T, OunceMark), Stones, Pounds);
     SignFromFirstPart(Stones, {&Pounds});
     CarryTwoParts(Stones, Pounds, PoundsPerStone);
 }
 
-void TQelMassConversion::ParseStonesPoundsAndOunces(const QString& S, double& Stones, double& Pounds,
-                                                    double& Ounces) const
+void TQelMassConversion::ParseStonesPoundsAndOunces(const QString& S, double& Stones, double& Pounds, double& Ounces,
+                                                    QString* Error) const
 {
-    QString T = CompositeText(S);
+    QString T = CompositeText(S, Error);
     const TPartWords Parts[] = {{GetUnit(emtStones), GetAbbrev(emtStones), StoneMark},
                                 {GetUnit(emtPounds), GetAbbrev(emtPounds), PoundMark},
                                 {GetUnit(emtOunces), GetAbbrev(emtOunces), OunceMark}};
     MarkParts(T, Parts, ReplaceByMark);
+    CheckParts(T, std::array{StoneMark, PoundMark, OunceMark}, Error);
     ReadThreeParts(T, MarkPosition(T, StoneMark), MarkPosition(T, PoundMark), MarkPosition(T, OunceMark), Stones,
                    Pounds, Ounces);
     SignFromFirstPart(Stones, {&Pounds, &Ounces});
@@ -165,26 +170,34 @@ QString TQelMassConversion::DoubleToStonesPoundsOuncesStr(double Value) const
            GetAbbrev(emtOunces);
 }
 
-bool TQelMassConversion::CompositeStrToValue(int CompositeOrdinal, const QString& S, double& Value) const
+bool TQelMassConversion::CompositeStrToValue(int CompositeOrdinal, const QString& S, double& Value,
+                                             QString* Error) const
 {
     double A = 0, B = 0, C = 0;
+    Extended Read = 0;
+    QString Refused;
     switch (CompositeOrdinal) {
         case emtPoundsOunces:
-            ParsePoundsAndOunces(S, A, B);
-            Value = double(Extended(A) + Extended(B) / OuncesPerPound);
-            return true;
+            ParsePoundsAndOunces(S, A, B, &Refused);
+            Read = Extended(A) + Extended(B) / OuncesPerPound;
+            break;
         case emtStonesPounds:
-            ParseStonesAndPounds(S, A, B);
-            Value = double(Extended(A) + Extended(B) / PoundsPerStone);
-            return true;
+            ParseStonesAndPounds(S, A, B, &Refused);
+            Read = Extended(A) + Extended(B) / PoundsPerStone;
+            break;
         case emtStonesPoundsOunces:
-            ParseStonesPoundsAndOunces(S, A, B, C);
-            Value =
-                double(Extended(A) + Extended(B) / PoundsPerStone + Extended(C) / (PoundsPerStone * OuncesPerPound));
-            return true;
+            ParseStonesPoundsAndOunces(S, A, B, C, &Refused);
+            Read = Extended(A) + Extended(B) / PoundsPerStone + Extended(C) / (PoundsPerStone * OuncesPerPound);
+            break;
         default:
             return false;
     }
+    if (!Refused.isEmpty()) {
+        if (Error) *Error = Refused;
+        return false;
+    }
+    Value = double(Read);
+    return true;
 }
 
 bool TQelMassConversion::CompositeValueToStr(int CompositeOrdinal, double Value, QString& Text) const

@@ -17,15 +17,17 @@ public:
     // "10 stones 3 pounds 4 ounces"), or numbers separated by single blanks ("10 3 4"), or one
     // decimal number of the largest part. Smaller parts of a whole larger one or more carry
     // upwards; unreadable parts are 0.
-    void ParsePoundsAndOunces(const QString& S, double& Pounds, double& Ounces) const;
-    void ParseStonesAndPounds(const QString& S, double& Stones, double& Pounds) const;
-    void ParseStonesPoundsAndOunces(const QString& S, double& Stones, double& Pounds, double& Ounces) const;
+    void ParsePoundsAndOunces(const QString& S, double& Pounds, double& Ounces, QString* Error = nullptr) const;
+    void ParseStonesAndPounds(const QString& S, double& Stones, double& Pounds, QString* Error = nullptr) const;
+    void ParseStonesPoundsAndOunces(const QString& S, double& Stones, double& Pounds, double& Ounces,
+                                    QString* Error = nullptr) const;
     // A value in the composite's largest part as whole larger parts and the rest ("2lb 4.0000oz"),
     // in the formatter's format.
     QString DoubleToPoundsOuncesStr(double Value) const;
     QString DoubleToStonesPoundsStr(double Value) const;
     QString DoubleToStonesPoundsOuncesStr(double Value) const;
 
-    bool CompositeStrToValue(int CompositeOrdinal, const QString& S, double& Value) const override;
+    bool CompositeStrToValue(int CompositeOrdinal, const QString& S, double& Value,
+                             QString* Error = nullptr) const override;
     bool CompositeValueToStr(int CompositeOrdinal, double Value, QString& Text) const override;
 };

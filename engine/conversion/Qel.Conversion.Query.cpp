@@ -1,6 +1,7 @@
 #include "Qel.Conversion.Query.h"
 
 #include "Qel.Conversion.Components.h"
+#include "Qel.Conversion.Numbers.h"
 #include "Qel.Conversion.Resolver.h"
 #include "Qel.VCL.Calculators.h"
 
@@ -55,7 +56,7 @@ bool QelReadFraction(QStringView Text, Extended& Value, QString& Error)
 {
     static const QRegularExpression Fraction(
         QStringLiteral("^\\s*([+-]?)\\s*(?:(\\d{1,15})(?:\\s+|-))?(\\d{1,15})\\s*/\\s*(\\d{1,15})\\s*$"));
-    const QRegularExpressionMatch M = Fraction.match(Text.toString());
+    const QRegularExpressionMatch M = Fraction.match(ExpandVulgarFractions(Text));
     if (!M.hasMatch()) return false;
     const Extended Whole = M.capturedView(2).isEmpty() ? 0 : M.capturedView(2).toLongLong();
     const Extended Numerator = M.capturedView(3).toLongLong();
@@ -104,7 +105,8 @@ QString WithArticle(const QString& Word)
 
 // How far the best failed reading got, so the message names the part that really failed.
 struct TQelQueryReader::TAttempt {
-    int Stage = -1;  // 0 no To unit, 1 no From unit, 2 different measurements, 3 value unreadable
+    int Stage = -1;  // 0 no To unit, 1 no From unit, 2 different measurements, 3 value unreadable,
+                     // 4 composite value refused
     QString Error;
     void Offer(int S, const QString& E)
     {
@@ -193,8 +195,9 @@ void TQelQueryReader::TrySplit(const QString& Left, const QString& Right, TAttem
     for (qsizetype P = 1; P < Left.size(); ++P) {
         const QChar Before = Left.at(P - 1), At = Left.at(P);
         const bool AfterBlank = Before.isSpace() && !At.isSpace();
+        const bool Number = Before.isDigit() || Before.decompositionTag() == QChar::Fraction;  // 5ft, 6¼in
         const bool Glued =
-            (Before.isDigit() || Before == QLatin1Char(')')) && !At.isSpace() && !At.isDigit() && !IsOperatorChar(At);
+            (Number || Before == QLatin1Char(')')) && !At.isSpace() && !At.isDigit() && !IsOperatorChar(At);
         if (!AfterBlank && !Glued) continue;
         const QString ValueText = Left.left(P).trimmed(), UnitText = Left.mid(P).trimmed();
         if (ValueText.isEmpty()) continue;
@@ -248,11 +251,15 @@ void TQelQueryReader::TrySplit(const QString& Left, const QString& Right, TAttem
             QStringList Words;
             for (int Part : Obj->CompositeParts(C))
                 Words << Obj->UnitName(Part) << Obj->UnitName(Part, elEnglishInt) << Obj->UnitAbbrev(Part);
-            if (TM.Measurement == ectDistance)
-                Words << QStringLiteral("'") << QStringLiteral("\"") << QStringLiteral("\u2032")
-                      << QStringLiteral("\u2033");
-            if (TM.Measurement == ectAngleSize)
-                Words << QStringLiteral("\u00B0") << QStringLiteral("'") << QStringLiteral("\"");
+            // The marks: feet and inches, or degrees, minutes and (for the composite that has
+            // them) seconds, each also as the prime, double prime or typographic quote.
+            const auto& Parts = Obj->CompositeParts(C);
+            const bool Seconds = std::find(Parts.begin(), Parts.end(), int(eatArcSeconds)) != Parts.end();
+            if (TM.Measurement == ectDistance || TM.Measurement == ectAngleSize)
+                Words << QStringLiteral("'") << QStringLiteral("\u2032") << QStringLiteral("\u2019");
+            if (TM.Measurement == ectDistance || (TM.Measurement == ectAngleSize && Seconds))
+                Words << QStringLiteral("\"") << QStringLiteral("\u2033") << QStringLiteral("\u201D");
+            if (TM.Measurement == ectAngleSize) Words << QStringLiteral("\u00B0");
             std::sort(Words.begin(), Words.end(),
                       [](const QString& A, const QString& B) { return A.size() > B.size(); });
             QString Rest = Left;
@@ -262,13 +269,15 @@ void TQelQueryReader::TrySplit(const QString& Left, const QString& Right, TAttem
                 Rest.replace(W, QStringLiteral(" "), Qt::CaseInsensitive);
                 Marked = true;
             }
-            Rest.remove(QRegularExpression(QStringLiteral("[\\d\\s.,/+-]")));
+            Rest.remove(QRegularExpression(QStringLiteral("[\\d\\s.,/+\\-\u00BC-\u00BE\u2150-\u215E\u2044]")));
             if (!Marked || !Rest.isEmpty()) continue;
             const int Index = Obj->BaseUnitCount() + C;
             double Value = 0;
             QString Error;
             if (!ReadFromValue(TM.Measurement, Index, Left, Value, Error)) {
-                Best.Offer(3, Error);
+                // Its own words mark it as this composite: why it is refused says more than any
+                // failed reading of a part of it as a number.
+                Best.Offer(4, Error);
                 return;
             }
             Query.Measurement = TM.Measurement;
@@ -324,7 +333,20 @@ bool TQelQueryReader::LooksLikeConversion(const QString& Text) { return !::Separ
 TQelConversionQuery TQelQueryReader::Read(const QString& Text) const
 {
     TQelConversionQuery Query;
-    const QString T = Text.trimmed();
+    // The numbers as the one-line readers take them in every locale (a point is always the
+    // decimal point), rewritten into the formatter's form the engine reads.
+    TFormatSettings Settings = QelSystemFormatSettings();
+    if (FConverter.Formatter()) FConverter.Formatter()->GetFormatSettingsRecord(Settings);
+    const TQelTypedNumbers Numbers(Settings.DecimalSeparator, Settings.ThousandSeparator);
+    const QByteArray Typed = Text.toUtf8();
+    std::string Scratch, Error;
+    std::string_view Readable;
+    if (!Numbers.Normalize(std::string_view(Typed.constData(), size_t(Typed.size())), Scratch, Readable, Error)) {
+        Query.IsConversion = LooksLikeConversion(Text);
+        Query.Error = QString::fromStdString(Error);
+        return Query;
+    }
+    const QString T = QString::fromUtf8(Readable.data(), qsizetype(Readable.size())).trimmed();
     // The last separator first: "5 in in cm" splits at the second.
     const auto Separators = ::Separators(T);
     if (Separators.empty()) {

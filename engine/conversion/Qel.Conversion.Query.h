@@ -40,7 +40,9 @@ public:
     // All three must outlive the reader; the calculator reads the values.
     TQelQueryReader(TQelUnitConversion& Converter, const TQelUnitResolver& Resolver, TQelCalculator& Calculator);
 
-    // Reads and converts one line.
+    // Reads and converts one line. Its numbers are read as TQelTypedNumbers reads them: a point is
+    // always the decimal point, a comma too where the formatter writes one; a number that could be
+    // read two ways is refused with the readings in Error.
     TQelConversionQuery Read(const QString& Text) const;
     // Whether the text has the shape of a conversion (a separator with text on both sides);
     // the reader's IsConversion says the same.
@@ -69,6 +71,6 @@ private:
 // with the reason in Why (the calculator's message, or empty for an empty text).
 bool QelReadValue(TQelCalculator& Calculator, QStringView Text, double& Value, QString& Why);
 
-// Mixed numbers and fractions of whole numbers ("7 3/8", "7-3/8", "3/8", "-1 1/2") as a value.
+// Mixed numbers and fractions of whole numbers ("7 3/8", "7-3/8", "3/8", "-1 1/2", "1 ¾", "½") as a value.
 // False when the text is not one; a zero denominator is read (true) but refused with Error set.
 bool QelReadFraction(QStringView Text, Extended& Value, QString& Error);

@@ -2,6 +2,8 @@
 
 #include "Qel.Resources.Conversion.Time.h"
 
+#include <array>
+
 namespace {
 // Constants written as a product or quotient, each computed once in extended precision.
 constexpr Extended SecondInDays = Extended(1) / 86400;
@@ -129,15 +131,23 @@ TQelTimeConversion::TQelTimeConversion()
 }
 
 QString TQelTimeConversion::MarkedText(const QString& S, std::span<const TQelTime> Units,
-                                       std::span<const TFixedWord> Words) const
+                                       std::span<const TFixedWord> Words, QString* Error) const
 {
-    QString T = CompositeText(S);
+    QString T = CompositeText(S, Error);
     const QString Blank = QStringLiteral(" ");
     for (TQelTime U : Units) ReplaceByMark(T, Blank + GetUnit(U), MarkOf(U));
     for (TQelTime U : Units) ReplaceByMark(T, GetUnit(U), MarkOf(U));
-    for (TQelTime U : Units) ReplaceByMark(T, Blank + GetAbbrev(U), MarkOf(U));
-    for (TQelTime U : Units) ReplaceByMark(T, GetAbbrev(U), MarkOf(U));
+    // A one-letter abbreviation ("h", "s") would also take letters of the longer English words
+    // ("hrs" would leave an "r" that belongs to no part): the words go before it.
+    auto Abbreviations = [&](bool OneLetter) {
+        for (TQelTime U : Units)
+            if ((GetAbbrev(U).size() == 1) == OneLetter) ReplaceByMark(T, Blank + GetAbbrev(U), MarkOf(U));
+        for (TQelTime U : Units)
+            if ((GetAbbrev(U).size() == 1) == OneLetter) ReplaceByMark(T, GetAbbrev(U), MarkOf(U));
+    };
+    Abbreviations(false);
     for (const TFixedWord& W : Words) ReplaceByMark(T, QString::fromLatin1(W.Word), MarkOf(W.Unit));
+    Abbreviations(true);
     return T;
 }
 
@@ -154,20 +164,22 @@ int TQelTimeConversion::PartPosition(const QString& T, TQelTime Unit) const
     return int(First) + 1;
 }
 
-void TQelTimeConversion::ParseHoursAndMinutes(const QString& S, double& Hours, double& Minutes) const
+void TQelTimeConversion::ParseHoursAndMinutes(const QString& S, double& Hours, double& Minutes, QString* Error) const
 {
     const TQelTime Units[] = {ettMinutes, ettHours};
-    const QString T = MarkedText(S, Units, HoursMinutesWords);
+    const QString T = MarkedText(S, Units, HoursMinutesWords, Error);
+    CheckParts(T, std::array{MarkOf(ettHours), MarkOf(ettMinutes)}, Error);
     ReadTwoParts(T, PartPosition(T, ettHours), PartPosition(T, ettMinutes), Hours, Minutes);
     SignFromFirstPart(Hours, {&Minutes});
     CarryTwoParts(Hours, Minutes, MinutesPerHour);
 }
 
-void TQelTimeConversion::ParseHoursMinutesAndSeconds(const QString& S, double& Hours, double& Minutes,
-                                                     double& Seconds) const
+void TQelTimeConversion::ParseHoursMinutesAndSeconds(const QString& S, double& Hours, double& Minutes, double& Seconds,
+                                                     QString* Error) const
 {
     const TQelTime Units[] = {ettSeconds, ettMinutes, ettHours};
-    const QString T = MarkedText(S, Units, HoursMinutesSecondsWords);
+    const QString T = MarkedText(S, Units, HoursMinutesSecondsWords, Error);
+    CheckParts(T, std::array{MarkOf(ettHours), MarkOf(ettMinutes), MarkOf(ettSeconds)}, Error);
     ReadThreeParts(T, PartPosition(T, ettHours), PartPosition(T, ettMinutes), PartPosition(T, ettSeconds), Hours,
                    Minutes, Seconds);
     SignFromFirstPart(Hours, {&Minutes, &Seconds});
@@ -175,20 +187,23 @@ void TQelTimeConversion::ParseHoursMinutesAndSeconds(const QString& S, double& H
 }
 
 void TQelTimeConversion::ParseDaysHoursMinutesAndSeconds(const QString& S, double& Days, double& Hours, double& Minutes,
-                                                         double& Seconds) const
+                                                         double& Seconds, QString* Error) const
 {
     const TQelTime Units[] = {ettSeconds, ettMinutes, ettHours, ettDays};
-    const QString T = MarkedText(S, Units, DaysHoursMinutesSecondsWords);
+    const QString T = MarkedText(S, Units, DaysHoursMinutesSecondsWords, Error);
+    CheckParts(T, std::array{MarkOf(ettDays), MarkOf(ettHours), MarkOf(ettMinutes), MarkOf(ettSeconds)}, Error);
     ReadFourParts(T, PartPosition(T, ettDays), PartPosition(T, ettHours), PartPosition(T, ettMinutes),
                   PartPosition(T, ettSeconds), Days, Hours, Minutes, Seconds);
     SignFromFirstPart(Days, {&Hours, &Minutes, &Seconds});
     CarryFourParts(Days, Hours, Minutes, Seconds, HoursPerDay, MinutesPerHour, SecondsPerMinute);
 }
 
-void TQelTimeConversion::ParseMinutesAndSeconds(const QString& S, double& Minutes, double& Seconds) const
+void TQelTimeConversion::ParseMinutesAndSeconds(const QString& S, double& Minutes, double& Seconds,
+                                                QString* Error) const
 {
     const TQelTime Units[] = {ettSeconds, ettMinutes};
-    const QString T = MarkedText(S, Units, MinutesSecondsWords);
+    const QString T = MarkedText(S, Units, MinutesSecondsWords, Error);
+    CheckParts(T, std::array{MarkOf(ettMinutes), MarkOf(ettSeconds)}, Error);
     ReadTwoParts(T, PartPosition(T, ettMinutes), PartPosition(T, ettSeconds), Minutes, Seconds);
     SignFromFirstPart(Minutes, {&Seconds});
     CarryTwoParts(Minutes, Seconds, SecondsPerMinute);
@@ -224,29 +239,38 @@ QString TQelTimeConversion::DoubleToMinutesSecondsStr(double Value) const
     return P[0] + GetAbbrev(ettMinutes) + QLatin1Char(' ') + P[1] + GetAbbrev(ettSeconds);
 }
 
-bool TQelTimeConversion::CompositeStrToValue(int CompositeOrdinal, const QString& S, double& Value) const
+bool TQelTimeConversion::CompositeStrToValue(int CompositeOrdinal, const QString& S, double& Value,
+                                             QString* Error) const
 {
     double A = 0, B = 0, C = 0, D = 0;
+    Extended Read = 0;
+    QString Refused;
     switch (CompositeOrdinal) {
         case ettHoursMinutes:  // in hours
-            ParseHoursAndMinutes(S, A, B);
-            Value = double(Extended(A) + Extended(B) / 60);
-            return true;
+            ParseHoursAndMinutes(S, A, B, &Refused);
+            Read = Extended(A) + Extended(B) / 60;
+            break;
         case ettHoursMinutesSeconds:  // in hours
-            ParseHoursMinutesAndSeconds(S, A, B, C);
-            Value = double(Extended(A) + Extended(B) / 60 + Extended(C) / 3600);
-            return true;
+            ParseHoursMinutesAndSeconds(S, A, B, C, &Refused);
+            Read = Extended(A) + Extended(B) / 60 + Extended(C) / 3600;
+            break;
         case ettDaysHoursMinutesSeconds:  // in days
-            ParseDaysHoursMinutesAndSeconds(S, A, B, C, D);
-            Value = double(Extended(A) + Extended(B) / 24 + Extended(C) / 1440 + Extended(D) / 86400);
-            return true;
+            ParseDaysHoursMinutesAndSeconds(S, A, B, C, D, &Refused);
+            Read = Extended(A) + Extended(B) / 24 + Extended(C) / 1440 + Extended(D) / 86400;
+            break;
         case ettMinutesSeconds:  // in minutes
-            ParseMinutesAndSeconds(S, A, B);
-            Value = double(Extended(A) + Extended(B) / 60);
-            return true;
+            ParseMinutesAndSeconds(S, A, B, &Refused);
+            Read = Extended(A) + Extended(B) / 60;
+            break;
         default:
             return false;
     }
+    if (!Refused.isEmpty()) {
+        if (Error) *Error = Refused;
+        return false;
+    }
+    Value = double(Read);
+    return true;
 }
 
 bool TQelTimeConversion::CompositeValueToStr(int CompositeOrdinal, double Value, QString& Text) const

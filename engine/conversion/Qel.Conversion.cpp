@@ -1,5 +1,8 @@
 #include "Qel.Conversion.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -96,7 +99,14 @@ QString TQelBaseConversion::NumberBefore(const QString& S, int P) const
     return S.mid(First, Start - First);
 }
 
-QString TQelBaseConversion::CompositeText(const QString& S) const
+namespace {
+void SetError(QString* Error, const QString& Reason)
+{
+    if (Error && Error->isEmpty()) *Error = Reason;
+}
+}  // namespace
+
+QString TQelBaseConversion::CompositeText(const QString& S, QString* Error) const
 {
     const QChar Thousands =
         FFormatter ? FFormatter->GetEffectiveSettings().ThousandSeparator : QelSystemFormatSettings().ThousandSeparator;
@@ -107,7 +117,103 @@ QString TQelBaseConversion::CompositeText(const QString& S) const
     while (Last > First && T.at(Last - 1).unicode() <= 32) --Last;
     T = T.mid(First, Last - First);
     T.replace(QStringLiteral("  "), QString());
-    return T;
+
+    // Prime and right single quote mark feet and minutes, double prime and right double quote
+    // inches and seconds, as the plain marks do.
+    for (const char16_t Single : {u'\u2032', u'\u2019'}) T.replace(QChar(Single), QLatin1Char('\''));
+    for (const char16_t Double : {u'\u2033', u'\u201D'}) T.replace(QChar(Double), QLatin1Char('"'));
+    T = ExpandVulgarFractions(T);
+    if (!T.contains(QLatin1Char('/'))) return T;
+
+    // A whole number, blanks or a hyphen, and a fraction (7 3/8, 7-3/8), or a fraction alone.
+    static const QRegularExpression Fraction(
+        QStringLiteral("(?<![\\d.,])(?:(\\d{1,15})(?: +|-))?(\\d{1,15}) *\\/ *(\\d{1,15})(?![\\d.,/])"));
+    const QChar Sep = DecimalSeparator();
+    QString Out;
+    qsizetype Done = 0;
+    auto It = Fraction.globalMatch(T);
+    while (It.hasNext()) {
+        const QRegularExpressionMatch M = It.next();
+        Out += QStringView(T).mid(Done, M.capturedStart() - Done);
+        Done = M.capturedEnd();
+        const qint64 Denominator = M.capturedView(3).toLongLong();
+        if (Denominator == 0) {
+            SetError(
+                Error,
+                QStringLiteral("the fraction %1/%2 has a zero denominator").arg(M.capturedView(2), M.capturedView(3)));
+            Out += QLatin1Char('0');
+            continue;
+        }
+        const Extended Whole = M.capturedView(1).isEmpty() ? 0 : Extended(M.capturedView(1).toLongLong());
+        const Extended Value = Whole + Extended(M.capturedView(2).toLongLong()) / Extended(Denominator);
+        QString Number = QString::number(double(Value), 'g', 17);
+        Number.replace(QLatin1Char('.'), Sep);
+        Out += Number;
+    }
+    Out += QStringView(T).mid(Done);
+    // A slash left over belongs to no fraction of two whole numbers (1/2/2, 1.5/2, 3/).
+    if (Out.contains(QLatin1Char('/'))) SetError(Error, QStringLiteral("cannot read the fraction in \"%1\"").arg(S));
+    return Out;
+}
+
+bool TQelBaseConversion::CheckParts(const QString& T, std::span<const QChar> Marks, QString* Error) const
+{
+    const QString Sep = QRegularExpression::escape(QString(DecimalSeparator()));
+    const QRegularExpression Number(QStringLiteral("[+-]?(?:\\d+(?:%1\\d*)?|%1\\d+)(?:[eE][+-]?\\d+)?").arg(Sep));
+    // The text as numbers (-1) and marks (their part), blanks passed over.
+    std::vector<int> Tokens;
+    for (qsizetype i = 0; i < T.size();) {
+        const QChar C = T.at(i);
+        if (C.unicode() <= 32) {
+            ++i;
+            continue;
+        }
+        const auto Mark = std::find(Marks.begin(), Marks.end(), C);
+        if (Mark != Marks.end()) {
+            Tokens.push_back(int(Mark - Marks.begin()));
+            ++i;
+            continue;
+        }
+        const QRegularExpressionMatch M =
+            Number.match(T, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        if (M.hasMatch()) {
+            Tokens.push_back(-1);
+            i = M.capturedEnd();
+            continue;
+        }
+        qsizetype End = i + 1;
+        while (End < T.size() && T.at(End).unicode() > 32 && !T.at(End).isDigit() &&
+               std::find(Marks.begin(), Marks.end(), T.at(End)) == Marks.end())
+            ++End;
+        SetError(Error, QStringLiteral("cannot read \"%1\"").arg(T.mid(i, End - i)));
+        return false;
+    }
+    const bool Marked = std::any_of(Tokens.begin(), Tokens.end(), [](int K) { return K >= 0; });
+    if (!Marked) {
+        if (Tokens.size() <= Marks.size()) return true;
+        SetError(Error, QStringLiteral("%1 numbers for a value of %2 parts").arg(Tokens.size()).arg(Marks.size()));
+        return false;
+    }
+    std::vector<bool> Given(Marks.size(), false);
+    for (size_t k = 0; k < Tokens.size(); ++k) {
+        if (Tokens[k] >= 0) continue;  // a mark without a number
+        if (k + 1 < Tokens.size() && Tokens[k + 1] >= 0) {
+            const size_t Part = size_t(Tokens[++k]);
+            if (Given[Part]) {
+                SetError(Error, QStringLiteral("a part of the value is given twice"));
+                return false;
+            }
+            Given[Part] = true;
+            continue;
+        }
+        // The last number without its mark is the next part after the first: read only when the
+        // first part alone is marked.
+        const bool FirstAlone = Given[0] && std::count(Given.begin(), Given.end(), true) == 1;
+        if (k + 1 == Tokens.size() && FirstAlone && Marks.size() > 1) return true;
+        SetError(Error, QStringLiteral("a number of the value has no unit"));
+        return false;
+    }
+    return true;
 }
 
 void TQelBaseConversion::ReplaceByMark(QString& T, const QString& Word, QChar Mark)

@@ -87,8 +87,19 @@ protected:
 
     // The first steps of every composite parse: the thousands separator (the formatter's, else
     // the system's) removed, blanks and control characters trimmed at both ends, and every pair of
-    // blanks deleted (a run of three leaves one).
-    QString CompositeText(const QString& S) const;
+    // blanks deleted (a run of three leaves one). Then the numbers are made plain: the prime and
+    // double prime and the typographic quotes (′ ″ ’ ”) become the marks ' and ", vulgar fraction
+    // characters and fractions of whole numbers (3 1/2, 7-3/8, 1/2, ¾) become decimal numbers in
+    // the reader's format. A fraction that is no number (a zero denominator, 1/2/2) sets the
+    // reason in Error (when given); a zero denominator reads as 0.
+    QString CompositeText(const QString& S, QString* Error = nullptr) const;
+    // Whether a marked composite text (each part's words replaced by its mark, Marks in part
+    // order from the largest) holds nothing but numbers each followed by its part's mark, or
+    // blank-separated numbers for at most every part, or marked numbers and one last unmarked
+    // number after the first part alone ("5' 6"). Otherwise false with the reason in Error
+    // (when given): a stray word, a number without its unit, a part given twice. A mark without
+    // a number is a leftover of a longer word ("hrs") and is passed over.
+    bool CheckParts(const QString& T, std::span<const QChar> Marks, QString* Error) const;
     // Replaces every occurrence of Word, in any letter case, by the one-character Mark. An empty
     // word (a name event may give one) or a lone blank would mark every position: skipped.
     static void ReplaceByMark(QString& T, const QString& Word, QChar Mark);
@@ -165,8 +176,13 @@ public:
     // Composite text by composite ordinal, for callers that handle every measurement alike (the
     // facade, the command line). A composite value is a plain number in the composite's largest
     // part (feet for feet-and-inches). Measurements with composite units override both; false
-    // means this object has no such composite unit.
-    virtual bool CompositeStrToValue(int CompositeOrdinal, const QString& S, double& Value) const { return false; }
+    // means this object has no such composite unit, or a text that is not all read (the reason
+    // then in Error, when given; Value untouched).
+    virtual bool CompositeStrToValue(int CompositeOrdinal, const QString& S, double& Value,
+                                     QString* Error = nullptr) const
+    {
+        return false;
+    }
     virtual bool CompositeValueToStr(int CompositeOrdinal, double Value, QString& Text) const { return false; }
     // The English words the composite readers accept after a part besides the parts' own names
     // and abbreviations ("hrs", "deg"); none for most measurements.

@@ -487,6 +487,30 @@ Extended TextToNumberExt(const QString& Text, const TFormatSettings& S)
     }
 }
 
+QString ExpandVulgarFractions(QStringView Text)
+{
+    constexpr char16_t FractionSlash = 0x2044;
+    QString Out;
+    Out.reserve(Text.size() + 8);
+    for (const QChar C : Text) {
+        if (C.unicode() == FractionSlash) {
+            Out += QLatin1Char('/');
+            continue;
+        }
+        // Every vulgar fraction decomposes to digits, the fraction slash and digits ("1⁄4");
+        // U+215F, a numerator alone, has no denominator and stays as it is.
+        const QString D = C.decompositionTag() == QChar::Fraction ? C.decomposition() : QString();
+        const qsizetype Slash = D.indexOf(QChar(FractionSlash));
+        if (Slash <= 0 || Slash + 1 >= D.size()) {
+            Out += C;
+            continue;
+        }
+        if (!Out.isEmpty() && Out.back().isDigit()) Out += QLatin1Char(' ');
+        Out += D.left(Slash) + QLatin1Char('/') + D.mid(Slash + 1);
+    }
+    return Out;
+}
+
 QStringList SplitParts(const TFormatSettings& S, int D, bool Trim, bool Leading, double Value,
                        std::span<const double> Factors)
 {

@@ -41,6 +41,11 @@ bool TryTextToNumber(QStringView Text, const TFormatSettings& S, Extended& Value
 double TextToNumber(const QString& Text, const TFormatSettings& S);
 Extended TextToNumberExt(const QString& Text, const TFormatSettings& S);
 
+// Unicode's vulgar fraction characters written out as fractions of whole numbers: "½" as "1/2",
+// "6¼" as "6 1/4" (a blank keeps the whole number apart), and the fraction slash as "/". The
+// typed-value readers take the written-out form.
+QString ExpandVulgarFractions(QStringView Text);
+
 // --- Composite split ----------------------------------------------------------------------------
 
 // Splits Value (in the largest unit) into a whole count of it and the lower parts, Factors[k]

@@ -701,6 +701,60 @@ TEST(MesurioQuery, ConvertsAConversionTypedAsOneLine)
     EXPECT_TRUE(Contains(US.Err, "the reading in the United States")) << US.Err;
 }
 
+// Composite and fractional values typed as a user would, each worked out by hand: read whole, or
+// refused with the reason and a non-zero exit, never read with a part dropped.
+TEST(MesurioQuery, CompositeAndFractionalValuesReadWholeOrAreRefused)
+{
+    const struct {
+        const char* Line;
+        double Raw;
+    } Cases[] = {
+        {"2 lb 3 1/2 oz to g", 2.21875 * 453.59237},
+        {"2lb 1/2oz to oz", 32.5},
+        {"10st 7 1/2lb to kg", 147.5 * 0.45359237},
+        {"10\u00B0 30' 36\" to deg", 10.51},
+        {"5\u2032 6\u2033 to in", 66},
+        {"5\u2019 6\u201D to in", 66},
+        {"5 ft 6\u00BC in to in", 66.25},
+        {"1 \u00BE in to mm", 44.45},
+        {"1 h 59 min 59.5 s to s", 7199.5},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Line);
+        const Result R = RunMesurio({C.Line, "--raw"});
+        EXPECT_EQ(R.Status, 0) << R.Err;
+        EXPECT_NEAR(std::stod(R.Out), C.Raw, 1e-9 * C.Raw);
+    }
+    // A half cup: whatever unit "cup" is taken as, a half of it is half of one.
+    const Result Cup = RunMesurio({"1 cup to mL", "--raw"}), Half = RunMesurio({"\u00BD cup to mL", "--raw"});
+    ASSERT_EQ(Cup.Status, 0) << Cup.Err;
+    ASSERT_EQ(Half.Status, 0) << Half.Err;
+    EXPECT_NEAR(std::stod(Half.Out), std::stod(Cup.Out) / 2, 1e-9);
+    const struct {
+        const char* Line;
+        const char* Reason;
+    } Refusals[] = {
+        {"2 lb 3 1/0 oz to g", "zero denominator"},
+        {"5 ft 1/2/2 in to cm", "fraction"},
+        {"2 lb 3 lb to g", "twice"},
+        {"10\u00B0 30' 1/0\" to deg", "zero denominator"},
+    };
+    for (const auto& C : Refusals) {
+        SCOPED_TRACE(C.Line);
+        const Result R = RunMesurio({C.Line});
+        EXPECT_EQ(R.Status, 1);
+        EXPECT_EQ(R.Out, "");
+        EXPECT_TRUE(Contains(R.Err, C.Reason)) << R.Err;
+    }
+    // The same through an explicit composite From unit.
+    const Result Explicit = RunMesurio({"convert", "mass", "lb / oz", "g", "2 lb 3 1/2 oz", "--raw"});
+    EXPECT_EQ(Explicit.Status, 0) << Explicit.Err;
+    EXPECT_NEAR(std::stod(Explicit.Out), 2.21875 * 453.59237, 1e-9);
+    const Result Dropped = RunMesurio({"convert", "mass", "lb / oz", "g", "2 lb 3 1/0 oz"});
+    EXPECT_EQ(Dropped.Status, 1);
+    EXPECT_TRUE(Contains(Dropped.Err, "zero denominator")) << Dropped.Err;
+}
+
 TEST(MesurioQuery, FailuresSayWhatCouldNotBeRead)
 {
     const FailCase Cases[] = {

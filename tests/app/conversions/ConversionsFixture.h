@@ -53,7 +53,14 @@ protected:
         C.FromValueEdit()->setFocus();
         C.FromValueEdit()->selectAll();
         QTest::keyClick(C.FromValueEdit(), Qt::Key_Backspace);
-        QTest::keyClicks(C.FromValueEdit(), Text);
+        // A character beyond ASCII (°, ′, ½) has no key of its own: it comes as the text of a key
+        // event, as a keyboard layout or a compose key sends it.
+        for (const QChar Ch : Text) {
+            if (Ch.unicode() < 128)
+                QTest::keyClick(C.FromValueEdit(), char(Ch.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, C.FromValueEdit(), Qt::Key_unknown, QString(Ch), Qt::NoModifier);
+        }
     }
 
     // A key pressed wherever the focus is, as the keyboard sends it.

@@ -1,6 +1,7 @@
 // The conversions module driven as a user drives it: typed values and expressions, composite
 // units, scales, swaps, hiding, searching, copying, the shortcut keys and the help pages.
 
+#include "../../support/CompositeCases.h"
 #include "ConversionsFixture.h"
 #include "conversions/Conversions.LogPanel.h"
 #include "preferences/Module.Preferences.UI.h"
@@ -74,6 +75,35 @@ TEST_F(ConversionsTest, CompositeUnitsOnBothSides)
     Type(C, "5' 6\"");
     EXPECT_DOUBLE_EQ(C.FromValueNumber(), 5.5);
     EXPECT_EQ(C.ToValueEdit()->text(), "1.6764");
+}
+
+// Every composite unit reads fractions, vulgar fractions and typographic marks typed by keys; a
+// text not all read is refused whole: the result shows the error text and the typed text stays.
+TEST_F(ConversionsTest, CompositeValuesTypedAreReadWholeOrRefused)
+{
+    TConversionsForm& C = Open();
+    auto Composite = [&](TQelMeasurement M, int Ordinal) {
+        return DM->Converter()->ConversionClass(M)->BaseUnitCount() + Ordinal;
+    };
+    for (const TCompositeCase& K : CompositeCases) {
+        SCOPED_TRACE(K.Text);
+        Choose(K.Measurement);
+        SelectUnit(C.FromGrid(), Composite(K.Measurement, K.Composite));
+        SelectUnit(C.ToGrid(), 0);
+        Type(C, QString::fromUtf8(K.Text));
+        EXPECT_NEAR(C.FromValueNumber(), K.Value, 1e-12 * std::max(1.0, K.Value));
+        EXPECT_NE(C.ToValueEdit()->text(), "<< Error >>");
+    }
+    for (const TRefusedCase& K : RefusedCases) {
+        SCOPED_TRACE(K.Text);
+        Choose(K.Measurement);
+        SelectUnit(C.FromGrid(), Composite(K.Measurement, K.Composite));
+        SelectUnit(C.ToGrid(), 0);
+        Type(C, QString::fromUtf8(K.Text));
+        EXPECT_EQ(C.ToValueEdit()->text(), "<< Error >>");
+        C.ToGrid()->setFocus();
+        EXPECT_EQ(C.FromValueEdit()->text(), QString::fromUtf8(K.Text));
+    }
 }
 
 TEST_F(ConversionsTest, ScaleRatiosAndFieldsWithoutARatio)
@@ -483,7 +513,15 @@ TEST_F(ConversionsTest, FactorLineUnderTheResult)
     Choose(ectFuelConsumption);
     SelectUnit(C.FromGrid(), eftMilesPerGallonUS);
     SelectUnit(C.ToGrid(), eftLitresPer100Kilometres);
-    EXPECT_TRUE(C.FactorLbl()->text().endsWith("0 mpg = << Error >>")) << C.FactorLbl()->text().toStdString();
+    // 0 mpg has no value in litres per 100 km: the line shows the other way instead of an error.
+    EXPECT_EQ(C.FactorLbl()->text(), "1 mpg = 235.2146 lp100k     1 lp100k = 235.2146 mpg");
+
+    // A factor that rounds to zero at the shown decimals is written in scientific notation.
+    Choose(ectDistance);
+    SelectUnit(C.FromGrid(), edtMillimetres);
+    SelectUnit(C.ToGrid(), edtMiles);
+    EXPECT_EQ(C.FactorLbl()->text(), "1 mm = 6.2137E-7 mi     1 mi = " + Fmt(1609344) + " mm");
+    EXPECT_FALSE(C.FactorLbl()->text().contains("0.0000 mi")) << C.FactorLbl()->text().toStdString();
 
     // The toggle hides it, and the choice is kept for the next start.
     C.ShowFactorBtnClick();

@@ -1,4 +1,4 @@
-#include "MesurioNumbers.h"
+#include "Qel.Conversion.Numbers.h"
 
 #include <QString>
 
@@ -52,7 +52,7 @@ bool ReadGrouped(const TParts& P, std::string_view Group, std::string_view Decim
 
 }  // namespace
 
-TMesurioNumbers::TMesurioNumbers(QChar Decimal, QChar Group)
+TQelTypedNumbers::TQelTypedNumbers(QChar Decimal, QChar Group)
     : FDecimal(Utf8Of(Decimal)),
       FGroup(Utf8Of(Group)),
       FCommaDecimal(Decimal == QLatin1Char(',')),
@@ -63,7 +63,7 @@ TMesurioNumbers::TMesurioNumbers(QChar Decimal, QChar Group)
     FGroupLead = FGroup.empty() ? FDecimalLead : FGroup[0];
 }
 
-size_t TMesurioNumbers::SeparatorAt(std::string_view S, TSep& Kind) const
+size_t TQelTypedNumbers::SeparatorAt(std::string_view S, TSep& Kind) const
 {
     if (S.empty()) return 0;
     if (!MayStartSeparator(S[0])) return 0;
@@ -86,7 +86,7 @@ size_t TMesurioNumbers::SeparatorAt(std::string_view S, TSep& Kind) const
     return 0;
 }
 
-bool TMesurioNumbers::ReadNumber(std::string_view Number, std::string& Into, std::string& Error) const
+bool TQelTypedNumbers::ReadNumber(std::string_view Number, std::string& Into, std::string& Error) const
 {
     // The usual number, digits with one point at most where the locale's decimal separator is
     // the point too, is already in the engine's form.
@@ -162,8 +162,8 @@ bool TMesurioNumbers::ReadNumber(std::string_view Number, std::string& Into, std
     return false;
 }
 
-bool TMesurioNumbers::Normalize(std::string_view Text, std::string& Scratch, std::string_view& Out,
-                                std::string& Error) const
+bool TQelTypedNumbers::Normalize(std::string_view Text, std::string& Scratch, std::string_view& Out,
+                                 std::string& Error) const
 {
     // Digits without separators read the same everywhere, and where the locale's decimal
     // separator is the point, so do numbers with one point: a text with no other character that

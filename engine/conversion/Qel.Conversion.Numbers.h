@@ -1,6 +1,7 @@
 #pragma once
-// Numbers typed to `mesurio` (arguments, batch and eval lines, the prompt) read the same whatever
-// the locale, while results keep the locale's separators:
+// Numbers typed on one line (`mesurio`'s arguments, batch and eval lines and prompt, a typed
+// conversion in the search service or handed to the desktop program) read the same whatever the
+// locale, while results keep the locale's separators:
 //
 //   - a point is always the decimal point: "1.5" is one and a half, "1.500" is 1.5, and the 17
 //     digits --raw writes ("0.30480000000000002", "1.125e+20") read back as the same double;
@@ -18,10 +19,10 @@
 #include <string>
 #include <string_view>
 
-class TMesurioNumbers {
+class TQelTypedNumbers {
 public:
     // The locale's decimal and thousands separators, as the engine reads and writes them.
-    TMesurioNumbers(QChar Decimal, QChar Group);
+    TQelTypedNumbers(QChar Decimal, QChar Group);
 
     // Text with each of its numbers in the engine's form, in Out: Text itself when nothing
     // needed rewriting (the usual case, no copy), else a view of Scratch. False with the reason
