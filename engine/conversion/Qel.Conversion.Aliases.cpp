@@ -159,10 +159,10 @@ const TQelUnitAlias UnitAliases[] = {
     // Distance and time
     {"au", ectDistance, edtAstronomicalUnits},
     {"foot", ectDistance, edtFeet},
-    {"feet and inches", ectDistance, 78},
-    {"feet inches", ectDistance, 78},
-    {"ft in", ectDistance, 78},
-    {"ft/in", ectDistance, 78},
+    {"feet and inches", ectDistance, FeetInchesIndex},
+    {"feet inches", ectDistance, FeetInchesIndex},
+    {"ft in", ectDistance, FeetInchesIndex},
+    {"ft/in", ectDistance, FeetInchesIndex},
     {"sec", ectTime, ettSeconds},
     {"secs", ectTime, ettSeconds},
     {"mins", ectTime, ettMinutes},
@@ -195,7 +195,7 @@ const TQelUnitAlias PreferredReadings[] = {
     {"EB", ectComputerStorage, ectExaBytes10},
     {"t", ectMass, emtTonnes},
     {"btu", ectEnergy, eetBritishThermalUnitsIT},
-    {"nmi", ectDistance, 23},  // Nautical Miles (International)
+    {"nmi", ectDistance, edtNauticalMilesInt},
 };
 
 // Words read by region. A text whose readings include a row's units takes the region's unit.

@@ -59,19 +59,38 @@ void TQelUnitConversion::SetLanguage(TQelLanguage Value)
 
 int TQelUnitConversion::CarrierIndex(TQelMeasurement Measurement, int Index)
 {
+    // A composite unit travels as a number of its largest part; an index past the composites is
+    // the measurement's first unit.
+    auto Composite = [Index](int UnitCount) { return Index - UnitCount; };
     switch (Measurement) {
-        case ectDistance:  // 78 feet-inches as feet
-            if (Index > 77) return Index == 78 ? 10 : 0;
-            break;
-        case ectMass:  // 54 pounds-ounces as pounds; 55 and 56 (stones with pounds) as stones
-            if (Index > 53) return Index == 54 ? 11 : (Index <= 56 ? 15 : 0);
-            break;
-        case ectAngleSize:  // 16 and 17 (degrees with minutes) as degrees
-            if (Index > 15) return Index <= 17 ? 4 : 0;
-            break;
-        case ectTime:  // 40, 41 as hours; 42 as days; 43 as minutes
-            if (Index > 39) return Index <= 41 ? 10 : (Index == 43 ? 9 : 11);
-            break;
+        case ectDistance:
+            if (Index < DistanceUnitCount) break;
+            return Composite(DistanceUnitCount) == edtFeetInches ? edtFeet : 0;
+        case ectMass:
+            if (Index < MassUnitCount) break;
+            switch (Composite(MassUnitCount)) {
+                case emtPoundsOunces:
+                    return emtPounds;
+                case emtStonesPounds:
+                case emtStonesPoundsOunces:
+                    return emtStones;
+                default:
+                    return 0;
+            }
+        case ectAngleSize:
+            if (Index < AngleSizeUnitCount) break;
+            return Composite(AngleSizeUnitCount) <= eatDegreesMinutesSeconds ? eatDegrees : 0;
+        case ectTime:
+            if (Index < TimeUnitCount) break;
+            switch (Composite(TimeUnitCount)) {
+                case ettHoursMinutes:
+                case ettHoursMinutesSeconds:
+                    return ettHours;
+                case ettMinutesSeconds:
+                    return ettMinutes;
+                default:
+                    return ettDays;
+            }
         default:
             break;
     }

@@ -142,6 +142,9 @@ enum TQelDistance : std::uint8_t {
 enum TQelCompositeDistance : std::uint8_t {
     edtFeetInches = 0,  // unit index 78
 };
+// The units of the measurements with composite units; a composite's unit index follows them.
+constexpr int DistanceUnitCount = edtMilesUSSurvey + 1;
+constexpr int FeetInchesIndex = DistanceUnitCount + edtFeetInches;
 
 // Masses (base unit: kilogram).
 enum TQelMass : std::uint8_t {
@@ -205,6 +208,7 @@ enum TQelCompositeMass : std::uint8_t {
     emtStonesPounds,        // 55
     emtStonesPoundsOunces,  // 56
 };
+constexpr int MassUnitCount = emtCentnersShortMetric + 1;
 
 // Areas (base unit: square metre).
 enum TQelArea : std::uint8_t {
@@ -514,6 +518,7 @@ enum TQelCompositeTime : std::uint8_t {
     ettDaysHoursMinutesSeconds,  // 42
     ettMinutesSeconds,           // 43
 };
+constexpr int TimeUnitCount = ettVenusSiderealDays + 1;
 
 // Energy units (base unit: joule).
 enum TQelEnergy : std::uint8_t {
@@ -967,6 +972,7 @@ enum TQelCompositeAngleSize : std::uint8_t {
     eatDegreesMinutes = 0,     // unit index 16
     eatDegreesMinutesSeconds,  // 17
 };
+constexpr int AngleSizeUnitCount = eatRiseRatio + 1;
 
 // Angular velocity units (base unit: radian per second).
 enum TQelAngularVelocity : std::uint8_t {
