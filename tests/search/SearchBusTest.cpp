@@ -251,7 +251,10 @@ TEST_F(SearchBus, RunnerMatchesWithRelevanceAndOffersCopy)
     EXPECT_EQ(Conversion[0].Type, 100);
     EXPECT_EQ(Conversion[0].Relevance, 1.0);
     EXPECT_EQ(Conversion[0].IconName, QStringLiteral(MESURIO_APP_ID));
-    EXPECT_EQ(Conversion[0].Properties.value("subtext").toString(), QStringLiteral("5 Feet = 1.524 Metres"));
+    // The subtext is the description, with the reading taken of a word several units share.
+    EXPECT_EQ(Conversion[0].Properties.value("subtext").toString(),
+              QStringLiteral("5 Feet = 1.524 Metres (\"ft\" is taken as Feet (10); it is shared by Feet (US Survey) "
+                             "(40) and Roman Feet (46))"));
     EXPECT_EQ(Conversion[0].Properties.value("actions").toStringList(), QStringList{QStringLiteral("copy")});
 
     const TRunnerMatches Units = Bus->Matches(QStringLiteral("psi"));
