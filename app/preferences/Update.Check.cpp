@@ -378,11 +378,10 @@ void TUpdateCheck::HopFinished(QAbstractSocket::SocketError Error)
 
     const int Seconds = std::max(1, (UpdateSettings().TimeoutMs + 999) / 1000);
     if (FTimedOut)
-        return Finish(
-            usTimeout,
-            FAnswered ? QStringLiteral("The website's answer did not arrive completely within %1 seconds.").arg(Seconds)
-                      : QStringLiteral("The website did not answer within %1 seconds.").arg(Seconds));
-    if (FHeadTooLarge) return Finish(usBadAnswer, QStringLiteral("The website's answer was too large."));
+        return Finish(usTimeout,
+                      FAnswered ? tr("The website's answer did not arrive completely within %1 seconds.").arg(Seconds)
+                                : QStringLiteral("The website did not answer within %1 seconds.").arg(Seconds));
+    if (FHeadTooLarge) return Finish(usBadAnswer, tr("The website's answer was too large."));
     if (FTooLarge) return Finish(usBadAnswer, QStringLiteral("The website's answer is too large to be a version."));
     if (FPhase == phDone && FHttpStatus < 0)
         return Finish(usBadAnswer, QStringLiteral("The website's answer is not a version number."));
