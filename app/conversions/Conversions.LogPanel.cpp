@@ -154,10 +154,37 @@ QString TLogPanel::DefaultSaveFolder()
     return QelProgramFolder();
 }
 
+namespace {
+
+// The save dialog refuses a name that is no file a log can replace (a pipe, a device, a kernel
+// file) at once and stays open for another; before the question whether to replace it, which
+// would only lead to a save that cannot work.
+class TLogSaveDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList Files = selectedFiles();
+        bool NotAFile = false;
+        const QString Problem = Files.isEmpty() ? QString() : LogTargetProblem(Files.first(), &NotAFile);
+        if (NotAFile) {
+            ShowWarningBox(TLogPanel::tr("Log not saved"),
+                           TLogPanel::tr("The log cannot be saved to<br><b>%1</b>:<br>%2")
+                               .arg(QDir::toNativeSeparators(Files.first()).toHtmlEscaped(), Problem.toHtmlEscaped()),
+                           this);
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
+}  // namespace
+
 bool ExecuteLogSaveDialog(QWidget* Parent, const QString& Folder, QString& FileName, int& Encoding)
 {
     // The desktop's own dialog cannot hold the encoding choice: Qt's dialog, with a row added.
-    QFileDialog Dialog(Parent, QStringLiteral("Save Log"), Folder, QStringLiteral("Text File (*.txt)"));
+    TLogSaveDialog Dialog(Parent, QStringLiteral("Save Log"), Folder, QStringLiteral("Text File (*.txt)"));
     Dialog.setObjectName(QStringLiteral("LogSaveDialog"));
     Dialog.setOption(QFileDialog::DontUseNativeDialog);
     Dialog.setAcceptMode(QFileDialog::AcceptSave);

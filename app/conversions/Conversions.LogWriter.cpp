@@ -1,6 +1,15 @@
 #include "Conversions.LogWriter.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <linux/magic.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <unistd.h>
 
 #include <string_view>
 
@@ -180,9 +189,58 @@ QByteArray EncodeLogText(const QStringList& Lines, TLogEncoding Encoding, bool* 
     return Out;
 }
 
+namespace {
+
+// Whether Path lies on one of the kernel's own file systems, whose "files" are views of its state:
+// reading one may wait for ever (/proc/kmsg), writing one changes the system.
+bool OnKernelFileSystem(const QByteArray& Path)
+{
+    struct statfs Fs;
+    if (::statfs(Path.constData(), &Fs) != 0) return false;
+    switch (static_cast<unsigned long>(Fs.f_type)) {
+        case PROC_SUPER_MAGIC:
+        case SYSFS_MAGIC:
+        case DEBUGFS_MAGIC:
+        case TRACEFS_MAGIC:
+        case SECURITYFS_MAGIC:
+        case CGROUP_SUPER_MAGIC:
+        case CGROUP2_SUPER_MAGIC:
+        case BPF_FS_MAGIC:
+        case PSTOREFS_MAGIC:
+        case EFIVARFS_MAGIC:
+            return true;
+        default:
+            return false;
+    }
+}
+
+QString Tr(const char* Text) { return QCoreApplication::translate("TLogPanel", Text); }
+
+}  // namespace
+
+QString LogTargetProblem(const QString& FileName, bool* NotAFile)
+{
+    if (NotAFile) *NotAFile = false;
+    const QByteArray Path = QFile::encodeName(FileName);
+    struct stat Info;
+    if (::stat(Path.constData(), &Info) == 0) {
+        if (S_ISREG(Info.st_mode) && !OnKernelFileSystem(Path)) return {};
+        if (NotAFile) *NotAFile = true;
+        return S_ISDIR(Info.st_mode) ? Tr("It is a folder.") : Tr("It is not a file a log can be saved in.");
+    }
+    if (errno != ENOENT) return QString::fromLocal8Bit(std::strerror(errno));
+    const QByteArray Folder = QFile::encodeName(QFileInfo(FileName).absolutePath());
+    if (::stat(Folder.constData(), &Info) != 0 || !S_ISDIR(Info.st_mode)) return Tr("The folder does not exist.");
+    if (OnKernelFileSystem(Folder) || ::access(Folder.constData(), W_OK | X_OK) != 0)
+        return Tr("The folder cannot be written to.");
+    return {};
+}
+
 TLogSaveResult SaveLogLines(const QStringList& Lines, const QString& FileName, TLogEncoding Encoding)
 {
     TLogSaveResult Result;
+    Result.Error = LogTargetProblem(FileName);
+    if (!Result.Error.isEmpty()) return Result;
     const QByteArray Bytes = EncodeLogText(Lines, Encoding, &Result.Replaced);
     QSaveFile File(FileName);
     if (!File.open(QIODevice::WriteOnly)) {

@@ -25,6 +25,14 @@ struct TLogSaveResult {
     QString Error;          // the system's reason, for a message that also names the file
 };
 
+// Why FileName cannot take a saved log, or empty when it can. A log goes to an existing regular
+// file on a disk's file system or to a new name in a folder that exists and may be written; a
+// pipe, a device, a socket, a folder or a file of the kernel's (/proc, /sys) is refused before
+// anything opens it: opening a pipe waits for its other end, and a kernel file may never answer.
+// NotAFile, when given, is set when the path exists and is no file a log can replace.
+QString LogTargetProblem(const QString& FileName, bool* NotAFile = nullptr);
+
 // Writes the lines to FileName (created or replaced) through a temporary file renamed over it, so
-// a failed save leaves any earlier file as it was and no partial file behind.
+// a failed save leaves any earlier file as it was and no partial file behind. A target that
+// LogTargetProblem refuses is not touched.
 TLogSaveResult SaveLogLines(const QStringList& Lines, const QString& FileName, TLogEncoding Encoding);

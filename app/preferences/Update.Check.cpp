@@ -4,14 +4,13 @@
 #include "base/General.Preferences.h"
 #include "base/Module.Host.h"
 
+#include <QAuthenticator>
 #include <QDir>
-#include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSslSocket>
 #include <QTimer>
 
 #include <algorithm>
@@ -39,51 +38,64 @@ QString RedirectVerdict() { return QStringLiteral("The website sent the request 
 
 // What went wrong when no usable answer arrived, in the user's words. Built from our own texts
 // only: nothing of the request or the proxy settings (its password least of all) goes into it.
-std::pair<TUpdateStatus, QString> FailureOf(QNetworkReply::NetworkError Error, int HttpStatus, bool ViaProxy)
+std::pair<TUpdateStatus, QString> FailureOf(QAbstractSocket::SocketError Error, bool ViaProxy)
 {
-    // The proxy's refusal comes as an HTTP status too; it is the proxy's, not the site's.
-    if (Error == QNetworkReply::ProxyAuthenticationRequiredError)
+    using E = QAbstractSocket::SocketError;
+    if (Error == E::ProxyAuthenticationRequiredError)
         return {usNoNetwork, QStringLiteral("The proxy server did not accept the user name and password.")};
-    if (HttpStatus >= 300) return {usBadAnswer, QStringLiteral("The website answered with error %1.").arg(HttpStatus)};
-    if (ViaProxy && HttpStatus == 0) {
-        // Through a proxy this computer never looks up or reaches the website itself: a secure
-        // connection the proxy would not open (its answer to CONNECT) is reported as one of
+    switch (Error) {
+        case E::ProxyConnectionRefusedError:
+        case E::ProxyConnectionClosedError:
+        case E::ProxyNotFoundError:
+        case E::ProxyConnectionTimeoutError:
+            return {usNoNetwork, QStringLiteral("The proxy server could not be reached.")};
+        default:
+            break;
+    }
+    if (ViaProxy) {
+        // Through a proxy this computer never looks up or reaches the website itself: the
+        // proxy's refusal to open a secure connection (its answer to CONNECT) comes as one of
         // these, and it is the proxy that refused.
         switch (Error) {
-            case QNetworkReply::HostNotFoundError:
-            case QNetworkReply::ConnectionRefusedError:
-            case QNetworkReply::RemoteHostClosedError:
-            case QNetworkReply::ContentAccessDenied:
-            case QNetworkReply::ProxyConnectionClosedError:
-            case QNetworkReply::ProtocolFailure:
-            case QNetworkReply::UnknownProxyError:
-            case QNetworkReply::UnknownNetworkError:
+            case E::HostNotFoundError:
+            case E::ConnectionRefusedError:
+            case E::RemoteHostClosedError:
+            case E::SocketAccessError:
+            case E::ProxyProtocolError:
+            case E::UnknownSocketError:
                 return {usNoNetwork, QStringLiteral("The proxy server refused the connection to the website.")};
             default:
                 break;
         }
     }
     switch (Error) {
-        case QNetworkReply::ConnectionRefusedError:
+        case E::ConnectionRefusedError:
             return {usNoNetwork, QStringLiteral("The website refused the connection.")};
-        case QNetworkReply::HostNotFoundError:
+        case E::HostNotFoundError:
             return {usNoNetwork, QStringLiteral("The website was not found: is this computer online?")};
-        case QNetworkReply::RemoteHostClosedError:
+        case E::RemoteHostClosedError:
             return {usNoNetwork, QStringLiteral("The website closed the connection.")};
-        case QNetworkReply::NetworkSessionFailedError:
-        case QNetworkReply::TemporaryNetworkFailureError:
-        case QNetworkReply::BackgroundRequestNotAllowedError:
+        case E::NetworkError:
+        case E::TemporaryError:
             return {usNoNetwork, QStringLiteral("There is no network connection.")};
-        case QNetworkReply::ProxyConnectionRefusedError:
-        case QNetworkReply::ProxyConnectionClosedError:
-        case QNetworkReply::ProxyNotFoundError:
-        case QNetworkReply::ProxyTimeoutError:
-            return {usNoNetwork, QStringLiteral("The proxy server could not be reached.")};
-        case QNetworkReply::SslHandshakeFailedError:
+        case E::SslHandshakeFailedError:
+        case E::SslInternalError:
+        case E::SslInvalidUserDataError:
             return {usNoNetwork, QStringLiteral("A secure connection to the website could not be made.")};
         default:
             return {usNoNetwork, QStringLiteral("The website could not be reached.")};
     }
+}
+
+// The value of header field Name in a header block (its lines after the status line), or null.
+QByteArray FieldOf(const QList<QByteArray>& Lines, const QByteArray& Name)
+{
+    for (const QByteArray& Line : Lines) {
+        const qsizetype Colon = Line.indexOf(':');
+        if (Colon > 0 && Line.left(Colon).trimmed().compare(Name, Qt::CaseInsensitive) == 0)
+            return Line.mid(Colon + 1).trimmed();
+    }
+    return {};
 }
 
 // Writes the answer under its fixed name in one step: a reader sees the old file or the new one.
@@ -143,9 +155,9 @@ TUpdateCheck::TUpdateCheck(QObject* Parent) : QObject(Parent)
 
 TUpdateCheck::~TUpdateCheck()
 {
-    if (FReply) {
-        FReply->disconnect(this);
-        FReply->abort();
+    if (FSocket) {
+        FSocket->disconnect(this);
+        FSocket->abort();
     }
 }
 
@@ -154,16 +166,11 @@ bool TUpdateCheck::Start(const TPreferences& P, const QString& DownloadFolder)
     if (Running()) return false;
     const TUpdateSettings& S = UpdateSettings();
     FFolder = DownloadFolder;
-    FBody.clear();
-    FTooLarge = false;
     FTimedOut = false;
+    FProxyCredentialsSent = false;
     FRedirects = 0;
-    // A fresh manager per check: no connection or credentials of an earlier check are reused.
-    if (FManager) FManager->deleteLater();
-    FManager = new QNetworkAccessManager(this);
-    const QNetworkProxy Proxy = ProxyFor(P, S.Address);
-    FViaProxy = Proxy.type() != QNetworkProxy::NoProxy && Proxy.type() != QNetworkProxy::DefaultProxy;
-    FManager->setProxy(Proxy);
+    FProxy = ProxyFor(P, S.Address);
+    FViaProxy = FProxy.type() != QNetworkProxy::NoProxy && FProxy.type() != QNetworkProxy::DefaultProxy;
     Get(S.Address);
     // One time limit for the whole check, redirections included.
     FTimer->start(S.TimeoutMs);
@@ -173,62 +180,195 @@ bool TUpdateCheck::Start(const TPreferences& P, const QString& DownloadFolder)
 void TUpdateCheck::Get(const QUrl& Address)
 {
     const TUpdateSettings& S = UpdateSettings();
+    FAddress = Address;
+    FIn.clear();
     FBody.clear();
-    QNetworkRequest Request(Address);
-    Request.setHeader(QNetworkRequest::UserAgentHeader, S.UserAgent);
-    Request.setRawHeader("Referer", S.Referrer.toUtf8());
-    Request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    // Redirections are followed here, one request per hop (ReplyFinished), not by the manager:
-    // its own following lost count of a site that redirects to the same address again and
-    // again, and ended with an empty answer instead of an error.
-    Request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    FReply = FManager->get(Request);
-    connect(FReply, &QNetworkReply::readyRead, this, &TUpdateCheck::ReadSome);
-    connect(FReply, &QNetworkReply::metaDataChanged, this, [this] {
-        // A declared size over the limit ends the check before anything is read.
-        if (FReply && FReply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > UpdateSettings().MaxBytes) {
-            FTooLarge = true;
-            FReply->abort();
-        }
+    FPhase = phHead;
+    FHttpStatus = 0;
+    FLocation.clear();
+    FProxyChallenge.clear();
+    FLength = -1;
+    FChunked = false;
+    FChunkLeft = -1;
+    FHeadTooLarge = false;
+    FTooLarge = false;
+    FAnswered = false;
+
+    const bool Secure = Address.scheme().compare(QStringLiteral("https"), Qt::CaseInsensitive) == 0;
+    // A plain request through an HTTP proxy goes to the proxy, naming the whole address; a secure
+    // one goes through the proxy's tunnel (CONNECT), which the socket opens itself.
+    const bool ToProxy = !Secure && FProxy.type() == QNetworkProxy::HttpProxy;
+    QByteArray Host = Address.host(QUrl::FullyEncoded).toUtf8();
+    if (Address.port() > 0) Host += ':' + QByteArray::number(Address.port());
+    const QByteArray Target =
+        ToProxy ? Address.toEncoded(QUrl::RemoveFragment | QUrl::RemoveUserInfo)
+                : Address.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+    QByteArray Request = "GET " + (Target.isEmpty() ? QByteArray("/") : Target) + " HTTP/1.1\r\nHost: " + Host +
+                         "\r\nUser-Agent: " + S.UserAgent.toUtf8() + "\r\nReferer: " + S.Referrer.toUtf8() +
+                         "\r\nAccept: */*\r\nCache-Control: no-cache\r\nConnection: close\r\n";
+    if (ToProxy && FProxyCredentialsSent)
+        Request +=
+            "Proxy-Authorization: Basic " + (FProxy.user() + ':' + FProxy.password()).toUtf8().toBase64() + "\r\n";
+    Request += "\r\n";
+
+    FSocket = new QSslSocket(this);
+    // The socket holds no more than one bound's worth: the rest waits in the system until read.
+    FSocket->setReadBufferSize(S.MaxBytes);
+    FSocket->setProxy(ToProxy || !FViaProxy ? QNetworkProxy(QNetworkProxy::NoProxy) : FProxy);
+    connect(FSocket, &QSslSocket::readyRead, this, [this] {
+        ReadSome();
+        if (FPhase == phDone || FTooLarge || FHeadTooLarge) HopFinished(QAbstractSocket::UnknownSocketError);
     });
-    connect(FReply, &QNetworkReply::finished, this, &TUpdateCheck::ReplyFinished);
+    connect(FSocket, &QAbstractSocket::errorOccurred, this, &TUpdateCheck::HopFinished);
+    connect(FSocket, &QSslSocket::proxyAuthenticationRequired, this, [this](const QNetworkProxy&, QAuthenticator* A) {
+        // The tunnel's proxy asks once for the credentials; a second time means they were wrong.
+        if (FProxyCredentialsSent || FProxy.user().isEmpty()) return;
+        FProxyCredentialsSent = true;
+        A->setUser(FProxy.user());
+        A->setPassword(FProxy.password());
+    });
+    if (Secure) {
+        connect(FSocket, &QSslSocket::encrypted, this, [this, Request] { FSocket->write(Request); });
+        FSocket->connectToHostEncrypted(Address.host(), quint16(Address.port(443)));
+    } else {
+        connect(FSocket, &QSslSocket::connected, this, [this, Request] { FSocket->write(Request); });
+        if (ToProxy)
+            FSocket->connectToHost(FProxy.hostName(), FProxy.port());
+        else
+            FSocket->connectToHost(Address.host(), quint16(Address.port(80)));
+    }
 }
 
 void TUpdateCheck::ReadSome()
 {
-    if (!FReply || FTooLarge) return;
-    FBody += FReply->read(UpdateSettings().MaxBytes + 1 - FBody.size());
-    if (FBody.size() > UpdateSettings().MaxBytes) {
-        FTooLarge = true;
-        FReply->abort();  // finishes the reply, and so the check
+    const qint64 Bound = UpdateSettings().MaxBytes;
+    while (FSocket && FPhase != phDone && !FTooLarge && !FHeadTooLarge) {
+        // Never more than a bound's worth waits unread: past it the answer is too large anyway.
+        const qint64 Room = Bound + 1 - FIn.size();
+        if (Room <= 0 || FSocket->bytesAvailable() <= 0) break;
+        FIn += FSocket->read(Room);
+        FAnswered = true;
+        if (FPhase == phHead && !ReadHead()) {
+            FHeadTooLarge = FIn.size() > Bound;
+            continue;
+        }
+        if (FPhase == phBody && ReadBody()) FPhase = phDone;
     }
+}
+
+bool TUpdateCheck::ReadHead()
+{
+    qsizetype End = FIn.indexOf("\r\n\r\n");
+    qsizetype Skip = 4;
+    if (const qsizetype Bare = FIn.indexOf("\n\n"); Bare >= 0 && (End < 0 || Bare < End)) {
+        End = Bare;
+        Skip = 2;
+    }
+    if (End < 0) return false;
+    QList<QByteArray> Lines = FIn.left(End).split('\n');
+    FIn.remove(0, End + Skip);
+    for (QByteArray& Line : Lines) Line = Line.trimmed();
+    const QList<QByteArray> Status = Lines.value(0).split(' ');
+    if (!Status.value(0).startsWith("HTTP/1.")) {
+        FHttpStatus = -1;  // not HTTP at all
+        FPhase = phDone;
+        return true;
+    }
+    FHttpStatus = Status.value(1).toInt();
+    Lines.removeFirst();
+    // An interim answer (100 Continue) is followed by the real one.
+    if (FHttpStatus >= 100 && FHttpStatus < 200) return ReadHead();
+    FLocation = FieldOf(Lines, "Location");
+    FProxyChallenge = FieldOf(Lines, "Proxy-Authenticate");
+    FChunked = FieldOf(Lines, "Transfer-Encoding").toLower().contains("chunked");
+    bool Known = false;
+    const qint64 Length = FieldOf(Lines, "Content-Length").toLongLong(&Known);
+    FLength = !FChunked && Known && Length >= 0 ? Length : -1;
+    // A declared size over the limit ends the check before any of the body is read.
+    if (FLength > UpdateSettings().MaxBytes) FTooLarge = true;
+    FPhase = FLength == 0 ? phDone : phBody;
+    return true;
+}
+
+bool TUpdateCheck::ReadBody()
+{
+    const qint64 Bound = UpdateSettings().MaxBytes;
+    auto Take = [&](qint64 N) {
+        FBody += FIn.left(N);
+        FIn.remove(0, N);
+        if (FBody.size() > Bound) FTooLarge = true;
+    };
+    if (!FChunked) {
+        Take(FLength < 0 ? FIn.size() : std::min<qint64>(FIn.size(), FLength - FBody.size()));
+        return FLength >= 0 && FBody.size() >= FLength;
+    }
+    // Chunks: a size line in hexadecimal, the data, a line end; a size of 0 ends the body.
+    while (!FTooLarge) {
+        if (FChunkLeft == -2) {
+            const qsizetype Eol = FIn.indexOf('\n');
+            if (Eol < 0) return false;
+            FIn.remove(0, Eol + 1);
+            FChunkLeft = -1;
+        }
+        if (FChunkLeft == -1) {
+            const qsizetype Eol = FIn.indexOf('\n');
+            if (Eol < 0) {
+                FTooLarge = FIn.size() > Bound;
+                return false;
+            }
+            bool Ok = false;
+            const qint64 Size = FIn.left(Eol).split(';').first().trimmed().toLongLong(&Ok, 16);
+            FIn.remove(0, Eol + 1);
+            if (!Ok || Size < 0) {
+                FHttpStatus = -1;  // not HTTP after all
+                return true;
+            }
+            if (Size == 0) return true;  // the last chunk; trailing fields are not needed
+            FChunkLeft = Size;
+        }
+        const qint64 N = std::min<qint64>(FIn.size(), FChunkLeft);
+        Take(N);
+        FChunkLeft -= N;
+        if (FChunkLeft > 0) return false;
+        FChunkLeft = -2;
+    }
+    return true;
 }
 
 void TUpdateCheck::TimedOut()
 {
-    if (!FReply) return;
+    if (!FSocket) return;
     FTimedOut = true;
-    FReply->abort();
+    HopFinished(QAbstractSocket::SocketTimeoutError);
 }
 
-void TUpdateCheck::ReplyFinished()
+void TUpdateCheck::HopFinished(QAbstractSocket::SocketError Error)
 {
-    QNetworkReply* Reply = FReply;
-    if (!Reply) return;
-    if (!FTooLarge && !FTimedOut) ReadSome();
-    const QNetworkReply::NetworkError Error = Reply->error();
-    const int HttpStatus = Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QUrl From = Reply->url();
-    const QUrl Target = Reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-    FReply = nullptr;
-    Reply->disconnect(this);
-    Reply->deleteLater();
+    QSslSocket* Socket = FSocket;
+    if (!Socket) return;
+    // What arrived before the connection ended is read first; without a declared length (or
+    // chunks) the connection's end is the body's.
+    if (!FTimedOut) ReadSome();
+    if (Error == QAbstractSocket::RemoteHostClosedError && FPhase == phBody && FLength < 0 && !FChunked)
+        FPhase = phDone;
+    FSocket = nullptr;
+    Socket->disconnect(this);
+    Socket->abort();
+    Socket->deleteLater();
 
+    const bool Complete = FPhase == phDone && !FTimedOut && !FTooLarge && !FHeadTooLarge;
+    if (Complete && FHttpStatus == 407 && FViaProxy && !FProxyCredentialsSent && !FProxy.user().isEmpty() &&
+        FProxyChallenge.trimmed().toLower().startsWith("basic")) {
+        // The proxy asks for the credentials: they go to it on a second request, and only then.
+        FProxyCredentialsSent = true;
+        return Get(FAddress);
+    }
     // A site that moved its file on the same host is followed a few hops, never elsewhere and
     // never down from https to http; a redirection not followed is no answer of the site's.
-    if (!FTooLarge && !FTimedOut && Error == QNetworkReply::NoError && HttpStatus >= 300 && HttpStatus < 400) {
-        const QUrl Next = From.resolved(Target);
-        if (Target.isEmpty() || ++FRedirects > MaxUpdateRedirects || !RedirectAllowed(From, Next)) {
+    if (Complete && FHttpStatus >= 300 && FHttpStatus < 400) {
+        const QUrl Target = QUrl::fromEncoded(FLocation);
+        const QUrl Next = FAddress.resolved(Target);
+        if (FLocation.isEmpty() || ++FRedirects > MaxUpdateRedirects || !RedirectAllowed(FAddress, Next)) {
             FTimer->stop();
             return Finish(usBadAnswer, RedirectVerdict());
         }
@@ -236,14 +376,23 @@ void TUpdateCheck::ReplyFinished()
     }
     FTimer->stop();
 
+    const int Seconds = std::max(1, (UpdateSettings().TimeoutMs + 999) / 1000);
     if (FTimedOut)
-        return Finish(usTimeout, QStringLiteral("The website did not answer within %1 seconds.")
-                                     .arg(std::max(1, (UpdateSettings().TimeoutMs + 999) / 1000)));
+        return Finish(usTimeout,
+                      FAnswered ? tr("The website's answer did not arrive completely within %1 seconds.").arg(Seconds)
+                                : QStringLiteral("The website did not answer within %1 seconds.").arg(Seconds));
+    if (FHeadTooLarge) return Finish(usBadAnswer, tr("The website's answer was too large."));
     if (FTooLarge) return Finish(usBadAnswer, QStringLiteral("The website's answer is too large to be a version."));
-    if (Error != QNetworkReply::NoError) {
-        const auto [Status, Verdict] = FailureOf(Error, HttpStatus, FViaProxy);
+    if (FPhase == phDone && FHttpStatus < 0)
+        return Finish(usBadAnswer, QStringLiteral("The website's answer is not a version number."));
+    if (!Complete) {
+        const auto [Status, Verdict] = FailureOf(Error, FViaProxy);
         return Finish(Status, Verdict);
     }
+    if (FHttpStatus == 407)
+        return Finish(usNoNetwork, QStringLiteral("The proxy server did not accept the user name and password."));
+    if (FHttpStatus >= 300)
+        return Finish(usBadAnswer, QStringLiteral("The website answered with error %1.").arg(FHttpStatus));
     const QString Site = VersionFromText(FBody);
     if (Site.isEmpty()) return Finish(usBadAnswer, QStringLiteral("The website's answer is not a version number."));
     KeepAnswer(FFolder, FBody);

@@ -14,6 +14,10 @@
 #include <QLocalSocket>
 #include <QTimer>
 
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 struct TKindName {
@@ -133,12 +137,35 @@ TSingleInstance::TSingleInstance(QObject* Parent) : QObject(Parent) {}
 
 TSingleInstance::~TSingleInstance() = default;
 
+bool TSingleInstance::PrivateFolder(const QString& Folder)
+{
+    // lstat, not stat: a link to a folder of the user's own may be swapped for another by
+    // whoever owns the link's folder.
+    struct stat Info;
+    const QByteArray Path = QFile::encodeName(Folder);
+    return !Folder.isEmpty() && ::lstat(Path.constData(), &Info) == 0 && S_ISDIR(Info.st_mode) &&
+           Info.st_uid == ::geteuid() && (Info.st_mode & 077) == 0;
+}
+
+QString TSingleInstance::RuntimeFolder()
+{
+    const QString Runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!Runtime.isEmpty()) return PrivateFolder(Runtime) ? Runtime : QString();
+    // Without the session's folder (a bare X session, su, some containers, a D-Bus activation):
+    // a folder of the user's own in the temporary folder, made private when it is made. One that
+    // is already there is used only when it is still the user's alone; it is never repaired, as
+    // someone else may have made it to catch the requests.
+    const QString Own = QDir(QDir::tempPath()).filePath(QStringLiteral(MESURIO_APP_ID "-%1").arg(::geteuid()));
+    const QByteArray Path = QFile::encodeName(Own);
+    if (::mkdir(Path.constData(), 0700) != 0 && errno != EEXIST) return {};
+    return PrivateFolder(Own) ? Own : QString();
+}
+
 QString TSingleInstance::ServerName()
 {
-    // Only the session's own folder: it belongs to the user alone and ends with the session.
-    const QString Runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (Runtime.isEmpty() || !QFileInfo(Runtime).isDir()) return {};
-    return QDir(Runtime).filePath(QStringLiteral(MESURIO_APP_ID ".socket"));
+    const QString Folder = RuntimeFolder();
+    if (Folder.isEmpty()) return {};
+    return QDir(Folder).filePath(QStringLiteral(MESURIO_APP_ID ".socket"));
 }
 
 bool TSingleInstance::HandOver(const TOpenRequest& Request, int TimeoutMs)

@@ -5,9 +5,10 @@
 // program with these options when a search result is chosen.
 //
 // One window shows them: the running program listens on a socket of the user's in the session's
-// runtime folder ($XDG_RUNTIME_DIR), and a later start with a request hands it over there and ends.
-// Without a runtime folder, or when the running program does not answer, the new start opens its
-// own window.
+// runtime folder ($XDG_RUNTIME_DIR; without one, a private folder of the user's in the temporary
+// folder), and a later start with a request hands it over there and ends. A folder that is not the
+// user's alone holds no socket; then, or when the running program does not answer, the new start
+// opens its own window.
 
 #include "conversions/Dlg.Finder.h"
 
@@ -52,7 +53,12 @@ public:
     explicit TSingleInstance(QObject* Parent = nullptr);
     ~TSingleInstance() override;
 
-    // The socket's path, or empty when the session has no runtime folder.
+    // The folder of the socket: $XDG_RUNTIME_DIR when it is set, else "<temp>/<app id>-<uid>",
+    // made when missing; empty when the folder is not the user's alone.
+    static QString RuntimeFolder();
+    // Whether Folder is a folder (not a link) that the user owns and no one else may enter.
+    static bool PrivateFolder(const QString& Folder);
+    // The socket's path, or empty when there is no private folder for it.
     static QString ServerName();
     // Gives the request to the running program; true when it took it. Blocks for at most
     // TimeoutMs, so a program that hangs is not waited for.

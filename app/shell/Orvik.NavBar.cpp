@@ -65,7 +65,9 @@ QToolButton* PanelButton(QWidget* Parent, bool Large)
     auto* B = new QToolButton(Parent);
     B->setCheckable(true);
     B->setAutoRaise(!Large);
-    B->setFocusPolicy(Qt::NoFocus);
+    // A Tab stop as well as an Alt key: a keyboard user and a screen reader find the panels by
+    // moving through the window. Only Tab: a click leaves the focus where it was.
+    B->setFocusPolicy(Qt::TabFocus);
     if (Large) {
         B->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         B->setToolButtonStyle(Qt::ToolButtonTextOnly);

@@ -26,6 +26,8 @@ EXPECTED = [
     "From units", "To units", "Search From units", "Search To units", "Scale from", "Scale to",
     "Log",
 ]
+# The navigation bar's panel buttons, which the keyboard reaches with Tab as well as their Alt keys.
+PANEL_BUTTONS = ["Measurements", "Tools", "Setup", "Info"]
 # HTML a hint is written in; "<Alt-H>" in a plain text is no tag.
 MARKUP = re.compile(r"</?\s*(b|i|u|br|p|qt|html|body|span|font|a|div|ul|ol|li|em|strong|sub|sup|tt|code|pre|h\d)\b[^<>]*>"
                     r"|&(lt|gt|amp|nbsp|quot|#\d+);", re.IGNORECASE)
@@ -155,6 +157,29 @@ class Changes:
                 if kind.startswith("object:text-changed:insert") and source == name and role == pyatspi.ROLE_TEXT]
 
 
+def find_all(obj, name, found, depth=0):
+    """Every showing object named name under obj."""
+    if obj is None or depth > 40 or not obj.getState().contains(pyatspi.STATE_SHOWING):
+        return found
+    if obj.name == name:
+        found.append(obj)
+    if obj.getRole() not in ITEM_CONTAINERS:
+        for i in range(obj.childCount):
+            find_all(obj.getChildAtIndex(i), name, found, depth + 1)
+    return found
+
+
+def check_panel_buttons(frame, faults):
+    buttons = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX)
+    for name in PANEL_BUTTONS:
+        named = find_all(frame, name, [])
+        button = next((b for b in named if b.getRole() in buttons), None)
+        if button is None:
+            faults.append(f"no panel button '{name}' (named so: {[b.getRoleName() for b in named]})")
+        elif not button.getState().contains(pyatspi.STATE_FOCUSABLE):
+            faults.append(f"the panel button '{name}' is not in the Tab order")
+
+
 def check_announcements(app, frame, display, faults):
     """Keys change a value; the field the program fills reports its new text."""
     changes = Changes()
@@ -259,6 +284,7 @@ def main():
             faults.append(f"no showing frame in the program's tree (top-level roles: {roles})")
         else:
             faults += [f"nothing named '{n}'" for n in EXPECTED if n not in names]
+            check_panel_buttons(frame, faults)
             check_announcements(app, frame, display, faults)
     finally:
         app_proc.send_signal(signal.SIGTERM)

@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <memory>
 
@@ -229,6 +231,44 @@ TEST_F(LogTest, FailedSaveSaysWhyAndNamesTheFile)
     Key(C, Qt::Key_F5);
     EXPECT_TRUE(Message.contains("log.txt")) << Message.toStdString();
     EXPECT_FALSE(QFile::exists(Path));
+}
+
+// A pipe or a kernel file typed in the save dialog is refused at once with a message: a pipe by
+// the dialog, which stays open for another name; a name in /proc (the dialog adds ".txt") by the
+// save as the dialog closes. Nothing is opened, read or replaced.
+TEST_F(LogTest, SaveDialogRefusesWhatIsNoFileAtOnce)
+{
+    TConversionsForm& C = MetresToFeet();
+    C.LogPanel()->AddLogLine("line");
+    const QString Pipe = Dir.filePath("pipe.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Pipe).constData(), 0600), 0);
+    struct Case {
+        QString Path;
+        bool StaysOpen;
+    };
+    for (const Case& K : {Case{Pipe, true}, Case{QStringLiteral("/proc/kmsg"), false}}) {
+        SCOPED_TRACE(K.Path.toStdString());
+        QString Message;
+        bool StayedOpen = false;
+        TModalWatch<TMsgForm> Box([&](TMsgForm* M) {
+            Message = M->BodyLbl()->text();
+            M->accept();
+        });
+        WhenModal([&](QWidget* W) {
+            auto* D = qobject_cast<QFileDialog*>(W);
+            ASSERT_NE(D, nullptr);
+            SaveAs(D, K.Path);
+            StayedOpen = D->isVisible();
+            if (StayedOpen) D->reject();
+        });
+        Key(C, Qt::Key_F5);
+        EXPECT_TRUE(Box.Done());
+        EXPECT_TRUE(Message.contains(QFileInfo(K.Path).fileName())) << Message.toStdString();
+        EXPECT_EQ(StayedOpen, K.StaysOpen);
+    }
+    struct stat Info;
+    ASSERT_EQ(::stat(QFile::encodeName(Pipe).constData(), &Info), 0);
+    EXPECT_TRUE(S_ISFIFO(Info.st_mode));
 }
 
 TEST_F(LogTest, SaveDialogOffersOnlyAFolderTheLogWasSavedIn)

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -133,6 +134,32 @@ TEST(LogWriter, SaveIntoMissingFolderFailsWithTheReason)
     EXPECT_FALSE(R.Ok);
     EXPECT_FALSE(R.Error.isEmpty());
     EXPECT_TRUE(QDir(Dir.path()).isEmpty());
+}
+
+// Only a regular file or a new name in a folder that may be written takes a log; anything else
+// is refused before it is opened (a pipe would wait for a reader for ever) and is left as it was.
+TEST(LogWriter, SaveRefusesWhatIsNoFileBeforeOpeningIt)
+{
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    const QString Pipe = Dir.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Pipe).constData(), 0600), 0) << std::strerror(errno);
+    struct Case {
+        QString Path;
+        bool Ok;
+    };
+    for (const Case& C :
+         {Case{Pipe, false}, Case{QStringLiteral("/dev/null"), false}, Case{QStringLiteral("/proc/kmsg"), false},
+          Case{QStringLiteral("/proc/self/comm"), false}, Case{QStringLiteral("/proc/mesurio-log.txt"), false},
+          Case{Dir.path(), false}, Case{Dir.filePath(QStringLiteral("new.txt")), true}}) {
+        SCOPED_TRACE(C.Path.toStdString());
+        const TLogSaveResult R = SaveLogLines({QStringLiteral("1 m = 3.2808 ft")}, C.Path, leUTF8);
+        EXPECT_EQ(R.Ok, C.Ok) << R.Error.toStdString();
+        EXPECT_EQ(R.Error.isEmpty(), C.Ok);
+    }
+    struct stat Info;
+    ASSERT_EQ(::stat(QFile::encodeName(Pipe).constData(), &Info), 0);
+    EXPECT_TRUE(S_ISFIFO(Info.st_mode));
 }
 
 // A save cut short by the file-size limit (as a full disk would) leaves the earlier file whole

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 
@@ -54,6 +55,75 @@ private:
     std::function<QByteArray(const QByteArray&)> FAnswer;
     QHash<QTcpSocket*, QByteArray> FBuffers;
     QTcpServer FServer;  // last: its connections go before the state their handlers use
+};
+
+// A server that answers every request with Head, then sends Piece after Piece until the client
+// hangs up, a bound of bytes is reached, or (with a Gap) a piece every Gap milliseconds: an
+// endless header, an endless body, a slow drip. It keeps at most a few pieces queued, so its own
+// memory stays small.
+class TStreamServer : public QObject {
+public:
+    TStreamServer(QByteArray Head, QByteArray Piece, int GapMs = 0)
+        : FHead(std::move(Head)), FPiece(std::move(Piece)), FGapMs(GapMs)
+    {
+        EXPECT_TRUE(FServer.listen(QHostAddress::LocalHost));
+        connect(&FServer, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* Socket = FServer.nextPendingConnection()) {
+                connect(Socket, &QTcpSocket::disconnected, Socket, &QObject::deleteLater);
+                connect(Socket, &QTcpSocket::readyRead, Socket, [this, Socket] {
+                    if (Socket->property("answering").toBool() || !Socket->readAll().contains("\r\n\r\n")) return;
+                    Socket->setProperty("answering", true);
+                    Socket->write(FHead);
+                    if (FGapMs > 0) {
+                        auto* Drip = new QTimer(Socket);
+                        connect(Drip, &QTimer::timeout, Socket, [this, Socket] { Send(Socket); });
+                        Drip->start(FGapMs);
+                    } else {
+                        connect(Socket, &QTcpSocket::bytesWritten, Socket, [this, Socket] { Send(Socket); });
+                        Send(Socket);
+                    }
+                });
+            }
+        });
+    }
+    QString Url() const { return QStringLiteral("http://127.0.0.1:%1/mesurioprover.txt").arg(FServer.serverPort()); }
+    qint64 Sent = 0;
+
+private:
+    void Send(QTcpSocket* Socket)
+    {
+        constexpr qint64 Bound = 512LL * 1024 * 1024;
+        while (Socket->state() == QAbstractSocket::ConnectedState && Sent < Bound &&
+               Socket->bytesToWrite() < 4 * FPiece.size()) {
+            Socket->write(FPiece);
+            Sent += FPiece.size();
+            if (FGapMs > 0) break;
+        }
+    }
+    QByteArray FHead, FPiece;
+    int FGapMs;
+    QTcpServer FServer;
+};
+
+// The peak memory of this process from now on: Reset() starts a new peak, Growth() is the peak's
+// rise over the memory in use at the reset, in bytes.
+struct TPeakMemory {
+    static qint64 Field(const char* Name)
+    {
+        QFile Status(QStringLiteral("/proc/self/status"));
+        if (!Status.open(QIODevice::ReadOnly)) return -1;
+        for (const QByteArray& Line : Status.readAll().split('\n'))
+            if (Line.startsWith(Name)) return Line.mid(qstrlen(Name)).trimmed().split(' ').first().toLongLong() * 1024;
+        return -1;
+    }
+    void Reset()
+    {
+        QFile Clear(QStringLiteral("/proc/self/clear_refs"));
+        if (Clear.open(QIODevice::WriteOnly)) Clear.write("5");
+        Start = Field("VmRSS:");
+    }
+    qint64 Growth() const { return Field("VmHWM:") - Start; }
+    qint64 Start = 0;
 };
 
 QByteArray Http(int Status, const QByteArray& Body, const QByteArray& Extra = {})
@@ -171,6 +241,43 @@ TEST_F(UpdateCheckTest, AnswersOfTheSite)
         EXPECT_EQ(Preferences().LastUpdate, Success ? QDate::currentDate() : QDate(1899, 12, 30));
         // A good answer is kept under its fixed name; a bad one is not.
         EXPECT_EQ(QFileInfo::exists(VersionFile()), Success);
+    }
+}
+
+TEST_F(UpdateCheckTest, HostileAnswersEndWithTheirOwnMessageInBoundedMemory)
+{
+    struct Case {
+        const char* Name;
+        QByteArray Head, Piece;
+        int GapMs;
+        const char* Verdict;
+    };
+    const Case Cases[] = {
+        {"endless header", "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n",
+         "X-Padding: " + QByteArray(1000, 'a') + "\r\n", 0, "The website's answer was too large."},
+        {"endless header line", "HTTP/1.1 200 OK\r\nX-Padding: ", QByteArray(16 * 1024, 'a'), 0,
+         "The website's answer was too large."},
+        {"endless body", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", QByteArray(16 * 1024, '9'), 0,
+         "The website's answer is too large to be a version."},
+        {"slow drip", "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n", "9", 100,
+         "The website's answer did not arrive completely within 2 seconds."},
+    };
+    Start();
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TStreamServer Server(C.Head, C.Piece, C.GapMs);
+        UpdateSettings().Address = QUrl(Server.Url());
+        TPeakMemory Memory;
+        Memory.Reset();
+        auto& W = CheckNow();
+        EXPECT_EQ(W.VersionCheckLbl()->text(), C.Verdict);
+        EXPECT_EQ(W.Check()->Result().Status, C.GapMs ? usTimeout : usBadAnswer);
+        EXPECT_LT(Memory.Growth(), 10 * 1024 * 1024) << Server.Sent;
+        // Reading stopped at the bound: the server could not push the answer on for long.
+        if (!C.GapMs) {
+            EXPECT_LT(Server.Sent, 64 * 1024 * 1024);
+        }
+        EXPECT_FALSE(QFileInfo::exists(VersionFile()));
     }
 }
 

@@ -381,6 +381,15 @@ TEST_F(AccessibilityTest, CollapsedBarOpensForThePanelKeys)
     ASSERT_NE(Arrow, nullptr);
     EXPECT_TRUE(Arrow->focusPolicy() & Qt::TabFocus);
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(Arrow)->text(QAccessible::Name).isEmpty());
+    // So are the four panel buttons, besides their Alt keys.
+    const QList<QWidget*> Stops = TabCycle(&F);
+    for (int I = 0; I < 4; ++I) {
+        QToolButton* Panel = F.MainNB()->LargeButton(I);
+        ASSERT_NE(Panel, nullptr);
+        SCOPED_TRACE(Panel->text().toStdString());
+        EXPECT_TRUE(Stops.contains(Panel));
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(Panel)->text(QAccessible::Name).isEmpty());
+    }
 }
 
 }  // namespace

@@ -12,6 +12,11 @@
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -88,12 +93,82 @@ TEST(OpenRequest, OneWindowListensAndALeftOverSocketIsTakenOver)
     TSingleInstance Third;
     EXPECT_TRUE(Third.Listen());
 
-    // Without the session's runtime folder there is no single window.
-    qunsetenv("XDG_RUNTIME_DIR");
-    EXPECT_TRUE(TSingleInstance::ServerName().isEmpty());
-    EXPECT_FALSE(TSingleInstance().Listen());
-    EXPECT_FALSE(TSingleInstance::HandOver({TOpenRequest::orFind, QStringLiteral("psi")}));
     if (!Saved.isEmpty()) qputenv("XDG_RUNTIME_DIR", Saved);
+}
+
+// Without the session's runtime folder the hand-over goes through a private folder of the user's
+// in the temporary folder; a folder that is not the user's alone is refused, the variable's or
+// that one, and nothing is put in it.
+TEST(OpenRequest, HandOverWithoutTheSessionFolderAndNeverThroughAnotherOnesFolder)
+{
+    QTemporaryDir Temp;
+    const QByteArray SavedRuntime = qgetenv("XDG_RUNTIME_DIR"), SavedTemp = qgetenv("TMPDIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", Temp.path().toUtf8());
+    const QString Own = TSingleInstance::RuntimeFolder();
+    EXPECT_EQ(QFileInfo(Own).absolutePath(), QFileInfo(Temp.path()).absoluteFilePath());
+    EXPECT_EQ((QFile::permissions(Own) & 0x0077).toInt(), 0);
+    {
+        TSingleInstance First;
+        ASSERT_TRUE(First.Listen());
+        EXPECT_TRUE(TSingleInstance::ServerName().startsWith(Own + '/'));
+        QList<TOpenRequest> Got;
+        QObject::connect(&First, &TSingleInstance::Requested, [&](const TOpenRequest& R) { Got << R; });
+        // The hand-over blocks its caller; the listening side answers from a thread of its own
+        // here, as it would from the running program.
+        const TOpenRequest Sent{TOpenRequest::orConvert, QStringLiteral("5 ft to m")};
+        bool Taken = false;
+        std::unique_ptr<QThread> Start(QThread::create([&] { Taken = TSingleInstance::HandOver(Sent, 5000); }));
+        Start->start();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Start->isFinished(); }, 10000));
+        EXPECT_TRUE(Taken);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Got.isEmpty(); }, 5000));
+        EXPECT_EQ(Got.value(0), Sent);
+    }
+
+    struct Case {
+        const char* Name;
+        bool Variable;  // the folder is XDG_RUNTIME_DIR's, else the fallback's
+        QFile::Permissions Mode;
+        bool OtherOwner;
+    };
+    const QFile::Permissions Private = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    for (const Case& C :
+         {Case{"session folder open to the group", true, Private | QFile::ReadGroup | QFile::ExeGroup, false},
+          Case{"session folder of another user", true, Private, true},
+          Case{"fallback open to all", false, Private | QFile::ReadOther | QFile::ExeOther, false},
+          Case{"fallback of another user", false, Private, true}}) {
+        SCOPED_TRACE(C.Name);
+        QTemporaryDir Other;
+        const QString Folder = C.Variable ? Other.filePath(QStringLiteral("runtime")) : Own;
+        QDir().mkpath(Folder);
+        ASSERT_TRUE(QFile::setPermissions(Folder, C.Mode));
+        if (C.OtherOwner && ::chown(QFile::encodeName(Folder).constData(), 65534, 65534) != 0) {
+            // Only the administrator can give a folder away; an ordinary user's run checks the rest.
+            continue;
+        }
+        if (C.Variable)
+            qputenv("XDG_RUNTIME_DIR", Folder.toUtf8());
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+        EXPECT_TRUE(TSingleInstance::RuntimeFolder().isEmpty());
+        EXPECT_TRUE(TSingleInstance::ServerName().isEmpty());
+        EXPECT_FALSE(TSingleInstance().Listen());
+        EXPECT_FALSE(TSingleInstance::HandOver({TOpenRequest::orFind, QStringLiteral("psi")}, 500));
+        EXPECT_TRUE(QDir(Folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).isEmpty());
+        // Left as it was found: the program never repairs a folder it did not make private.
+        EXPECT_EQ((QFile::permissions(Folder) & 0x0077).toInt(), (C.Mode & 0x0077).toInt());
+        if (!C.Variable) {
+            EXPECT_EQ(::chown(QFile::encodeName(Folder).constData(), ::geteuid(), ::getegid()), 0);
+            QFile::setPermissions(Folder, Private);
+        }
+    }
+    qunsetenv("XDG_RUNTIME_DIR");
+    if (!SavedRuntime.isEmpty()) qputenv("XDG_RUNTIME_DIR", SavedRuntime);
+    if (SavedTemp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", SavedTemp);
 }
 
 class OpenRequestWindow : public ConversionsFixture {};
