@@ -272,7 +272,11 @@ TEST_F(UpdateCheckTest, HostileAnswersEndWithTheirOwnMessageInBoundedMemory)
         auto& W = CheckNow();
         EXPECT_EQ(W.VersionCheckLbl()->text(), C.Verdict);
         EXPECT_EQ(W.Check()->Result().Status, C.GapMs ? usTimeout : usBadAnswer);
+#ifndef __SANITIZE_ADDRESS__
+        // AddressSanitizer keeps freed memory in quarantine and adds its shadow, so the process's
+        // peak says nothing there of what the check holds; the plain build checks it.
         EXPECT_LT(Memory.Growth(), 10 * 1024 * 1024) << Server.Sent;
+#endif
         // Reading stopped at the bound: the server could not push the answer on for long.
         if (!C.GapMs) {
             EXPECT_LT(Server.Sent, 64 * 1024 * 1024);
