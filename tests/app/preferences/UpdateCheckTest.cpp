@@ -263,6 +263,13 @@ TEST_F(UpdateCheckTest, HostileAnswersEndWithTheirOwnMessageInBoundedMemory)
          "The website's answer did not arrive completely within 2 seconds."},
     };
     Start();
+    // The first check opens the window and loads the network and TLS libraries, which is not
+    // memory the check holds: one check runs before any is measured.
+    {
+        TStreamServer Server(Cases[0].Head, Cases[0].Piece, Cases[0].GapMs);
+        UpdateSettings().Address = QUrl(Server.Url());
+        CheckNow();
+    }
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
         TStreamServer Server(C.Head, C.Piece, C.GapMs);
