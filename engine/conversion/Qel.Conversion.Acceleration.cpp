@@ -7,14 +7,14 @@ namespace {
 // clang-format off
 const TQelUnitRow<TQelAcceleration> AccelerationUnits[] = {
     {eatMetresPerSec2, Same, Same},
-    {eatCentimetresPerSec2, Times<0.01L>, Times<100.0L>},
-    {eatMillimetresPerSec2, Times<0.001L>, Times<1000.0L>},
-    {eatFeetPerSec2, Times<0.3048L>, Over<0.3048L>},
-    {eatInchesPerSec2, Times<0.0254L>, Over<0.0254L>},
-    {eatGravity, Times<9.80665L>, Over<9.80665L>},
-    {eatGalileos, Times<0.01L>, Times<100.0L>},
-    {eatMilligals, Times<0.00001L>, Times<100000.0L>},
-    {eatMicrogals, Times<1e-8L>, Times<1e8L>},
+    {eatCentimetresPerSec2, QEL_TIMES(0.01L), QEL_TIMES(100.0L)},
+    {eatMillimetresPerSec2, QEL_TIMES(0.001L), QEL_TIMES(1000.0L)},
+    {eatFeetPerSec2, QEL_TIMES(0.3048L), QEL_OVER(0.3048L)},
+    {eatInchesPerSec2, QEL_TIMES(0.0254L), QEL_OVER(0.0254L)},
+    {eatGravity, QEL_TIMES(9.80665L), QEL_OVER(9.80665L)},
+    {eatGalileos, QEL_TIMES(0.01L), QEL_TIMES(100.0L)},
+    {eatMilligals, QEL_TIMES(0.00001L), QEL_TIMES(100000.0L)},
+    {eatMicrogals, QEL_TIMES(1e-8L), QEL_TIMES(1e8L)},
 };
 // clang-format on
 }  // namespace

@@ -18,9 +18,9 @@ constexpr Extended ThirtySixHundredth = 0.00027777777777777777778L;
 // clang-format off
 const TQelUnitRow<TQelAngleSize> AngleSizeUnits[] = {
     {eatRadians, Same, Same},
-    {eatMilliradians, Times<0.001L>, Times<1000.0L>},
-    {eatMicroradians, Times<0.000001L>, Times<1000000.0L>},
-    {eatNanoradians, Times<1e-9L>, Times<1e9L>},
+    {eatMilliradians, QEL_TIMES(0.001L), QEL_TIMES(1000.0L)},
+    {eatMicroradians, QEL_TIMES(0.000001L), QEL_TIMES(1000000.0L)},
+    {eatNanoradians, QEL_TIMES(1e-9L), QEL_TIMES(1e9L)},
     {eatDegrees, [](Extended V) { return Extended(DegToRad(double(V))); }, [](Extended r) { return Extended(RadToDeg(double(r))); }},
     {eatGrads, [](Extended V) { return Extended(GradToRad(double(V))); }, [](Extended r) { return Extended(RadToGrad(double(r))); }},
     {eatArcMinutes, [](Extended V) { return Extended(DegToRad(double(V * Sixtieth))); }, [](Extended r) { return RadToDeg(double(r)) * 60.0L; }},

@@ -12,8 +12,8 @@ constexpr Extended Sixtieth = 0.016666666666666666667L;
 // clang-format off
 const TQelUnitRow<TQelAngularAcceleration> AngularAccelerationUnits[] = {
     {eatRadiansPerSec2, Same, Same},
-    {eatDegreesPerSec2, Times<RadiansPerDegree>, Times<DegreesPerRadian>},
-    {eatRevPerSec2, Times<TwoPi>, Over<TwoPi>},
+    {eatDegreesPerSec2, QEL_TIMES(RadiansPerDegree), QEL_TIMES(DegreesPerRadian)},
+    {eatRevPerSec2, QEL_TIMES(TwoPi), QEL_OVER(TwoPi)},
     {eatRPMPerSec, [](Extended V) { return V * TwoPi * Sixtieth; }, [](Extended a) { return a * 60 / TwoPi; }},
 };
 // clang-format on

@@ -16,17 +16,17 @@ constexpr Extended ThirtySixHundredth = 0.00027777777777777777778L;
 // clang-format off
 const TQelUnitRow<TQelAngularVelocity> AngularVelocityUnits[] = {
     {eatRadiansPerSec, Same, Same},
-    {eatRadiansPerMin, Times<Sixtieth>, Times<60.0L>},
-    {eatRadiansPerHr, Times<ThirtySixHundredth>, Times<3600.0L>},
-    {eatDegreesPerSec, Times<RadiansPerDegree>, Times<DegreesPerRadian>},
+    {eatRadiansPerMin, QEL_TIMES(Sixtieth), QEL_TIMES(60.0L)},
+    {eatRadiansPerHr, QEL_TIMES(ThirtySixHundredth), QEL_TIMES(3600.0L)},
+    {eatDegreesPerSec, QEL_TIMES(RadiansPerDegree), QEL_TIMES(DegreesPerRadian)},
     {eatDegreesPerMin, [](Extended V) { return V * RadiansPerDegree * Sixtieth; }, [](Extended w) { return w * DegreesPerRadian * 60; }},
     {eatDegreesPerHr, [](Extended V) { return V * RadiansPerDegree * ThirtySixHundredth; }, [](Extended w) { return w * DegreesPerRadian * 3600; }},
-    {eatRevPerSec, Times<TwoPi>, Over<TwoPi>},
+    {eatRevPerSec, QEL_TIMES(TwoPi), QEL_OVER(TwoPi)},
     {eatRevPerMin, [](Extended V) { return V * TwoPi * Sixtieth; }, [](Extended w) { return w * 60 / TwoPi; }},
     {eatRevPerHr, [](Extended V) { return V * TwoPi * ThirtySixHundredth; }, [](Extended w) { return w * 3600 / TwoPi; }},
     {eatRPM, [](Extended V) { return V * TwoPi * Sixtieth; }, [](Extended w) { return w * 60 / TwoPi; }},
-    {eatRadiansPerMillisecond, Times<1000.0L>, Times<0.001L>},
-    {eatRadiansPerMicrosecond, Times<1000000.0L>, Times<0.000001L>},
+    {eatRadiansPerMillisecond, QEL_TIMES(1000.0L), QEL_TIMES(0.001L)},
+    {eatRadiansPerMicrosecond, QEL_TIMES(1000000.0L), QEL_TIMES(0.000001L)},
     {eatDegreesPerMillisecond, [](Extended V) { return V * RadiansPerDegree * 1000; }, [](Extended w) { return w * DegreesPerRadian * 0.001L; }},
     {eatDegreesPerMicrosecond, [](Extended V) { return V * RadiansPerDegree * 1000000; }, [](Extended w) { return w * DegreesPerRadian * 0.000001L; }},
 };

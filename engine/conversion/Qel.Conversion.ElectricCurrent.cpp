@@ -12,18 +12,18 @@ constexpr Extended ThirtySixHundredth = Extended(1) / 3600;
 // amperes.
 const TQelUnitRow<TQelElectricCurrent> ElectricCurrentUnits[] = {
     {ectAmps, Same, Same},
-    {ectKiloamps, Times<1000.0L>, Times<0.001L>},
-    {ectMegaamps, Times<1000000.0L>, Times<0.000001L>},
-    {ectMilliamps, Times<0.001L>, Times<1000.0L>},
-    {ectMicroamps, Times<0.000001L>, Times<1000000.0L>},
-    {ectAbamps, Times<10.0L>, Times<0.1L>},
-    {ectBiots, Times<10.0L>, Times<0.1L>},
-    {ectEMUCurrent, Times<10.0L>, Times<0.1L>},
-    {ectStatamps, Over<2997924580.0L>, Times<2997924580.0L>},
-    {ectESUCurrent, Over<2997924580.0L>, Times<2997924580.0L>},
+    {ectKiloamps, QEL_TIMES(1000.0L), QEL_TIMES(0.001L)},
+    {ectMegaamps, QEL_TIMES(1000000.0L), QEL_TIMES(0.000001L)},
+    {ectMilliamps, QEL_TIMES(0.001L), QEL_TIMES(1000.0L)},
+    {ectMicroamps, QEL_TIMES(0.000001L), QEL_TIMES(1000000.0L)},
+    {ectAbamps, QEL_TIMES(10.0L), QEL_TIMES(0.1L)},
+    {ectBiots, QEL_TIMES(10.0L), QEL_TIMES(0.1L)},
+    {ectEMUCurrent, QEL_TIMES(10.0L), QEL_TIMES(0.1L)},
+    {ectStatamps, QEL_OVER(2997924580.0L), QEL_TIMES(2997924580.0L)},
+    {ectESUCurrent, QEL_OVER(2997924580.0L), QEL_TIMES(2997924580.0L)},
     {ectCoulombsPerSecond, Same, Same},
-    {ectCoulombsperMinute, Times<Sixtieth>, Times<60.0L>},
-    {ectCoulombsperHour, Times<ThirtySixHundredth>, Times<3600.0L>},
+    {ectCoulombsperMinute, QEL_TIMES(Sixtieth), QEL_TIMES(60.0L)},
+    {ectCoulombsperHour, QEL_TIMES(ThirtySixHundredth), QEL_TIMES(3600.0L)},
 };
 }  // namespace
 

@@ -18,11 +18,11 @@ const TQelUnitRow<TQelFuelConsumption> FuelConsumptionUnits[] = {
     {eftKilometresPerLitre, Same, Same},
     {eftKPL, Same, Same},
     {eftLitresPer100Kilometres, [](Extended V) { return 100 / V; }, [](Extended b) { return 100 / b; }},
-    {eftMilesPerLitre, Times<KilometresPerMile>, Over<KilometresPerMile>},
-    {eftMilesPerGallonUK, Times<MilePerGallonUK>, Over<MilePerGallonUK>},
-    {eftMilesPerGallonUS, Times<MilePerGallonUS>, Over<MilePerGallonUS>},
-    {eftMPGUK, Times<MilePerGallonUK>, Over<MilePerGallonUK>},
-    {eftMPGUS, Times<MilePerGallonUS>, Over<MilePerGallonUS>},
+    {eftMilesPerLitre, QEL_TIMES(KilometresPerMile), QEL_OVER(KilometresPerMile)},
+    {eftMilesPerGallonUK, QEL_TIMES(MilePerGallonUK), QEL_OVER(MilePerGallonUK)},
+    {eftMilesPerGallonUS, QEL_TIMES(MilePerGallonUS), QEL_OVER(MilePerGallonUS)},
+    {eftMPGUK, QEL_TIMES(MilePerGallonUK), QEL_OVER(MilePerGallonUK)},
+    {eftMPGUS, QEL_TIMES(MilePerGallonUS), QEL_OVER(MilePerGallonUS)},
 };
 // clang-format on
 }  // namespace

@@ -7,18 +7,18 @@ namespace {
 // lux.
 const TQelUnitRow<TQelIllumination> IlluminationUnits[] = {
     {eitLux, Same, Same},
-    {eitMillilux, Times<0.001L>, Times<1000.0L>},
-    {eitKilolux, Times<1000.0L>, Times<0.001L>},
+    {eitMillilux, QEL_TIMES(0.001L), QEL_TIMES(1000.0L)},
+    {eitKilolux, QEL_TIMES(1000.0L), QEL_TIMES(0.001L)},
     {eitLumensPerSqM, Same, Same},
-    {eitLumensPerSqCm, Times<10000.0L>, Times<0.0001L>},
+    {eitLumensPerSqCm, QEL_TIMES(10000.0L), QEL_TIMES(0.0001L)},
     {eitMetreCandles, Same, Same},
-    {eitFootCandles, Over<0.09290304L>, Times<0.09290304L>},
-    {eitPhots, Times<10000.0L>, Times<0.0001L>},
-    {eitMilliPhots, Times<10.0L>, Times<0.1L>},
+    {eitFootCandles, QEL_OVER(0.09290304L), QEL_TIMES(0.09290304L)},
+    {eitPhots, QEL_TIMES(10000.0L), QEL_TIMES(0.0001L)},
+    {eitMilliPhots, QEL_TIMES(10.0L), QEL_TIMES(0.1L)},
     {eitNoonSun, [](Extended V) { return V * 10000 / 0.09290304L; },
      [](Extended lx) { return lx * 0.09290304L * 0.0001L; }},
-    {eitLumensPerSqFt, Over<0.09290304L>, Times<0.09290304L>},
-    {eitNox, Times<0.001L>, Times<1000.0L>},
+    {eitLumensPerSqFt, QEL_OVER(0.09290304L), QEL_TIMES(0.09290304L)},
+    {eitNox, QEL_TIMES(0.001L), QEL_TIMES(1000.0L)},
 };
 }  // namespace
 

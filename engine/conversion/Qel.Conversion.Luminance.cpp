@@ -15,15 +15,15 @@ constexpr Extended Apostilb = Extended(1) / Pi;
 // candelas per square metre.
 const TQelUnitRow<TQelLuminance> LuminanceUnits[] = {
     {eltCandelasPerSqM, Same, Same},
-    {eltCandelasPerSqCm, Times<10000.0L>, Times<0.0001L>},
-    {eltCandelasPerSqFt, Over<0.09290304L>, Times<0.09290304L>},
-    {eltLamberts, Times<Lambert>, Over<Lambert>},
+    {eltCandelasPerSqCm, QEL_TIMES(10000.0L), QEL_TIMES(0.0001L)},
+    {eltCandelasPerSqFt, QEL_OVER(0.09290304L), QEL_TIMES(0.09290304L)},
+    {eltLamberts, QEL_TIMES(Lambert), QEL_OVER(Lambert)},
     {eltMillilamberts, [](Extended V) { return V * Lambert * 0.001L; },
      [](Extended nt) { return nt * 1000 / Lambert; }},
-    {eltFootLamberts, Times<FootLambert>, Over<FootLambert>},
+    {eltFootLamberts, QEL_TIMES(FootLambert), QEL_OVER(FootLambert)},
     {eltNits, Same, Same},
-    {eltStilbs, Times<10000.0L>, Times<0.0001L>},
-    {eltApostilbs, Times<Apostilb>, Over<Apostilb>},
+    {eltStilbs, QEL_TIMES(10000.0L), QEL_TIMES(0.0001L)},
+    {eltApostilbs, QEL_TIMES(Apostilb), QEL_OVER(Apostilb)},
 };
 }  // namespace
 

@@ -14,8 +14,8 @@ constexpr Extended SphericalCandlePower = Extended(4) * Pi;
 // lumens.
 const TQelUnitRow<TQelLuminousFlux> LuminousFluxUnits[] = {
     {eltLumens, Same, Same},
-    {eltMillilumens, Times<0.001L>, Times<1000.0L>},
-    {eltKilolumens, Times<1000.0L>, Times<0.001L>},
+    {eltMillilumens, QEL_TIMES(0.001L), QEL_TIMES(1000.0L)},
+    {eltKilolumens, QEL_TIMES(1000.0L), QEL_TIMES(0.001L)},
     {eltCandelaSteradians, Same, Same},
     {eltCandlepowerSpherical, [](Extended V) { return V * SphericalCandlePower; },
      [](Extended lm) { return lm / SphericalCandlePower; }},

@@ -7,14 +7,14 @@ namespace {
 // candelas.
 const TQelUnitRow<TQelLuminousIntensity> LuminousIntensityUnits[] = {
     {eltCandelas, Same, Same},
-    {eltMillicandelas, Times<0.001L>, Times<1000.0L>},
-    {eltKilocandelas, Times<1000.0L>, Times<0.001L>},
-    {eltCandles, Times<1.01937L>, Over<1.01937L>},
-    {eltHefnerUnits, Times<0.903L>, Over<0.903L>},
-    {eltViolle, Times<20.17L>, Over<20.17L>},
+    {eltMillicandelas, QEL_TIMES(0.001L), QEL_TIMES(1000.0L)},
+    {eltKilocandelas, QEL_TIMES(1000.0L), QEL_TIMES(0.001L)},
+    {eltCandles, QEL_TIMES(1.01937L), QEL_OVER(1.01937L)},
+    {eltHefnerUnits, QEL_TIMES(0.903L), QEL_OVER(0.903L)},
+    {eltViolle, QEL_TIMES(20.17L), QEL_OVER(20.17L)},
     {eltLumensPerSteradian, Same, Same},
-    {eltBougies, Times<1.0085L>, Over<1.0085L>},
-    {eltCarcels, Times<9.74L>, Over<9.74L>},
+    {eltBougies, QEL_TIMES(1.0085L), QEL_OVER(1.0085L)},
+    {eltCarcels, QEL_TIMES(9.74L), QEL_OVER(9.74L)},
 };
 }  // namespace
 

@@ -7,12 +7,12 @@ namespace {
 // webers.
 const TQelUnitRow<TQelMagneticFlux> MagneticFluxUnits[] = {
     {emtWebers, Same, Same},
-    {emtMilliwebers, Times<0.001L>, Times<1000.0L>},
-    {emtMicrowebers, Times<0.000001L>, Times<1000000.0L>},
-    {emtMaxwells, Times<1e-8L>, Times<1e8L>},
-    {emtLines, Times<1e-8L>, Times<1e8L>},
-    {emtKilolines, Times<0.00001L>, Times<100000.0L>},
-    {emtMegalines, Times<0.01L>, Times<100.0L>},
+    {emtMilliwebers, QEL_TIMES(0.001L), QEL_TIMES(1000.0L)},
+    {emtMicrowebers, QEL_TIMES(0.000001L), QEL_TIMES(1000000.0L)},
+    {emtMaxwells, QEL_TIMES(1e-8L), QEL_TIMES(1e8L)},
+    {emtLines, QEL_TIMES(1e-8L), QEL_TIMES(1e8L)},
+    {emtKilolines, QEL_TIMES(0.00001L), QEL_TIMES(100000.0L)},
+    {emtMegalines, QEL_TIMES(0.01L), QEL_TIMES(100.0L)},
     {emtJoulesPerAmp, Same, Same},
     {emtVoltSeconds, Same, Same},
 };

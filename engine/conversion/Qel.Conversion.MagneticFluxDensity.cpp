@@ -11,16 +11,16 @@ constexpr Extended MaxwellPerSqInch = 1e-8L / 0.00064516L;
 // teslas.
 const TQelUnitRow<TQelMagneticFluxDensity> MagneticFluxDensityUnits[] = {
     {emtTeslas, Same, Same},
-    {emtMilliteslas, Times<0.001L>, Times<1000.0L>},
-    {emtMicroteslas, Times<0.000001L>, Times<1000000.0L>},
-    {emtNanoteslas, Times<1e-9L>, Times<1e9L>},
-    {emtGauss, Times<0.0001L>, Times<10000.0L>},
-    {emtGammas, Times<1e-9L>, Times<1e9L>},
+    {emtMilliteslas, QEL_TIMES(0.001L), QEL_TIMES(1000.0L)},
+    {emtMicroteslas, QEL_TIMES(0.000001L), QEL_TIMES(1000000.0L)},
+    {emtNanoteslas, QEL_TIMES(1e-9L), QEL_TIMES(1e9L)},
+    {emtGauss, QEL_TIMES(0.0001L), QEL_TIMES(10000.0L)},
+    {emtGammas, QEL_TIMES(1e-9L), QEL_TIMES(1e9L)},
     {emtWebersPerSqM, Same, Same},
-    {emtWebersPerSqCm, Times<10000.0L>, Times<0.0001L>},
+    {emtWebersPerSqCm, QEL_TIMES(10000.0L), QEL_TIMES(0.0001L)},
     {emtMaxwellsPerSqIn, [](Extended V) { return V * MaxwellPerSqInch; },
      [](Extended T) { return T / MaxwellPerSqInch; }},
-    {emtLinesPerSqIn, Times<MaxwellPerSqInch>, Over<MaxwellPerSqInch>},
+    {emtLinesPerSqIn, QEL_TIMES(MaxwellPerSqInch), QEL_OVER(MaxwellPerSqInch)},
 };
 }  // namespace
 

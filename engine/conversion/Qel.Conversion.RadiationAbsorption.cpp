@@ -7,11 +7,11 @@ namespace {
 // grays.
 const TQelUnitRow<TQelRadiationAbsorption> RadiationAbsorptionUnits[] = {
     {ertGrays, Same, Same},
-    {ertMilligrays, Times<0.001L>, Times<1000.0L>},
-    {ertMicrograys, Times<0.000001L>, Times<1000000.0L>},
-    {ertRads, Times<0.01L>, Times<100.0L>},
-    {ertMillirads, Times<0.00001L>, Times<100000.0L>},
-    {ertMicrorads, Times<1e-8L>, Times<1e8L>},
+    {ertMilligrays, QEL_TIMES(0.001L), QEL_TIMES(1000.0L)},
+    {ertMicrograys, QEL_TIMES(0.000001L), QEL_TIMES(1000000.0L)},
+    {ertRads, QEL_TIMES(0.01L), QEL_TIMES(100.0L)},
+    {ertMillirads, QEL_TIMES(0.00001L), QEL_TIMES(100000.0L)},
+    {ertMicrorads, QEL_TIMES(1e-8L), QEL_TIMES(1e8L)},
 };
 }  // namespace
 

@@ -7,11 +7,11 @@ namespace {
 // sieverts.
 const TQelUnitRow<TQelRadiationDose> RadiationDoseUnits[] = {
     {ertSieverts, Same, Same},
-    {ertMillisieverts, Times<0.001L>, Times<1000.0L>},
-    {ertMicrosieverts, Times<0.000001L>, Times<1000000.0L>},
-    {ertRems, Times<0.01L>, Times<100.0L>},
-    {ertMillirems, Times<0.00001L>, Times<100000.0L>},
-    {ertMicrorems, Times<1e-8L>, Times<1e8L>},
+    {ertMillisieverts, QEL_TIMES(0.001L), QEL_TIMES(1000.0L)},
+    {ertMicrosieverts, QEL_TIMES(0.000001L), QEL_TIMES(1000000.0L)},
+    {ertRems, QEL_TIMES(0.01L), QEL_TIMES(100.0L)},
+    {ertMillirems, QEL_TIMES(0.00001L), QEL_TIMES(100000.0L)},
+    {ertMicrorems, QEL_TIMES(1e-8L), QEL_TIMES(1e8L)},
 };
 }  // namespace
 

@@ -7,9 +7,9 @@ namespace {
 // watts per metre kelvin.
 const TQelUnitRow<TQelThermalConductivity> ThermalConductivityUnits[] = {
     {etcWattsperMetreKelvin, Same, Same},
-    {etcWattsperCentimetreCelsius, Times<100.0L>, Times<0.01L>},
-    {etcKilowattsPerMetreKelvin, Times<1000.0L>, Times<0.001L>},
-    {etcKilowattsPerCentimetreCelsius, Times<100000.0L>, Times<0.00001L>},
+    {etcWattsperCentimetreCelsius, QEL_TIMES(100.0L), QEL_TIMES(0.01L)},
+    {etcKilowattsPerMetreKelvin, QEL_TIMES(1000.0L), QEL_TIMES(0.001L)},
+    {etcKilowattsPerCentimetreCelsius, QEL_TIMES(100000.0L), QEL_TIMES(0.00001L)},
     {etcCaloriesITPerSecondPerCentimetreCelsius, [](Extended V) { return V * 4.1868L * 100; },
      [](Extended k) { return k * 0.01L / 4.1868L; }},
     {etcCaloriesThPerSecondPerCentimetreCelsius, [](Extended V) { return V * 4.184L * 100; },

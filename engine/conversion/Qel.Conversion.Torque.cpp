@@ -14,12 +14,12 @@ constexpr Extended ShortTonFoot = 2000 * 1.3558179483314004L;
 // clang-format off
 const TQelUnitRow<TQelTorque> TorqueUnits[] = {
     {ettNewtonMetres, Same, Same},
-    {ettNewtonCentimetres, Times<0.01L>, Times<100.0L>},
-    {ettNewtonMicrons, Times<0.000001L>, Times<1000000.0L>},
-    {ettNanonewtonMetres, Times<1e-9L>, Times<1e9L>},
-    {ettNanonewtonMicrons, Times<1e-15L>, Times<1e15L>},
-    {ettDyneCentimetres, Times<0.0000001L>, Times<1e7L>},
-    {ettKilogramMetres, Times<9.80665L>, Over<9.80665L>},
+    {ettNewtonCentimetres, QEL_TIMES(0.01L), QEL_TIMES(100.0L)},
+    {ettNewtonMicrons, QEL_TIMES(0.000001L), QEL_TIMES(1000000.0L)},
+    {ettNanonewtonMetres, QEL_TIMES(1e-9L), QEL_TIMES(1e9L)},
+    {ettNanonewtonMicrons, QEL_TIMES(1e-15L), QEL_TIMES(1e15L)},
+    {ettDyneCentimetres, QEL_TIMES(0.0000001L), QEL_TIMES(1e7L)},
+    {ettKilogramMetres, QEL_TIMES(9.80665L), QEL_OVER(9.80665L)},
     {ettGramCentimetres, [](Extended V) { return V * 9.80665L * 0.00001L; }, [](Extended base) { return base * 100000 / 9.80665L; }},
     {ettTonneMetres, [](Extended V) { return V * 9.80665L * 1000; }, [](Extended base) { return base * 0.001L / 9.80665L; }},
     {ettPoundFeet, [](Extended V) { return V * 4.4482216152605L * 0.3048L; }, [](Extended base) { return base / 1.3558179483314004L; }},

@@ -14,15 +14,15 @@ constexpr Extended PoundForceSecondPerSqInch = 4.4482216152605L / 0.00064516L;
 const TQelUnitRow<TQelViscosityDynamic> ViscosityDynamicUnits[] = {
     {evtPascalSecs, Same, Same},
     {evtPoiseuille, Same, Same},
-    {evtPoise, Times<0.1L>, Times<10.0L>},
-    {evtCentipoise, Times<0.001L>, Times<1000.0L>},
-    {evtKGSecsPerSqM, Times<9.80665L>, Over<9.80665L>},
+    {evtPoise, QEL_TIMES(0.1L), QEL_TIMES(10.0L)},
+    {evtCentipoise, QEL_TIMES(0.001L), QEL_TIMES(1000.0L)},
+    {evtKGSecsPerSqM, QEL_TIMES(9.80665L), QEL_OVER(9.80665L)},
     {evtGSecsPerSqCM, [](Extended V) { return V * 9.80665L * 10; }, [](Extended b) { return b * 0.1L / 9.80665L; }},
-    {evtDyneSecsPerSqCm, Times<0.1L>, Times<10.0L>},
-    {evtLbSecsPerSqFt, Times<PoundForceSecondPerSqFoot>, Over<PoundForceSecondPerSqFoot>},
-    {evtLbSecsPerSqInch, Times<PoundForceSecondPerSqInch>, Over<PoundForceSecondPerSqInch>},
-    {evtPSISecs, Times<PoundForceSecondPerSqInch>, Over<PoundForceSecondPerSqInch>},
-    {evtReynolds, Times<PoundForceSecondPerSqInch>, Over<PoundForceSecondPerSqInch>},
+    {evtDyneSecsPerSqCm, QEL_TIMES(0.1L), QEL_TIMES(10.0L)},
+    {evtLbSecsPerSqFt, QEL_TIMES(PoundForceSecondPerSqFoot), QEL_OVER(PoundForceSecondPerSqFoot)},
+    {evtLbSecsPerSqInch, QEL_TIMES(PoundForceSecondPerSqInch), QEL_OVER(PoundForceSecondPerSqInch)},
+    {evtPSISecs, QEL_TIMES(PoundForceSecondPerSqInch), QEL_OVER(PoundForceSecondPerSqInch)},
+    {evtReynolds, QEL_TIMES(PoundForceSecondPerSqInch), QEL_OVER(PoundForceSecondPerSqInch)},
 };
 // clang-format on
 }  // namespace

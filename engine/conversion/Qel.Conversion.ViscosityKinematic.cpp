@@ -8,10 +8,10 @@ namespace {
 // clang-format off
 const TQelUnitRow<TQelViscosityKinematic> ViscosityKinematicUnits[] = {
     {evtSqMetresPerSec, Same, Same},
-    {evtSqCentimetresPerSec, Times<0.0001L>, Times<10000.0L>},
-    {evtStokes, Times<0.0001L>, Times<10000.0L>},
-    {evtCentistokes, Times<0.000001L>, Times<1000000.0L>},
-    {evtSqFeetPerSec, Times<0.09290304L>, Over<0.09290304L>},
+    {evtSqCentimetresPerSec, QEL_TIMES(0.0001L), QEL_TIMES(10000.0L)},
+    {evtStokes, QEL_TIMES(0.0001L), QEL_TIMES(10000.0L)},
+    {evtCentistokes, QEL_TIMES(0.000001L), QEL_TIMES(1000000.0L)},
+    {evtSqFeetPerSec, QEL_TIMES(0.09290304L), QEL_OVER(0.09290304L)},
 };
 // clang-format on
 }  // namespace

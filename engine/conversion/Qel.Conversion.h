@@ -120,19 +120,12 @@ private:
 // with Extended intermediates.
 using TQelFormula = Extended (*)(Extended);
 
-// The formulas of a unit one factor from the base unit each way, as its row writes them: Times<F>
-// multiplies by F, Over<F> divides by F (not the same last bit as multiplying by 1/F, so a row
-// keeps the operation it was written with), Same is the base unit itself.
-template <Extended F>
-Extended Times(Extended V)
-{
-    return V * F;
-}
-template <Extended F>
-Extended Over(Extended V)
-{
-    return V / F;
-}
+// The formulas of a unit one factor from the base unit each way, as its row writes them:
+// QEL_TIMES(F) multiplies by F, QEL_OVER(F) divides by F (not the same last bit as multiplying by
+// 1/F, so a row keeps the operation it was written with), Same is the base unit itself. They are
+// captureless lambdas, so a row still holds two plain function pointers.
+#define QEL_TIMES(F) [](Extended V) -> Extended { return V * (F); }
+#define QEL_OVER(F) [](Extended V) -> Extended { return V / (F); }
 inline Extended Same(Extended V) { return V; }
 
 template <typename TUnit>
