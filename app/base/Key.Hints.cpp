@@ -6,15 +6,15 @@
 QString KeyText(Qt::KeyboardModifiers Mods, int Key)
 {
     QString Text;
-    if (Mods & Qt::ControlModifier) Text += QStringLiteral("Ctrl-");
-    if (Mods & Qt::ShiftModifier) Text += QStringLiteral("Shift-");
-    if (Mods & Qt::AltModifier) Text += QStringLiteral("Alt-");
+    if (Mods & Qt::ControlModifier) Text += QCoreApplication::translate("KeyHint", "Ctrl-");
+    if (Mods & Qt::ShiftModifier) Text += QCoreApplication::translate("KeyHint", "Shift-");
+    if (Mods & Qt::AltModifier) Text += QCoreApplication::translate("KeyHint", "Alt-");
     switch (Key) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            return Text + QStringLiteral("Enter");
+            return Text + QCoreApplication::translate("KeyHint", "Enter");
         case Qt::Key_Escape:
-            return Text + QStringLiteral("Esc");
+            return Text + QCoreApplication::translate("KeyHint", "Esc");
         default:
             return Text + QKeySequence(Key).toString(QKeySequence::PortableText);
     }
