@@ -440,10 +440,6 @@ TMesurioCli::TResolved TMesurioCli::ResolveMeasurement(const QString& Text) cons
             R.Error = "unknown measurement \"" + Utf8(Text) + "\"; closest: " + JoinList(Names) +
                       " (see 'mesurio measurements')";
             break;
-        case TQelResolveStatus::rsUnavailable:
-            R.Error = "the measurement " + Quoted(Name(Found.Index)) +
-                      " is not available in this version of mesurio (see 'mesurio measurements')";
-            break;
     }
     return R;
 }
@@ -929,8 +925,7 @@ int TMesurioCli::RunCommand(const std::vector<std::string>& Args, std::FILE* In,
 
     if (Command == "measurements") {
         for (const TQelListItem& Item : Converter().GetMeasurementList())
-            if (Converter().IsAvailable(TQelMeasurement(Item.Index)))
-                Output += std::to_string(Item.Index) + "\t" + Utf8(Item.Text) + "\n";
+            Output += std::to_string(Item.Index) + "\t" + Utf8(Item.Text) + "\n";
         return Finish(ExitOk);
     }
 

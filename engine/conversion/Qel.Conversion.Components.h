@@ -4,10 +4,6 @@
 // indices of a measurement (composite units included) in one call, lists measurements, units
 // and abbreviations in its language, and hands the attached formatter's float formatter to every
 // conversion object.
-//
-// A measurement whose conversion class is not part of this build has no object: IsAvailable says
-// so, its unit lists are empty, and converting in it raises EQelException rather than inventing
-// a result.
 
 #include "Qel.Conversion.Globals.h"
 #include "Qel.Conversion.h"
@@ -51,7 +47,6 @@ public:
     int GetNoUnits() const;
     int GetNoHiddenUnits() const;
 
-    bool IsAvailable(TQelMeasurement Measurement) const { return ConversionClass(Measurement) != nullptr; }
     // Empty for a measurement without a conversion object.
     TQelUnitList GetUnitList(TQelMeasurement Measurement, bool ReturnAll) const;
     TQelUnitList GetAbbrevList(TQelMeasurement Measurement, bool ReturnAll, bool SubsUnit = false) const;

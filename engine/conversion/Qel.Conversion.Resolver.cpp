@@ -422,8 +422,7 @@ TQelResolution TQelUnitResolver::ResolveMeasurement(const QString& Text) const
     }
     R.Index = Found;
     R.Kind = Kind;
-    R.Status =
-        FConverter.IsAvailable(TQelMeasurement(Found)) ? TQelResolveStatus::rsFound : TQelResolveStatus::rsUnavailable;
+    R.Status = TQelResolveStatus::rsFound;
     return R;
 }
 
@@ -621,7 +620,6 @@ std::vector<TQelUnitResolver::TMatch> TQelUnitResolver::ResolveUnitAnywhere(cons
     std::vector<TMatch> Matches;
     for (int M = 0; M < QelMeasurementCount; ++M) {
         const auto Meas = TQelMeasurement(M);
-        if (!FConverter.IsAvailable(Meas)) continue;
         TQelResolution R = Resolve(Meas, Text, false, false);
         if (R.Found()) Matches.push_back({Meas, std::move(R)});
     }

@@ -43,10 +43,9 @@ TQelRegion QelDefaultRegion(TQelLanguage Language, const QLocale& Locale);
 
 enum class TQelResolveStatus : std::uint8_t {
     rsFound,
-    rsUnknown,      // Candidates: the closest names, best first
-    rsAmbiguous,    // Candidates: the measurements the start of a name fits
-    rsOutOfRange,   // a number past the last measurement or unit
-    rsUnavailable,  // a measurement this build does not convert
+    rsUnknown,     // Candidates: the closest names, best first
+    rsAmbiguous,   // Candidates: the measurements the start of a name fits
+    rsOutOfRange,  // a number past the last measurement or unit
 };
 
 // How a text was found, best first; the query reader prefers the better kind when a text names

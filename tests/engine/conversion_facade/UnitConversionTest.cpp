@@ -56,7 +56,7 @@ TEST_F(UnitConversion, ConversionLeavesTheObjectsValueAsItWas)
     EXPECT_EQ(Distance->GetValue(), 12.5);
 }
 
-TEST_F(UnitConversion, MeasurementsWithoutAnObjectSaySoAndUnknownOnesGiveZero)
+TEST_F(UnitConversion, EveryMeasurementHasItsObjectAndUnknownOnesGiveZero)
 {
     EXPECT_EQ(C.DoConversion(TQelMeasurement(37), 0, 1, 5.0), 0.0);
     EXPECT_EQ(C.DoConversion(TQelMeasurement(255), 0, 1, 5.0), 0.0);
@@ -66,22 +66,10 @@ TEST_F(UnitConversion, MeasurementsWithoutAnObjectSaySoAndUnknownOnesGiveZero)
     for (int M = 0; M < QelMeasurementCount; ++M) {
         const auto Meas = TQelMeasurement(M);
         SCOPED_TRACE(M);
-        if (C.IsAvailable(Meas)) {
-            Units += C.ConversionClass(Meas)->GetNoUnits();
-            EXPECT_EQ(C.GetUnitList(Meas, true).size(), C.ConversionClass(Meas)->GetNoUnits());
-            continue;
-        }
-        EXPECT_TRUE(C.GetUnitList(Meas, true).isEmpty());
-        EXPECT_TRUE(C.GetAbbrevList(Meas, true, true).isEmpty());
-        try {
-            C.DoConversion(Meas, 0, 1, 1.0);
-            ADD_FAILURE() << "no error for a measurement without an object";
-        } catch (const EQelException& E) {
-            EXPECT_TRUE(E.Message().contains(C.GetMeasurementName(Meas))) << E.Message().toStdString();
-        }
+        ASSERT_NE(C.ConversionClass(Meas), nullptr);
+        Units += C.ConversionClass(Meas)->GetNoUnits();
+        EXPECT_EQ(C.GetUnitList(Meas, true).size(), C.ConversionClass(Meas)->GetNoUnits());
     }
-    EXPECT_TRUE(C.IsAvailable(ectTemperature));
-    EXPECT_TRUE(C.IsAvailable(ectDistance));
     EXPECT_EQ(C.GetNoUnits(), Units);
     EXPECT_GE(Units, 8 + 79);
     EXPECT_EQ(C.GetNoMeasurements(), 37);
