@@ -14,6 +14,15 @@
 #include <cstring>
 #include <unistd.h>
 
+// The words of a command line sorted into options and positional arguments.
+struct TCommandLine {
+    std::vector<std::string> Positional;
+    bool Help = false, Raw = false, All = false;
+    bool Postfix = false, NoPrecedence = false, BinaryPercent = false;  // eval
+    std::optional<std::string> Lang, Decimals, Angle;
+    std::string Error;  // a usage error
+};
+
 namespace {
 
 // --- Texts --------------------------------------------------------------------------------------
@@ -233,14 +242,6 @@ std::optional<TQelLanguage> LanguageFromCode(const std::string& Code)
 }
 
 // A command line taken apart: the positional arguments and the options.
-struct TCommandLine {
-    std::vector<std::string> Positional;
-    bool Help = false, Raw = false, All = false;
-    bool Postfix = false, NoPrecedence = false, BinaryPercent = false;  // eval
-    std::optional<std::string> Lang, Decimals, Angle;
-    std::string Error;  // a usage error
-};
-
 // An argument that starts with "-" but is a number ("-40", "-.5") is a value.
 bool LooksNumeric(const std::string& A)
 {
@@ -809,219 +810,166 @@ void TMesurioCli::Write(int Fd, const std::string& Text)
     if (FWriteError == 0 && !WriteAll(Fd, Text)) FWriteError = errno;
 }
 
-int TMesurioCli::RunCommand(const std::vector<std::string>& Args, std::FILE* In, std::FILE* Out, std::FILE* Err)
-{
+// What one run of a command has: its parsed line, its streams, and the text gathered for them.
+struct TMesurioCli::TRun {
+    const TCommandLine& L;
+    std::FILE* In;
+    std::FILE* Out;
+    std::FILE* Err;
     std::string Output, Errors;
-    auto Finish = [&](int Status) {
+    TMesurioCli& Cli;
+
+    int Finish(int Status)
+    {
         std::fflush(Out);
         std::fflush(Err);
-        Write(fileno(Out), Output);
+        Cli.Write(fileno(Out), Output);
         WriteAll(fileno(Err), Errors);
         return Status;
-    };
+    }
     // One line that says what is wrong, as GNU commands do; the help is a command away.
-    auto Usage = [&](const std::string& Message) {
+    int Usage(const std::string& Message)
+    {
         Errors += "mesurio: " + Message + "\nTry 'mesurio --help' for more information.\n";
         return Finish(ExitUsage);
-    };
-
-    if (Args.empty()) return Usage("no command given");
-    const std::string& Command = Args[0];
-    if (Command == "-h" || Command == "--help" || Command == "help") {
-        Output += HelpText;
-        return Finish(ExitOk);
     }
-    if (Command == "--version") {
-        Output += "mesurio " MESURIO_VERSION "\n";
-        return Finish(ExitOk);
+    int Failed(const std::string& Message)
+    {
+        Errors += "mesurio: " + Message + "\n";
+        return Finish(ExitFailed);
     }
-
-    struct TCommand {
-        const char* Name;
-        size_t Arguments;
-        const char* Help;
-        bool Raw, Decimals, All;
-        bool Calc = false;  // the calculator's options apply
-        bool ArgumentOptional = false;
-    };
-    static const TCommand Commands[] = {
-        {"measurements", 0, MeasurementsHelp, false, false, false},
-        {"units", 1, UnitsHelp, false, false, true},
-        {"convert", 4, ConvertHelp, true, true, false},
-        {"batch", 0, BatchHelp, true, true, false},
-        {"eval", 1, EvalHelp, true, true, false, true, true},
-        {"find", 1, FindHelp, false, false, false},
-    };
-    const TCommand* C = nullptr;
-    for (const TCommand& E : Commands)
-        if (Command == E.Name) C = &E;
-    if (!C) {
-        // A conversion typed as one line ("5 ft to m", or its words as arguments).
-        const TCommandLine Q = ParseCommandLine(Args, 0);
-        std::string Line;
-        for (const std::string& P : Q.Positional) Line += (Line.empty() ? "" : " ") + P;
-        if (!Q.Error.empty() || !TQelQueryReader::LooksLikeConversion(FromUtf8(Line)))
-            return Usage("unknown command \"" + Command + "\"");
-        if (Q.Help) {
-            Output += QueryHelp;
-            return Finish(ExitOk);
-        }
-        if (Q.All || Q.Angle || Q.Postfix || Q.NoPrecedence || Q.BinaryPercent)
-            return Usage("an option given does not apply to a conversion");
-        if (Q.Lang) {
-            const auto Language = LanguageFromCode(*Q.Lang);
-            if (!Language) return Usage("unknown language \"" + *Q.Lang + "\"");
-            SetLanguage(*Language);
-        }
-        if (Q.Decimals) {
-            const int D = DecimalsFrom(*Q.Decimals);
-            if (D < 0) return Usage("--decimals takes a whole number from 0 to 30, not \"" + *Q.Decimals + "\"");
-            SetDecimalPlaces(D);
-        }
-        std::string Result, Error;
-        if (!Convert(Line, Q.Raw, Result, Error, Errors)) {
-            Errors += "mesurio: " + Error + "\n";
-            return Finish(ExitFailed);
-        }
+    int Answer(const std::string& Result)
+    {
         Output += Result + "\n";
         return Finish(ExitOk);
     }
+};
 
-    const TCommandLine L = ParseCommandLine(Args, 1);
-    if (!L.Error.empty()) return Usage(L.Error);
-    if (L.Help) {
-        Output += C->Help;
-        return Finish(ExitOk);
-    }
-    if ((L.Raw && !C->Raw) || (L.Decimals && !C->Decimals) || (L.All && !C->All) ||
-        ((L.Angle || L.Postfix || L.NoPrecedence || L.BinaryPercent) && !C->Calc))
-        return Usage(std::string("an option given does not apply to '") + C->Name + "'");
-    if (L.Positional.size() != C->Arguments && !(C->ArgumentOptional && L.Positional.empty()))
-        return Usage(std::string("'") + C->Name + "' takes " + std::to_string(C->Arguments) + " argument" +
-                     (C->Arguments == 1 ? "" : "s") + ", " + std::to_string(L.Positional.size()) + " given");
+namespace {
+
+// The options every command may take that change the converter or the calculator before it runs;
+// an empty text when they are all right, else the usage error.
+std::string AngleError(const TCommandLine& L, TQelCalculator& Calculator)
+{
+    if (!L.Angle) return {};
+    static const struct {
+        const char* Name;
+        TQelAngleMode Mode;
+    } Angles[] = {{"rad", amRadians}, {"deg", amDegrees}, {"grad", amGradiants}};
+    const auto* A =
+        std::find_if(std::begin(Angles), std::end(Angles), [&](const auto& E) { return *L.Angle == E.Name; });
+    if (A == std::end(Angles)) return "--angle takes rad, deg or grad, not \"" + *L.Angle + "\"";
+    Calculator.CalcEngine()->SetAngleMode(A->Mode);
+    return {};
+}
+
+}  // namespace
+
+std::string TMesurioCli::ApplyOptions(const TCommandLine& L)
+{
     if (L.Lang) {
         const auto Language = LanguageFromCode(*L.Lang);
-        if (!Language) return Usage("unknown language \"" + *L.Lang + "\"");
+        if (!Language) return "unknown language \"" + *L.Lang + "\"";
         SetLanguage(*Language);
     }
     if (L.Decimals) {
         const int D = DecimalsFrom(*L.Decimals);
-        if (D < 0) return Usage("--decimals takes a whole number from 0 to 30, not \"" + *L.Decimals + "\"");
+        if (D < 0) return "--decimals takes a whole number from 0 to 30, not \"" + *L.Decimals + "\"";
         SetDecimalPlaces(D);
     }
-    if (L.Angle) {
-        static const struct {
-            const char* Name;
-            TQelAngleMode Mode;
-        } Angles[] = {{"rad", amRadians}, {"deg", amDegrees}, {"grad", amGradiants}};
-        const auto* A =
-            std::find_if(std::begin(Angles), std::end(Angles), [&](const auto& E) { return *L.Angle == E.Name; });
-        if (A == std::end(Angles)) return Usage("--angle takes rad, deg or grad, not \"" + *L.Angle + "\"");
-        FCalculator->CalcEngine()->SetAngleMode(A->Mode);
-    }
+    if (std::string Error = AngleError(L, *FCalculator); !Error.empty()) return Error;
     if (L.Postfix) FCalculator->SetPrefixFunctions(false);
     if (L.NoPrecedence) FCalculator->SetPrecedence(false);
     if (L.BinaryPercent) FCalculator->SetBinaryPercent(true);
+    return {};
+}
 
-    if (Command == "measurements") {
-        for (const TQelListItem& Item : Converter().GetMeasurementList())
-            Output += std::to_string(Item.Index) + "\t" + Utf8(Item.Text) + "\n";
-        return Finish(ExitOk);
-    }
+// --- One handler per command, beside the table that names them -----------------------------------
 
-    if (Command == "find") {
-        const QList<TQelUnitHit> Hits = Resolver().Search(FromUtf8(L.Positional[0]));
-        if (Hits.isEmpty()) {
-            Errors += "mesurio: no unit of any measurement matches \"" + L.Positional[0] + "\"\n";
-            return Finish(ExitFailed);
-        }
-        for (const TQelUnitHit& H : Hits)
-            Output += Utf8(H.MeasurementName) + "\t" + Utf8(H.Name) + "\t" + Utf8(H.Abbrev) + "\n";
-        return Finish(ExitOk);
-    }
+struct TMesurioCli::TCommand {
+    const char* Name;
+    size_t Arguments;
+    const char* Help;
+    bool Raw, Decimals, All;
+    bool Calc = false;  // the calculator's options apply
+    bool ArgumentOptional = false;
+    int (TMesurioCli::*Handler)(TRun&) = nullptr;
+};
 
-    if (Command == "units") {
-        const TResolved M = ResolveMeasurement(FromUtf8(L.Positional[0]));
-        if (M.Value < 0) {
-            Errors += "mesurio: " + M.Error + "\n";
-            return Finish(ExitFailed);
-        }
-        const auto Meas = TQelMeasurement(M.Value);
-        const TQelUnitList Names = Converter().GetUnitList(Meas, L.All);
-        const TQelUnitList Abbrevs = Converter().GetAbbrevList(Meas, L.All, false);
-        for (qsizetype i = 0; i < Names.size(); ++i)
-            Output += std::to_string(Names[i].Index) + "\t" + Utf8(Names[i].Text) + "\t" + Utf8(Abbrevs[i].Text) + "\n";
-        return Finish(ExitOk);
-    }
+const TMesurioCli::TCommand* TMesurioCli::FindCommand(std::string_view Name)
+{
+    static const TCommand Commands[] = {
+        {"measurements", 0, MeasurementsHelp, false, false, false, false, false, &TMesurioCli::RunMeasurements},
+        {"units", 1, UnitsHelp, false, false, true, false, false, &TMesurioCli::RunUnits},
+        {"convert", 4, ConvertHelp, true, true, false, false, false, &TMesurioCli::RunConvert},
+        {"batch", 0, BatchHelp, true, true, false, false, false, &TMesurioCli::RunBatch},
+        {"eval", 1, EvalHelp, true, true, false, true, true, &TMesurioCli::RunEval},
+        {"find", 1, FindHelp, false, false, false, false, false, &TMesurioCli::RunFind},
+    };
+    for (const TCommand& E : Commands)
+        if (Name == E.Name) return &E;
+    return nullptr;
+}
 
-    if (Command == "convert") {
-        const TResolved M = ResolveMeasurement(FromUtf8(L.Positional[0]));
-        if (M.Value < 0) {
-            Errors += "mesurio: " + M.Error + "\n";
-            return Finish(ExitFailed);
-        }
-        int Units[2];
-        for (int k = 0; k < 2; ++k) {
-            const TResolved U = ResolveUnit(M.Value, FromUtf8(L.Positional[size_t(1 + k)]));
-            Errors += U.Note;
-            if (U.Value < 0) {
-                Errors += "mesurio: " + U.Error + "\n";
-                return Finish(ExitFailed);
-            }
-            Units[k] = U.Value;
-        }
-        std::string Result, Error;
-        if (!Convert(M.Value, Units[0], Units[1], L.Positional[3], L.Raw, Result, Error)) {
-            Errors += "mesurio: " + Error + "\n";
-            return Finish(ExitFailed);
-        }
-        Output += Result + "\n";
-        return Finish(ExitOk);
-    }
+int TMesurioCli::RunMeasurements(TRun& R)
+{
+    for (const TQelListItem& Item : Converter().GetMeasurementList())
+        R.Output += std::to_string(Item.Index) + "\t" + Utf8(Item.Text) + "\n";
+    return R.Finish(ExitOk);
+}
 
-    if (Command == "eval" && !L.Positional.empty()) {
-        std::string Result, Error;
-        if (TrimView(L.Positional[0]).empty()) {
-            Errors += "mesurio: the expression is empty\n";
-            return Finish(ExitFailed);
-        }
-        if (!Evaluate(L.Positional[0], L.Raw, Result, Error)) {
-            Errors += "mesurio: " + Error + "\n";
-            return Finish(ExitFailed);
-        }
-        Output += Result + "\n";
-        return Finish(ExitOk);
-    }
-    if (Command == "eval") {
-        // One expression a line, answered as the lines arrive.
-        int Failures = 0;
-        std::string Pending;
-        std::vector<char> Buffer(1 << 16);
-        for (;;) {
-            const ssize_t N = ::read(fileno(In), Buffer.data(), Buffer.size());
-            if (N < 0 && errno == EINTR) continue;
-            if (N <= 0) break;
-            Pending.append(Buffer.data(), size_t(N));
-            const size_t LastNewline = Pending.rfind('\n');
-            if (LastNewline == std::string::npos) continue;
-            Output.clear();
-            Failures += EvalLines(std::string_view(Pending).substr(0, LastNewline + 1), L.Raw, Output);
-            Pending.erase(0, LastNewline + 1);
-            Write(fileno(Out), Output);
-            if (FWriteError != 0) return ExitFailed;
-        }
-        Output.clear();
-        if (!Pending.empty()) Failures += EvalLines(Pending, L.Raw, Output);  // a last line without its newline
-        Write(fileno(Out), Output);
-        return Failures > 0 ? ExitFailed : ExitOk;
-    }
+int TMesurioCli::RunFind(TRun& R)
+{
+    const QList<TQelUnitHit> Hits = Resolver().Search(FromUtf8(R.L.Positional[0]));
+    if (Hits.isEmpty()) return R.Failed("no unit of any measurement matches \"" + R.L.Positional[0] + "\"");
+    for (const TQelUnitHit& H : Hits)
+        R.Output += Utf8(H.MeasurementName) + "\t" + Utf8(H.Name) + "\t" + Utf8(H.Abbrev) + "\n";
+    return R.Finish(ExitOk);
+}
 
-    // batch: answer whatever complete lines have arrived, so a script can talk to it line by line.
-    Finish(ExitOk);
+int TMesurioCli::RunUnits(TRun& R)
+{
+    const TResolved M = ResolveMeasurement(FromUtf8(R.L.Positional[0]));
+    if (M.Value < 0) return R.Failed(M.Error);
+    const auto Meas = TQelMeasurement(M.Value);
+    const TQelUnitList Names = Converter().GetUnitList(Meas, R.L.All);
+    const TQelUnitList Abbrevs = Converter().GetAbbrevList(Meas, R.L.All, false);
+    for (qsizetype i = 0; i < Names.size(); ++i)
+        R.Output += std::to_string(Names[i].Index) + "\t" + Utf8(Names[i].Text) + "\t" + Utf8(Abbrevs[i].Text) + "\n";
+    return R.Finish(ExitOk);
+}
+
+int TMesurioCli::RunConvert(TRun& R)
+{
+    const TResolved M = ResolveMeasurement(FromUtf8(R.L.Positional[0]));
+    if (M.Value < 0) return R.Failed(M.Error);
+    int Units[2];
+    for (int k = 0; k < 2; ++k) {
+        const TResolved U = ResolveUnit(M.Value, FromUtf8(R.L.Positional[size_t(1 + k)]));
+        R.Errors += U.Note;
+        if (U.Value < 0) return R.Failed(U.Error);
+        Units[k] = U.Value;
+    }
+    std::string Result, Error;
+    if (!Convert(M.Value, Units[0], Units[1], R.L.Positional[3], R.L.Raw, Result, Error)) return R.Failed(Error);
+    return R.Answer(Result);
+}
+
+// Feeds standard input to Lines as its complete lines arrive, so a script can talk to the command
+// line by line; a last line without its newline is answered at the end. Returns the failures.
+int TMesurioCli::StreamLines(TRun& R, const std::function<int(std::string_view, std::string&, std::string&)>& Lines)
+{
     int Failures = 0;
     std::string Pending;
     std::vector<char> Buffer(1 << 16);
-    const int InFd = fileno(In), OutFd = fileno(Out), ErrFd = fileno(Err);
+    const int InFd = fileno(R.In), OutFd = fileno(R.Out), ErrFd = fileno(R.Err);
+    auto Answer = [&](std::string_view Complete) {
+        R.Output.clear();
+        R.Errors.clear();
+        Failures += Lines(Complete, R.Output, R.Errors);
+        WriteAll(ErrFd, R.Errors);
+        Write(OutFd, R.Output);
+    };
     for (;;) {
         const ssize_t N = ::read(InFd, Buffer.data(), Buffer.size());
         if (N < 0 && errno == EINTR) continue;
@@ -1029,20 +977,93 @@ int TMesurioCli::RunCommand(const std::vector<std::string>& Args, std::FILE* In,
         Pending.append(Buffer.data(), size_t(N));
         const size_t LastNewline = Pending.rfind('\n');
         if (LastNewline == std::string::npos) continue;
-        Output.clear();
-        Errors.clear();
-        Failures += BatchLines(std::string_view(Pending).substr(0, LastNewline + 1), L.Raw, Output, Errors);
+        Answer(std::string_view(Pending).substr(0, LastNewline + 1));
         Pending.erase(0, LastNewline + 1);
-        WriteAll(ErrFd, Errors);
-        Write(OutFd, Output);
-        if (FWriteError != 0) return ExitFailed;
+        if (FWriteError != 0) return -1;
     }
-    if (!Pending.empty()) {  // a last line without its newline
-        Output.clear();
-        Errors.clear();
-        Failures += BatchLines(Pending, L.Raw, Output, Errors);
-        WriteAll(ErrFd, Errors);
-        Write(OutFd, Output);
+    if (!Pending.empty()) Answer(Pending);
+    return Failures;
+}
+
+int TMesurioCli::RunEval(TRun& R)
+{
+    if (!R.L.Positional.empty()) {
+        if (TrimView(R.L.Positional[0]).empty()) return R.Failed("the expression is empty");
+        std::string Result, Error;
+        if (!Evaluate(R.L.Positional[0], R.L.Raw, Result, Error)) return R.Failed(Error);
+        return R.Answer(Result);
     }
-    return Failures > 0 ? ExitFailed : ExitOk;
+    // One expression a line, answered as the lines arrive.
+    const int Failures = StreamLines(R, [&](std::string_view Lines, std::string& Output, std::string&) {
+        return EvalLines(Lines, R.L.Raw, Output);
+    });
+    return Failures != 0 ? ExitFailed : ExitOk;
+}
+
+int TMesurioCli::RunBatch(TRun& R)
+{
+    R.Finish(ExitOk);
+    const int Failures = StreamLines(R, [&](std::string_view Lines, std::string& Output, std::string& Notes) {
+        return BatchLines(Lines, R.L.Raw, Output, Notes);
+    });
+    return Failures != 0 ? ExitFailed : ExitOk;
+}
+
+// A conversion typed as one line ("5 ft to m", or its words as arguments).
+int TMesurioCli::RunQuery(TRun& R, const std::string& Line)
+{
+    const TCommandLine& Q = R.L;
+    if (Q.Help) {
+        R.Output += QueryHelp;
+        return R.Finish(ExitOk);
+    }
+    if (Q.All || Q.Angle || Q.Postfix || Q.NoPrecedence || Q.BinaryPercent)
+        return R.Usage("an option given does not apply to a conversion");
+    if (std::string Error = ApplyOptions(Q); !Error.empty()) return R.Usage(Error);
+    std::string Result, Error;
+    if (!Convert(Line, Q.Raw, Result, Error, R.Errors)) return R.Failed(Error);
+    return R.Answer(Result);
+}
+
+int TMesurioCli::RunCommand(const std::vector<std::string>& Args, std::FILE* In, std::FILE* Out, std::FILE* Err)
+{
+    const TCommandLine None;
+    TRun Bare{None, In, Out, Err, {}, {}, *this};
+    if (Args.empty()) return Bare.Usage("no command given");
+    const std::string& Command = Args[0];
+    if (Command == "-h" || Command == "--help" || Command == "help") {
+        Bare.Output += HelpText;
+        return Bare.Finish(ExitOk);
+    }
+    if (Command == "--version") {
+        Bare.Output += "mesurio " MESURIO_VERSION "\n";
+        return Bare.Finish(ExitOk);
+    }
+
+    const TCommand* C = FindCommand(Command);
+    if (!C) {
+        const TCommandLine Q = ParseCommandLine(Args, 0);
+        std::string Line;
+        for (const std::string& P : Q.Positional) Line += (Line.empty() ? "" : " ") + P;
+        if (!Q.Error.empty() || !TQelQueryReader::LooksLikeConversion(FromUtf8(Line)))
+            return Bare.Usage("unknown command \"" + Command + "\"");
+        TRun R{Q, In, Out, Err, {}, {}, *this};
+        return RunQuery(R, Line);
+    }
+
+    const TCommandLine L = ParseCommandLine(Args, 1);
+    TRun R{L, In, Out, Err, {}, {}, *this};
+    if (!L.Error.empty()) return R.Usage(L.Error);
+    if (L.Help) {
+        R.Output += C->Help;
+        return R.Finish(ExitOk);
+    }
+    if ((L.Raw && !C->Raw) || (L.Decimals && !C->Decimals) || (L.All && !C->All) ||
+        ((L.Angle || L.Postfix || L.NoPrecedence || L.BinaryPercent) && !C->Calc))
+        return R.Usage(std::string("an option given does not apply to '") + C->Name + "'");
+    if (L.Positional.size() != C->Arguments && !(C->ArgumentOptional && L.Positional.empty()))
+        return R.Usage(std::string("'") + C->Name + "' takes " + std::to_string(C->Arguments) + " argument" +
+                       (C->Arguments == 1 ? "" : "s") + ", " + std::to_string(L.Positional.size()) + " given");
+    if (std::string Error = ApplyOptions(L); !Error.empty()) return R.Usage(Error);
+    return (this->*C->Handler)(R);
 }

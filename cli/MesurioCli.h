@@ -24,6 +24,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,7 @@ class TQelCalculator;
 class TQelFormatter;
 class TQelUnitConversion;
 class TQelUnitResolver;
+struct TCommandLine;
 
 class TMesurioCli {
 public:
@@ -75,6 +77,21 @@ public:
 
 private:
     int RunCommand(const std::vector<std::string>& Args, std::FILE* In, std::FILE* Out, std::FILE* Err);
+    // One command: its table entry and its handler (RunMeasurements ...), each given the run's
+    // parsed line and streams. FindCommand gives nullptr for a name that is no command.
+    struct TRun;
+    struct TCommand;
+    static const TCommand* FindCommand(std::string_view Name);
+    int RunMeasurements(TRun& R);
+    int RunFind(TRun& R);
+    int RunUnits(TRun& R);
+    int RunConvert(TRun& R);
+    int RunEval(TRun& R);
+    int RunBatch(TRun& R);
+    int RunQuery(TRun& R, const std::string& Line);
+    int StreamLines(TRun& R, const std::function<int(std::string_view, std::string&, std::string&)>& Lines);
+    // Applies --lang, --decimals and the calculator's options; the usage error, or empty.
+    std::string ApplyOptions(const TCommandLine& L);
     // Writes Text to the file; the first failure is kept in FWriteError and ends the output.
     void Write(int Fd, const std::string& Text);
     int FWriteError = 0;  // errno of the first failed write of output in this run
