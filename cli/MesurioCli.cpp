@@ -33,7 +33,7 @@ const char* const HelpText =
     "usage:\n"
     "  mesurio measurements [--lang L]\n"
     "  mesurio units <measurement> [--all] [--lang L]\n"
-    "  mesurio convert <measurement> <from> <to> <value> [--decimals N] [--raw] [--lang L]\n"
+    "  mesurio convert <measurement> <from> <to>|all <value> [--decimals N] [--raw] [--lang L]\n"
     "  mesurio batch [--raw] [--decimals N] [--lang L]\n"
     "  mesurio eval [<expression>] [--raw] [--decimals N] [--angle rad|deg|grad] [--postfix]\n"
     "               [--no-precedence] [--binary-percent] [--lang L]\n"
@@ -85,6 +85,7 @@ const char* const HelpText =
     "  printf 'distance\\tkm\\tmi\\t10\\n' | mesurio batch\n"
     "  mesurio eval \"2 x (3 + 4) / sqrt 9\"          prints 4.6667\n"
     "  mesurio \"5 ft to m\"                         prints 1.5240\n"
+    "  mesurio convert distance ft all 5            5 feet in every unit, one a line\n"
     "  mesurio find psi                             Pressure, Pounds per Square Inch, psi\n"
     "\n"
     "exit status: 0 success, 1 a conversion or evaluation failed, 2 the command line was wrong.\n";
@@ -109,12 +110,18 @@ const char* const UnitsHelp =
     "  mesurio units 1 --lang en-US\n";
 
 const char* const ConvertHelp =
-    "usage: mesurio convert <measurement> <from> <to> <value> [--decimals N] [--raw] [--lang L]\n"
+    "usage: mesurio convert <measurement> <from> <to>|all <value> [--decimals N] [--raw] [--lang L]\n"
     "\n"
     "Converts <value> from unit <from> to unit <to> and prints the result as the desktop\n"
     "program shows it: 4 decimal places (--decimals N), thousands grouped, very large and very\n"
     "small values in scientific notation, and composite text for a composite unit.\n"
     "--raw prints the result with 17 significant digits instead (\"%.17g\").\n"
+    "\n"
+    "The word \"all\" in place of <to> prints the value in every unit of the measurement,\n"
+    "one a line in the order 'mesurio units' lists them: the unit's name, a tab, the value\n"
+    "(\"error: <message>\" for a unit that cannot show it, and the exit status is then 1).\n"
+    "This is the text the desktop program copies from its value column; it pastes into a\n"
+    "spreadsheet as two columns. A conversion typed as one line takes it too: \"5 ft to all\".\n"
     "\n"
     "examples:\n"
     "  mesurio convert distance m ft 1                 3.2808\n"
@@ -122,7 +129,8 @@ const char* const ConvertHelp =
     "  mesurio convert temperature celsius F -40       -40.0000\n"
     "  mesurio convert distance \"feet / inches\" cm \"5ft 6in\"\n"
     "  mesurio convert dist km \"ft / in\" 0.01 --decimals 2\n"
-    "  mesurio convert distance ft m \"2 x (3 + 4)\"    the value is an expression\n";
+    "  mesurio convert distance ft m \"2 x (3 + 4)\"    the value is an expression\n"
+    "  mesurio convert distance ft all 5               5 feet in every distance unit\n";
 
 const char* const FindHelp =
     "usage: mesurio find <text> [--lang L]\n"
@@ -148,7 +156,8 @@ const char* const QueryHelp =
     "(\"7 3/8 in to mm\"), an expression (\"2 x (3 + 4) lb to kg\"), or a composite text that\n"
     "needs no unit (\"5' 6\\\" to cm\", \"5ft 7-3/8in to cm\"). An abbreviation that several\n"
     "units share means the one with the lowest number, and mesurio says which on standard error.\n"
-    "The result is printed as 'mesurio convert' prints it.\n"
+    "The result is printed as 'mesurio convert' prints it; \"all\" as the unit to convert to\n"
+    "(\"5 ft to all\") prints the value in every unit, as 'mesurio convert' does with \"all\".\n"
     "\n"
     "examples:\n"
     "  mesurio \"5 ft to m\"                  1.5240\n"
@@ -320,6 +329,29 @@ std::string_view TrimView(std::string_view S)
     return S;
 }
 
+// "all" in place of the To unit, as in "convert distance ft all 5".
+bool IsAllUnits(std::string_view Text)
+{
+    return Text.size() == 3 && std::equal(Text.begin(), Text.end(), "all", [](char A, char B) {
+               return std::tolower(static_cast<unsigned char>(A)) == B;
+           });
+}
+
+// A one-line conversion into every unit ("5 ft to all", "5 ft in all", "5 ft -> all"): the value
+// and its unit before the separator, or nothing when the line asks for one unit.
+std::optional<std::string_view> AllUnitsRequest(std::string_view Line)
+{
+    Line = TrimView(Line);
+    if (Line.size() < 3 || !IsAllUnits(Line.substr(Line.size() - 3))) return std::nullopt;
+    const std::string_view Rest = TrimView(Line.substr(0, Line.size() - 3));
+    for (const std::string_view Separator : {" to", " in", " into", "->", "\u2192"}) {
+        if (Rest.size() <= Separator.size() || Rest.substr(Rest.size() - Separator.size()) != Separator) continue;
+        const std::string_view Left = TrimView(Rest.substr(0, Rest.size() - Separator.size()));
+        if (!Left.empty() && Rest.size() < Line.size()) return Left;
+    }
+    return std::nullopt;
+}
+
 // Writes all of Text; false with errno set when the file refused it.
 bool WriteAll(int Fd, const std::string& Text)
 {
@@ -486,20 +518,28 @@ TMesurioCli::TResolved TMesurioCli::ResolveUnit(int Measurement, const QString& 
 
 // --- Converting ---------------------------------------------------------------------------------
 
+bool TMesurioCli::ReadFrom(int Measurement, int From, std::string_view ValueText, double& Value, std::string& Error)
+{
+    const auto Meas = TQelMeasurement(Measurement);
+    std::string_view Readable;
+    if (!EngineText(ValueText, Readable, Error)) return false;
+    if (Converter().IsComposite(Meas, From))
+        return ReadComposite(Meas, From, TrimView(Readable), ValueText, Value, Error);
+    return ReadValue(Readable, ValueText, Value, Error);
+}
+
 bool TMesurioCli::Convert(int Measurement, int From, int To, std::string_view ValueText, bool Raw, std::string& Result,
                           std::string& Error)
 {
-    const auto Meas = TQelMeasurement(Measurement);
     double Value = 0;
-    std::string_view Readable;
-    if (!EngineText(ValueText, Readable, Error)) return false;
-    const std::string_view Trimmed = TrimView(Readable);
-    if (Converter().IsComposite(Meas, From)) {
-        if (!ReadComposite(Meas, From, Trimmed, ValueText, Value, Error)) return false;
-    } else if (!ReadValue(Readable, ValueText, Value, Error)) {
-        return false;
-    }
+    if (!ReadFrom(Measurement, From, ValueText, Value, Error)) return false;
+    return ConvertValue(Measurement, From, To, Value, Raw, Result, Error);
+}
 
+bool TMesurioCli::ConvertValue(int Measurement, int From, int To, double Value, bool Raw, std::string& Result,
+                               std::string& Error)
+{
+    const auto Meas = TQelMeasurement(Measurement);
     double Out = 0;
     try {
         Out = Converter().DoConversion(Meas, From, To, Value);
@@ -515,8 +555,53 @@ bool TMesurioCli::Convert(int Measurement, int From, int To, std::string_view Va
     return FormatResult(Measurement, To, Out, Raw, Result, Error);
 }
 
+int TMesurioCli::ConvertToAll(int Measurement, int From, double Value, bool Raw, std::string& Output)
+{
+    const auto Meas = TQelMeasurement(Measurement);
+    int Failures = 0;
+    std::string Result, Error;
+    for (const TQelListItem& Unit : Converter().GetUnitList(Meas, true)) {
+        Output += Utf8(Unit.Text) + "\t";
+        if (ConvertValue(Measurement, From, Unit.Index, Value, Raw, Result, Error)) {
+            Output += Result + "\n";
+        } else {
+            Output += "error: " + Error + "\n";
+            ++Failures;
+        }
+    }
+    return Failures;
+}
+
+bool TMesurioCli::ConvertToAll(std::string_view Left, bool Raw, std::string& Result, std::string& Error,
+                               std::string& Notes)
+{
+    // The value and its unit are read as the one-line reader reads them, with a unit of the
+    // From unit's measurement in place of "all"; the value is then written in every unit.
+    const int Measurement = FromMeasurement(Left);
+    if (Measurement < 0) {
+        Error = "no unit of any measurement ends \"" + std::string(TrimView(Left)) + "\"";
+        return false;
+    }
+    const QString Some = Converter().ConversionClass(TQelMeasurement(Measurement))->UnitName(0);
+    const TQelQueryReader Reader(Converter(), Resolver(), *FCalculator);
+    const TQelConversionQuery Query = Reader.Read(FromUtf8(Left) + QStringLiteral(" to ") + Some);
+    for (const QString& Note : Query.Notes) Notes += "mesurio: " + Utf8(Note) + "\n";
+    if (!Query.Ok) {
+        Error = Utf8(Query.Error);
+        return false;
+    }
+    std::string Lines;
+    const bool Ok = ConvertToAll(Query.Measurement, Query.From, Query.Value, Raw, Lines) == 0;
+    // The answer is printed with a line end of its own.
+    if (!Lines.empty()) Lines.pop_back();
+    Result = Lines;
+    if (!Ok) Error = "some units cannot show the value";
+    return Ok;
+}
+
 bool TMesurioCli::Convert(std::string_view Line, bool Raw, std::string& Result, std::string& Error, std::string& Notes)
 {
+    if (const auto Left = AllUnitsRequest(Line)) return ConvertToAll(*Left, Raw, Result, Error, Notes);
     // The reader takes the line's numbers as every one-line reader does.
     const TQelQueryReader Reader(Converter(), Resolver(), *FCalculator);
     const TQelConversionQuery Query = Reader.Read(FromUtf8(Line));
@@ -943,14 +1028,20 @@ int TMesurioCli::RunConvert(TRun& R)
 {
     const TResolved M = ResolveMeasurement(FromUtf8(R.L.Positional[0]));
     if (M.Value < 0) return R.Failed(M.Error);
+    const bool ToAll = IsAllUnits(R.L.Positional[2]);
     int Units[2];
-    for (int k = 0; k < 2; ++k) {
+    for (int k = 0; k < (ToAll ? 1 : 2); ++k) {
         const TResolved U = ResolveUnit(M.Value, FromUtf8(R.L.Positional[size_t(1 + k)]));
         R.Errors += U.Note;
         if (U.Value < 0) return R.Failed(U.Error);
         Units[k] = U.Value;
     }
     std::string Result, Error;
+    if (ToAll) {
+        double Value = 0;
+        if (!ReadFrom(M.Value, Units[0], R.L.Positional[3], Value, Error)) return R.Failed(Error);
+        return R.Finish(ConvertToAll(M.Value, Units[0], Value, R.L.Raw, R.Output) > 0 ? ExitFailed : ExitOk);
+    }
     if (!Convert(M.Value, Units[0], Units[1], R.L.Positional[3], R.L.Raw, Result, Error)) return R.Failed(Error);
     return R.Answer(Result);
 }

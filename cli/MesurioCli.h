@@ -4,7 +4,7 @@
 //
 //   mesurio measurements [--lang L]
 //   mesurio units <measurement> [--all] [--lang L]
-//   mesurio convert <measurement> <from> <to> <value> [--decimals N] [--raw] [--lang L]
+//   mesurio convert <measurement> <from> <to>|all <value> [--decimals N] [--raw] [--lang L]
 //   mesurio batch [--raw] [--decimals N] [--lang L]
 //   mesurio eval [<expression>] [--raw] [--decimals N] [--angle rad|deg|grad] [--postfix]
 //                [--no-precedence] [--binary-percent] [--lang L]
@@ -109,6 +109,15 @@ private:
     // Converts one value; false with a message in Error when it cannot.
     bool Convert(int Measurement, int From, int To, std::string_view ValueText, bool Raw, std::string& Result,
                  std::string& Error);
+    // Reads the value typed for the From unit, as 'convert' reads it.
+    bool ReadFrom(int Measurement, int From, std::string_view ValueText, double& Value, std::string& Error);
+    bool ConvertValue(int Measurement, int From, int To, double Value, bool Raw, std::string& Result,
+                      std::string& Error);
+    // The value in every unit of the measurement, one a line: the unit's name, a tab, the value as
+    // 'convert' prints it, or "error: <message>". Returns the number of units that could not show it.
+    int ConvertToAll(int Measurement, int From, double Value, bool Raw, std::string& Output);
+    // "5 ft to all" without its separator and "all": the value and its unit.
+    bool ConvertToAll(std::string_view Left, bool Raw, std::string& Result, std::string& Error, std::string& Notes);
     // A conversion typed as one line, printed as 'convert' prints it.
     bool Convert(std::string_view Line, bool Raw, std::string& Result, std::string& Error, std::string& Notes);
     // The converted value as 'convert' prints it.

@@ -156,6 +156,53 @@ TEST(MesurioConvert, PrintsTheResultAsTheProgramShowsIt)
     }
 }
 
+TEST(MesurioConvert, AllPrintsTheValueInEveryUnitOneALine)
+{
+    const Result Units = RunMesurio({"units", "distance"});
+    ASSERT_EQ(Units.Status, 0);
+    const std::vector<std::string> UnitLines = Lines(Units.Out);
+    for (const bool Raw : {false, true}) {
+        SCOPED_TRACE(Raw ? "raw" : "formatted");
+        std::vector<std::string> Args = {"convert", "distance", "ft", "ALL", "5"};
+        if (Raw) Args.push_back("--raw");
+        const Result R = RunMesurio(Args);
+        EXPECT_EQ(R.Status, 0) << R.Err;
+        const std::vector<std::string> Got = Lines(R.Out);
+        // Every unit in the order 'units' lists them: its name, a tab, the value.
+        ASSERT_EQ(Got.size(), UnitLines.size());
+        for (size_t i = 0; i < Got.size(); ++i) {
+            const std::string Name = UnitLines[i].substr(UnitLines[i].find('\t') + 1);
+            EXPECT_EQ(Got[i].substr(0, Got[i].find('\t') + 1), Name.substr(0, Name.find('\t') + 1)) << Got[i];
+        }
+        EXPECT_EQ(Got.front(), Raw ? "Metres\t1.524" : "Metres\t1.5240");
+        EXPECT_TRUE(Contains(R.Out, Raw ? "\nInches\t60\n" : "\nInches\t60.0000\n")) << R.Out;
+        if (!Raw) EXPECT_EQ(Got.back(), "Feet / Inches\t5ft 0.0000in");
+    }
+
+    // The one-line form gives the same lines, from the command line and at the prompt's reader.
+    const Result Direct = RunMesurio({"convert", "distance", "ft", "all", "5", "--decimals", "2"});
+    for (const char* Line : {"5 ft to all", "5 ft in All", "5ft -> all"}) {
+        SCOPED_TRACE(Line);
+        const Result R = RunMesurio({Line, "--decimals", "2"});
+        EXPECT_EQ(R.Status, 0) << R.Err;
+        EXPECT_EQ(R.Out, Direct.Out);
+    }
+
+    // A unit that cannot show the value says why on its line; the others still print.
+    const Result Zero = RunMesurio({"convert", "fuel consumption", "mpg (us)", "all", "0"});
+    EXPECT_EQ(Zero.Status, 1);
+    EXPECT_TRUE(Contains(Zero.Out, "Litres per 100 Kilometres\terror: Division by Zero\n")) << Zero.Out;
+    EXPECT_TRUE(Contains(Zero.Out, "Miles per Gallon (US)\t0.0000\n")) << Zero.Out;
+
+    // A value that cannot be read fails once, before any line.
+    const Result Bad = RunMesurio({"convert", "distance", "ft", "all", "abc"});
+    EXPECT_EQ(Bad.Status, 1);
+    EXPECT_EQ(Bad.Out, "");
+    const Result Nowhere = RunMesurio({"5 blorps to all"});
+    EXPECT_EQ(Nowhere.Status, 1);
+    EXPECT_EQ(Nowhere.Out, "");
+}
+
 TEST(MesurioConvert, ReadsAndWritesNumbersInTheLocale)
 {
     const Result R = RunMesurio({"convert", "distance", "km", "m", "1,5"}, {}, "de_DE.UTF-8");
@@ -878,6 +925,7 @@ TEST(MesurioPrompt, AnswersLinesOnATerminalAndKeepsTheHistory)
         "F to C\n",
         "37.0000");
     Ask("5 ft to kg\n", "error: feet is a distance, kilograms a mass");
+    Ask("1 in to all\n", "Centimetres\t2.5400");
     Ask("250 centim\t to m\n", "2.5000");  // Tab completes "Centimetres"
     // After "to" Tab offers the units of the From unit's measurement: of kp, kPa, KPH, kph, KPL and
     // kpl only kPa is a pressure.
