@@ -28,11 +28,6 @@ void MakeOwnerFolder(const QString& Folder)
     QDir().mkdir(Clean, OwnerOnly);
 }
 
-QString WithSeparator(const QString& Folder)
-{
-    return Folder.endsWith(QLatin1Char('/')) ? Folder : Folder + QLatin1Char('/');
-}
-
 }  // namespace
 
 TGeneralDM* GeneralDM() { return TheGeneralDM; }
@@ -62,12 +57,8 @@ TGeneralDM::TGeneralDM(const QString& AppDataFolder)
     FQelCalculator->SetCalculatorType(ctScientific);
     FQelCalculator->SetIgnoreError(false);
 
-    if (!AppDataFolder.isEmpty()) {
-        FSettingsFolder = WithSeparator(AppDataFolder) + QStringLiteral("MesurioPro/");
-        MakeOwnerFolder(FSettingsFolder);
-    } else {
-        FSettingsFolder = WithSeparator(QelProgramFolder());
-    }
+    FSettingsFolder = QelSettingsFolder(AppDataFolder);
+    if (!AppDataFolder.isEmpty()) MakeOwnerFolder(FSettingsFolder);
     FUserName = GetWindowsUserName();
     if (FUserName.isEmpty()) FUserName = QStringLiteral("Orvik");
     FSettingsFileName = FSettingsFolder + FUserName + QStringLiteral(".config");
