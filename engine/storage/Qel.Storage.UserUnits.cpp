@@ -15,7 +15,7 @@
 namespace {
 
 const QLatin1String Header(
-    "# Mesurio Pro: your own units, one block per unit (see the help page \"Your own units\").\n"
+    "# Mesurio Pro: your own units, one block per unit (see 'mesurio define --help').\n"
     "# [name] starts a block; measurement = its international-English name; abbreviation = optional;\n"
     "# unit = the unit it is defined by (a built-in unit's number, or user:<name>);\n"
     "# value = how many of that unit make one of this, or for a temperature scale\n"
@@ -174,6 +174,7 @@ bool QelUpdateUserUnitsFile(const TQelUnitConversion& Converter, const QString& 
     // The lock is a file of its own beside the units file: the units file itself is replaced by
     // each write, and a lock on the replaced file would guard nothing.
     const QFileInfo Info(FileName);
+    QelMakeOwnerFolder(Info.absolutePath());
     const QByteArray LockName =
         QFile::encodeName(Info.absolutePath() + QStringLiteral("/.") + Info.fileName() + QStringLiteral(".lock"));
     const int Lock = ::open(LockName.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);

@@ -450,6 +450,15 @@ bool QelReplaceFile(const QString& FileName, const QByteArray& Bytes, QString* R
     return false;
 }
 
+void QelMakeOwnerFolder(const QString& Folder)
+{
+    const QString Clean = QDir::cleanPath(Folder);
+    if (Clean.isEmpty() || QFileInfo::exists(Clean)) return;
+    const QString Parent = QFileInfo(Clean).path();
+    if (Parent != Clean) QelMakeOwnerFolder(Parent);
+    QDir().mkdir(Clean, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 QString QelSettingsFolder(const QString& AppDataFolder)
 {
     const QString Folder = AppDataFolder.isEmpty() ? QelProgramFolder() : AppDataFolder;
