@@ -3,15 +3,21 @@
 #include "Qel.Conversion.Components.h"
 #include "Qel.Conversion.Query.h"
 #include "Qel.Conversion.Resolver.h"
+#include "Qel.Conversion.UserUnits.h"
+#include "Qel.Storage.UserUnits.h"
+#include "Qel.VCL.StoreCtrls.h"
 #include "Qel.Formatters.Components.h"
 #include "Qel.Formatters.Digits.h"
 #include "Qel.VCL.Calculators.h"
+
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <unistd.h>
 
 // The words of a command line sorted into options and positional arguments.
@@ -20,7 +26,8 @@ struct TCommandLine {
     bool Help = false, Raw = false, All = false;
     bool Postfix = false, NoPrecedence = false, BinaryPercent = false;  // eval
     std::optional<std::string> Lang, Decimals, Angle;
-    std::string Error;  // a usage error
+    std::optional<std::string> Abbrev, Measurement;  // define
+    std::string Error;                               // a usage error
 };
 
 namespace {
@@ -39,6 +46,8 @@ const char* const HelpText =
     "               [--no-precedence] [--binary-percent] [--lang L]\n"
     "  mesurio find <text> [--lang L]\n"
     "  mesurio \"<value> <unit> to <unit>\" [--decimals N] [--raw] [--lang L]\n"
+    "  mesurio define \"<name> = <value> <unit>\" [--abbrev A] [--measurement M]\n"
+    "  mesurio undefine <name>\n"
     "\n"
     "A <measurement> is its number, its name in any letter case (\"Temperature\",\n"
     "\"distance (length)\") or the start of a name that fits no other (\"dist\").\n"
@@ -66,6 +75,7 @@ const char* const HelpText =
     "Run with no arguments on a terminal, mesurio opens a prompt that answers conversions and\n"
     "expressions line after line, with Tab completion of unit names and a history kept in\n"
     "$XDG_STATE_HOME/mesurio/history; Ctrl+D ends it.\n"
+    "Units of your own ('mesurio define --help') work everywhere a unit does.\n"
     "\n"
     "options:\n"
     "  --lang L        names in language L: en, en-US, pt-BR, zh-CN, cs, da, fi, fr, de,\n"
@@ -87,6 +97,7 @@ const char* const HelpText =
     "  mesurio \"5 ft to m\"                         prints 1.5240\n"
     "  mesurio convert distance ft all 5            5 feet in every unit, one a line\n"
     "  mesurio find psi                             Pressure, Pounds per Square Inch, psi\n"
+    "  mesurio define \"bag = 50 kg\"                 then: mesurio \"3 bag to lb\"\n"
     "\n"
     "exit status: 0 success, 1 a conversion or evaluation failed, 2 the command line was wrong.\n";
 
@@ -101,13 +112,41 @@ const char* const MeasurementsHelp =
 const char* const UnitsHelp =
     "usage: mesurio units <measurement> [--all] [--lang L]\n"
     "\n"
-    "Lists the units of a measurement, one a line in number order, composite units last:\n"
-    "its number, a tab, its name, a tab, its abbreviation (empty when it has none).\n"
+    "Lists the units of a measurement, one a line in number order, composite units and\n"
+    "then your own units last: its number, a tab, its name, a tab, its abbreviation (empty\n"
+    "when it has none); a unit of your own has a fourth field, \"user: \" and its definition.\n"
     "--all also lists units hidden in the desktop program.\n"
     "\n"
     "examples:\n"
     "  mesurio units temperature\n"
     "  mesurio units 1 --lang en-US\n";
+
+const char* const DefineHelp =
+    "usage: mesurio define \"<name> = <value> <unit>\" [--abbrev A] [--measurement M]\n"
+    "       mesurio define \"<x1> <name> = <y1> <unit>; <x2> <name> = <y2> <unit>\"\n"
+    "\n"
+    "Defines a unit of your own: \"bag = 50 kg\", \"1 smoot = 1.7018 m\", \"2 pair = 1 kg\".\n"
+    "<unit> is any unit of its measurement, built-in or your own, and the measurement\n"
+    "follows from it (--measurement chooses one when the unit is in several). <value> is\n"
+    "a number or an expression (\"5280 * 0.3048\"), with a point as the decimal point in\n"
+    "every locale; it must be above zero. A temperature scale may be given by two points\n"
+    "instead (\"0 X = 32 F; 100 X = 212 F\"). The name and the abbreviation (--abbrev) must\n"
+    "differ from those of every other unit of the measurement, in any letter case.\n"
+    "\n"
+    "The units are kept in units.conf in the settings folder of Mesurio Pro\n"
+    "($XDG_CONFIG_HOME/MesurioPro), which the desktop program reads too. On an error\n"
+    "nothing is written and mesurio exits with status 2.\n"
+    "\n"
+    "examples:\n"
+    "  mesurio define \"bag = 50 kg\" --abbrev bg\n"
+    "  mesurio define \"0 Centi = 32 F; 100 Centi = 212 F\"\n";
+
+const char* const UndefineHelp =
+    "usage: mesurio undefine <name>\n"
+    "\n"
+    "Removes a unit of your own (any letter case). A unit that another of your units is\n"
+    "defined by is kept, and mesurio names the units that use it. On an error nothing is\n"
+    "written and mesurio exits with status 2.\n";
 
 const char* const ConvertHelp =
     "usage: mesurio convert <measurement> <from> <to>|all <value> [--decimals N] [--raw] [--lang L]\n"
@@ -306,6 +345,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Args, size_t First
             TakeValue(L.Lang);
         else if (Name == "--decimals")
             TakeValue(L.Decimals);
+        else if (Name == "--abbrev")
+            TakeValue(L.Abbrev);
+        else if (Name == "--measurement")
+            TakeValue(L.Measurement);
         else
             L.Error = "unknown option " + A;
         if (!L.Error.empty()) return L;
@@ -429,8 +472,109 @@ TQelUnitConversion& TMesurioCli::Converter() const
         FConverter = std::make_unique<TQelUnitConversion>();
         FConverter->SetFormatter(FFormatter.get());
         if (FLanguage) FConverter->SetLanguage(*FLanguage);
+        LoadUserUnits();
     }
     return *FConverter;
+}
+
+QString TMesurioCli::UserUnitsFile() const
+{
+    if (FUserUnitsFile.isEmpty())
+        FUserUnitsFile = QelUserUnitsFileName(
+            QelSettingsFolder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
+    return FUserUnitsFile;
+}
+
+void TMesurioCli::LoadUserUnits() const
+{
+    TQelUserUnitsFile File(*FConverter);
+    QString Reason;
+    const QString Name = UserUnitsFile();
+    if (!File.Load(Name, &Reason)) FUserUnitNotes += "mesurio: " + Utf8(Name) + ": " + Utf8(Reason) + "\n";
+    for (const QString& P : File.Problems) FUserUnitNotes += "mesurio: " + Utf8(Name) + ": " + Utf8(P) + "\n";
+    for (const TQelUserUnitProblem& P : QelApplyUserUnits(*FConverter, File.Units)) {
+        const int At = QelFindUserUnit(File.Units, P.Name);
+        FUserUnitNotes += "mesurio: " + Utf8(Name) + ": line " + std::to_string(At >= 0 ? File.Lines[At] : 0) +
+                          ": the unit \"" + Utf8(P.Name) + "\" is left out: " + Utf8(P.Message) + "\n";
+    }
+}
+
+std::string TMesurioCli::TakeUserUnitNotes()
+{
+    Converter();
+    return std::exchange(FUserUnitNotes, std::string());
+}
+
+bool TMesurioCli::Define(const std::string& Text, const std::optional<std::string>& Abbrev,
+                         const std::optional<std::string>& Measurement, std::string& Error)
+{
+    std::optional<TQelMeasurement> Meas;
+    if (Measurement) {
+        const TResolved M = ResolveMeasurement(FromUtf8(*Measurement));
+        if (M.Value < 0) {
+            Error = M.Error;
+            return false;
+        }
+        Meas = TQelMeasurement(M.Value);
+    }
+    TQelUserUnitDefinition Unit;
+    if (Abbrev) Unit.Abbrev = FromUtf8(*Abbrev).trimmed();
+    QString Why;
+    const TQelUserUnitReader Reader(Converter(), Resolver());
+    if (!Reader.Read(FromUtf8(Text), Unit, Why, Meas)) {
+        Error = Utf8(Why);
+        return false;
+    }
+    QString Failure;
+    const bool Ok = QelUpdateUserUnitsFile(
+        Converter(), UserUnitsFile(),
+        [&](TQelUserUnitList& Units, QString& E) {
+            if (const int Old = QelFindUserUnit(Units, Unit.Name); Old >= 0) {
+                E = QStringLiteral("the unit \"%1\" is already defined (%2); 'mesurio undefine %1' first")
+                        .arg(Units[Old].Name, QelUserUnitText(Converter(), Units[Old]));
+                return false;
+            }
+            if (const auto Problem = QelCheckUserUnit(Converter(), Units, Unit)) {
+                E = Problem->Message;
+                return false;
+            }
+            Units.append(Unit);
+            return true;
+        },
+        Failure);
+    if (!Ok) Error = Utf8(Failure);
+    return Ok;
+}
+
+bool TMesurioCli::Undefine(const std::string& Name, std::string& Error)
+{
+    QString Failure;
+    const QString Wanted = FromUtf8(Name).trimmed();
+    const bool Ok = QelUpdateUserUnitsFile(
+        Converter(), UserUnitsFile(),
+        [&](TQelUserUnitList& Units, QString& E) {
+            const int At = QelFindUserUnit(Units, Wanted);
+            if (At < 0) {
+                E = QStringLiteral("there is no unit of your own called \"%1\"").arg(Wanted);
+                return false;
+            }
+            QStringList Users;
+            for (const TQelUserUnitDefinition& U : Units)
+                if (U.Measurement == Units[At].Measurement &&
+                    U.Unit.compare(QStringLiteral("user:") + Units[At].Name, Qt::CaseInsensitive) == 0)
+                    Users << QLatin1Char('"') + U.Name + QLatin1Char('"');
+            if (!Users.isEmpty()) {
+                E = QStringLiteral("the unit \"%1\" is kept: %2 defined by it")
+                        .arg(Units[At].Name, Users.join(QStringLiteral(", ")) +
+                                                 (Users.size() == 1 ? QStringLiteral(" is") : QStringLiteral(" are")));
+                return false;
+            }
+            Units.removeAt(At);
+            return true;
+        },
+        Failure);
+    if (!Ok) Error = Utf8(Failure);
+    return Ok;
 }
 
 void TMesurioCli::SetDecimalPlaces(int Decimals)
@@ -918,10 +1062,10 @@ struct TMesurioCli::TRun {
         Errors += "mesurio: " + Message + "\nTry 'mesurio --help' for more information.\n";
         return Finish(ExitUsage);
     }
-    int Failed(const std::string& Message)
+    int Failed(const std::string& Message, int Status = ExitFailed)
     {
         Errors += "mesurio: " + Message + "\n";
-        return Finish(ExitFailed);
+        return Finish(Status);
     }
     int Answer(const std::string& Result)
     {
@@ -990,6 +1134,8 @@ const TMesurioCli::TCommand* TMesurioCli::FindCommand(std::string_view Name)
         {"batch", 0, BatchHelp, true, true, false, false, false, &TMesurioCli::RunBatch},
         {"eval", 1, EvalHelp, true, true, false, true, true, &TMesurioCli::RunEval},
         {"find", 1, FindHelp, false, false, false, false, false, &TMesurioCli::RunFind},
+        {"define", 1, DefineHelp, false, false, false, false, false, &TMesurioCli::RunDefine},
+        {"undefine", 1, UndefineHelp, false, false, false, false, false, &TMesurioCli::RunUndefine},
     };
     for (const TCommand& E : Commands)
         if (Name == E.Name) return &E;
@@ -1019,8 +1165,26 @@ int TMesurioCli::RunUnits(TRun& R)
     const auto Meas = TQelMeasurement(M.Value);
     const TQelUnitList Names = Converter().GetUnitList(Meas, R.L.All);
     const TQelUnitList Abbrevs = Converter().GetAbbrevList(Meas, R.L.All, false);
-    for (qsizetype i = 0; i < Names.size(); ++i)
-        R.Output += std::to_string(Names[i].Index) + "\t" + Utf8(Names[i].Text) + "\t" + Utf8(Abbrevs[i].Text) + "\n";
+    const TQelTableConversion* Obj = Converter().ConversionClass(Meas);
+    for (qsizetype i = 0; i < Names.size(); ++i) {
+        R.Output += std::to_string(Names[i].Index) + "\t" + Utf8(Names[i].Text) + "\t" + Utf8(Abbrevs[i].Text);
+        if (Obj->IsUserUnit(Names[i].Index)) R.Output += "\tuser: " + Utf8(Obj->UserUnit(Names[i].Index).Definition);
+        R.Output += "\n";
+    }
+    return R.Finish(ExitOk);
+}
+
+int TMesurioCli::RunDefine(TRun& R)
+{
+    std::string Error;
+    if (!Define(R.L.Positional[0], R.L.Abbrev, R.L.Measurement, Error)) return R.Failed(Error, ExitUsage);
+    return R.Finish(ExitOk);
+}
+
+int TMesurioCli::RunUndefine(TRun& R)
+{
+    std::string Error;
+    if (!Undefine(R.L.Positional[0], Error)) return R.Failed(Error, ExitUsage);
     return R.Finish(ExitOk);
 }
 
@@ -1111,6 +1275,7 @@ int TMesurioCli::RunQuery(TRun& R, const std::string& Line)
     if (Q.All || Q.Angle || Q.Postfix || Q.NoPrecedence || Q.BinaryPercent)
         return R.Usage("an option given does not apply to a conversion");
     if (std::string Error = ApplyOptions(Q); !Error.empty()) return R.Usage(Error);
+    R.Errors += TakeUserUnitNotes();
     std::string Result, Error;
     if (!Convert(Line, Q.Raw, Result, Error, R.Errors)) return R.Failed(Error);
     return R.Answer(Result);
@@ -1150,11 +1315,15 @@ int TMesurioCli::RunCommand(const std::vector<std::string>& Args, std::FILE* In,
         return R.Finish(ExitOk);
     }
     if ((L.Raw && !C->Raw) || (L.Decimals && !C->Decimals) || (L.All && !C->All) ||
+        ((L.Abbrev || L.Measurement) && C->Handler != &TMesurioCli::RunDefine) ||
         ((L.Angle || L.Postfix || L.NoPrecedence || L.BinaryPercent) && !C->Calc))
         return R.Usage(std::string("an option given does not apply to '") + C->Name + "'");
     if (L.Positional.size() != C->Arguments && !(C->ArgumentOptional && L.Positional.empty()))
         return R.Usage(std::string("'") + C->Name + "' takes " + std::to_string(C->Arguments) + " argument" +
                        (C->Arguments == 1 ? "" : "s") + ", " + std::to_string(L.Positional.size()) + " given");
     if (std::string Error = ApplyOptions(L); !Error.empty()) return R.Usage(Error);
+    // A damaged units file is said once, before the answer.
+    if (C->Handler != &TMesurioCli::RunEval && C->Handler != &TMesurioCli::RunMeasurements)
+        R.Errors += TakeUserUnitNotes();
     return (this->*C->Handler)(R);
 }

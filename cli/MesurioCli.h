@@ -10,6 +10,8 @@
 //                [--no-precedence] [--binary-percent] [--lang L]
 //   mesurio find <text> [--lang L]
 //   mesurio "<value> <unit> to <unit>" [--decimals N] [--raw] [--lang L]
+//   mesurio define "<name> = <value> <unit>" [--abbrev A] [--measurement M]
+//   mesurio undefine <name>
 //
 // Values to convert are read as the desktop program's value fields read them: composite text for a
 // composite unit, otherwise an expression through the calculator ("2 x (3 + 4)").
@@ -71,6 +73,15 @@ public:
     // The measurement of the From unit in the start of a typed conversion ("100 psi"), or -1.
     int FromMeasurement(std::string_view ValueAndUnit);
 
+    // The user's units file; by default units.conf in the desktop program's settings folder.
+    QString UserUnitsFile() const;
+    void SetUserUnitsFile(const QString& FileName) { FUserUnitsFile = FileName; }
+    // Adds a unit of the user's own to the file, or removes one; false with the reason in Error
+    // (and nothing written).
+    bool Define(const std::string& Text, const std::optional<std::string>& Abbrev,
+                const std::optional<std::string>& Measurement, std::string& Error);
+    bool Undefine(const std::string& Name, std::string& Error);
+
     // Settings a command line may change before converting.
     void SetLanguage(TQelLanguage Language);
     void SetDecimalPlaces(int Decimals);
@@ -84,6 +95,8 @@ private:
     static const TCommand* FindCommand(std::string_view Name);
     int RunMeasurements(TRun& R);
     int RunFind(TRun& R);
+    int RunDefine(TRun& R);
+    int RunUndefine(TRun& R);
     int RunUnits(TRun& R);
     int RunConvert(TRun& R);
     int RunEval(TRun& R);
@@ -132,6 +145,12 @@ private:
     bool ReadValue(std::string_view Text, std::string_view Typed, double& Value, std::string& Error);
 
     TQelUnitConversion& Converter() const;
+    // Applies the units file to the new converter; what it could not read goes to the notes.
+    void LoadUserUnits() const;
+    // The notes on the units file, once (the converter is made when it is not yet).
+    std::string TakeUserUnitNotes();
+    mutable QString FUserUnitsFile;
+    mutable std::string FUserUnitNotes;
     // Text with its numbers in the form the engine reads (see TQelTypedNumbers); the view is valid
     // until the next call. False with the reason in Error.
     bool EngineText(std::string_view Text, std::string_view& Out, std::string& Error);

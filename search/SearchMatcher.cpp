@@ -5,7 +5,15 @@
 #include "Qel.Conversion.Query.h"
 #include "Qel.Conversion.Resolver.h"
 #include "Qel.Formatters.Components.h"
+#include "Qel.Conversion.UserUnits.h"
+#include "Qel.Storage.UserUnits.h"
 #include "Qel.VCL.Calculators.h"
+#include "Qel.VCL.StoreCtrls.h"
+
+#include <QFile>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -34,6 +42,9 @@ TSearchMatcher::TSearchMatcher()
     FCalculator->SetFormatter(FFormatter.get());
     FConverter->SetFormatter(FFormatter.get());
     FResolver = std::make_unique<TQelUnitResolver>(*FConverter);
+    FUserUnitsFile = QelUserUnitsFileName(
+        QelSettingsFolder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
+    CheckUserUnits();
     // The resolver makes its tables on first need: make them now, so the first query a desktop
     // sends after starting the service is answered as fast as the next.
     FResolver->Search(QStringLiteral("m"));
@@ -41,6 +52,30 @@ TSearchMatcher::TSearchMatcher()
 }
 
 TSearchMatcher::~TSearchMatcher() { FConverter->SetFormatter(nullptr); }
+
+void TSearchMatcher::SetUserUnitsFile(const QString& FileName)
+{
+    FUserUnitsFile = FileName;
+    FUserUnitsStamp.reset();
+    CheckUserUnits();
+}
+
+void TSearchMatcher::CheckUserUnits() const
+{
+    struct stat St {};
+    std::array<qint64, 4> Stamp{};  // all zero: no file
+    if (::stat(QFile::encodeName(FUserUnitsFile).constData(), &St) == 0)
+        Stamp = {qint64(St.st_ino), qint64(St.st_mtim.tv_sec), qint64(St.st_mtim.tv_nsec), qint64(St.st_size)};
+    if (FUserUnitsStamp == Stamp) return;
+    FUserUnitsStamp = Stamp;
+    TQelUserUnitsFile File(*FConverter);
+    File.Load(FUserUnitsFile);  // what cannot be read is left out; the service has nobody to tell
+    bool Any = !File.Units.isEmpty();
+    for (int m = 0; m < QelMeasurementCount && !Any; ++m)
+        if (const TQelTableConversion* Obj = FConverter->ConversionClass(TQelMeasurement(m)))
+            Any = Obj->UserUnitCount() > 0;
+    if (Any) QelApplyUserUnits(*FConverter, File.Units);
+}
 
 QString TSearchMatcher::QueryText(const QStringList& Terms)
 {
@@ -69,6 +104,7 @@ QStringList TSearchMatcher::FinderArguments(const QStringList& Terms)
 
 QList<TSearchResult> TSearchMatcher::Match(const QStringList& Terms) const
 {
+    CheckUserUnits();
     const QString Text = QueryText(Terms);
     if (Text.isEmpty()) return {};
     if (TQelQueryReader::LooksLikeConversion(Text)) {
@@ -87,6 +123,7 @@ QList<TSearchResult> TSearchMatcher::Match(const QStringList& Terms) const
 
 std::optional<TSearchResult> TSearchMatcher::Result(const QString& Id) const
 {
+    CheckUserUnits();
     if (Id.startsWith(ConversionPrefix)) {
         const QString Text = QueryText({Id.mid(ConversionPrefix.size())});
         if (Text.isEmpty() || !TQelQueryReader::LooksLikeConversion(Text)) return std::nullopt;

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -55,7 +56,15 @@ public:
     // The words as one text, or empty when they are too long or too many to be a query.
     static QString QueryText(const QStringList& Terms);
 
+    // The user's units file, by default units.conf in the desktop program's settings folder. It
+    // is read again at the next query after it changes, so units defined while the service runs
+    // are found.
+    void SetUserUnitsFile(const QString& FileName);
+
 private:
+    // Applies the units file when it changed since the last look (one stat a query).
+    void CheckUserUnits() const;
+
     std::optional<TSearchResult> ConversionResult(const QString& Text) const;
     std::optional<TSearchResult> UnitResult(int Measurement, int Unit, int Rank, int Position) const;
 
@@ -63,4 +72,7 @@ private:
     std::unique_ptr<TQelUnitConversion> FConverter;
     std::unique_ptr<TQelCalculator> FCalculator;
     std::unique_ptr<TQelUnitResolver> FResolver;
+    QString FUserUnitsFile;
+    // What the units file was at the last look: a replaced file is a new inode.
+    mutable std::optional<std::array<qint64, 4>> FUserUnitsStamp;
 };

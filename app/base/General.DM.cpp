@@ -14,25 +14,6 @@ namespace {
 
 TGeneralDM* TheGeneralDM = nullptr;
 
-constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-
-// Creates a missing folder readable by its owner only. A missing configuration folder above it
-// is created the same way, as the XDG base-directory rules ask, so a fresh account keeps its
-// settings; folders that exist are left as they are.
-void MakeOwnerFolder(const QString& Folder)
-{
-    const QString Clean = QDir::cleanPath(Folder);
-    if (Clean.isEmpty() || QFileInfo::exists(Clean)) return;
-    const QString Parent = QFileInfo(Clean).path();
-    if (Parent != Clean) MakeOwnerFolder(Parent);
-    QDir().mkdir(Clean, OwnerOnly);
-}
-
-QString WithSeparator(const QString& Folder)
-{
-    return Folder.endsWith(QLatin1Char('/')) ? Folder : Folder + QLatin1Char('/');
-}
-
 }  // namespace
 
 TGeneralDM* GeneralDM() { return TheGeneralDM; }
@@ -62,12 +43,8 @@ TGeneralDM::TGeneralDM(const QString& AppDataFolder)
     FQelCalculator->SetCalculatorType(ctScientific);
     FQelCalculator->SetIgnoreError(false);
 
-    if (!AppDataFolder.isEmpty()) {
-        FSettingsFolder = WithSeparator(AppDataFolder) + QStringLiteral("MesurioPro/");
-        MakeOwnerFolder(FSettingsFolder);
-    } else {
-        FSettingsFolder = WithSeparator(QelProgramFolder());
-    }
+    FSettingsFolder = QelSettingsFolder(AppDataFolder);
+    if (!AppDataFolder.isEmpty()) QelMakeOwnerFolder(FSettingsFolder);
     FUserName = GetWindowsUserName();
     if (FUserName.isEmpty()) FUserName = QStringLiteral("Orvik");
     FSettingsFileName = FSettingsFolder + FUserName + QStringLiteral(".config");

@@ -105,7 +105,9 @@ double TQelUnitConversion::DoConversion(TQelMeasurement Measurement, int FromInd
         throw EQelException(
             QStringLiteral("The measurement \"%1\" is not available.").arg(GetMeasurementName(Measurement)));
     if (FromIndex == ToIndex) return FromValue;
-    return Converter->ConvertUnits(FromValue, CarrierIndex(Measurement, FromIndex), CarrierIndex(Measurement, ToIndex));
+    // User units follow the composites and are converted as they are.
+    auto Carrier = [&](int Index) { return Converter->IsUserUnit(Index) ? Index : CarrierIndex(Measurement, Index); };
+    return Converter->ConvertUnits(FromValue, Carrier(FromIndex), Carrier(ToIndex));
 }
 
 TQelUnitList TQelUnitConversion::GetMeasurementList() const
@@ -275,7 +277,7 @@ QString TQelUnitConversion::DoubleToDegreesMinutesSecondsStr(double Value) const
 bool TQelUnitConversion::IsComposite(TQelMeasurement Measurement, int Index) const
 {
     const TQelTableConversion* Converter = ConversionClass(Measurement);
-    return Converter && Index >= Converter->BaseUnitCount() && Index < Converter->GetNoUnits();
+    return Converter && Index >= Converter->BaseUnitCount() && Index < Converter->FirstUserUnit();
 }
 
 bool TQelUnitConversion::CompositeStrToValue(TQelMeasurement Measurement, int Index, const QString& S,

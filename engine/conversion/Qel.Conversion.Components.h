@@ -52,6 +52,10 @@ public:
     TQelUnitList GetAbbrevList(TQelMeasurement Measurement, bool ReturnAll, bool SubsUnit = false) const;
     // The measurement's conversion object (not a copy), or nullptr when this build has none.
     TQelTableConversion* ConversionClass(TQelMeasurement Measurement) const;
+    // Counts the changes of the user units (TQelUserUnits::Apply), so that what is made from the
+    // unit lists (the resolver's tables) knows when to make them again.
+    int UserUnitsVersion() const { return FUserUnitsVersion; }
+    void UserUnitsChanged() { ++FUserUnitsVersion; }
 
     // Composite text of the distance object.
     void ParseFeetAndInches(const QString& S, double& Feet, double& Inches) const;
@@ -118,4 +122,5 @@ private:
     TQelBaseComponent* FFormatterBase = nullptr;  // the same object, for the identity test when it goes
     std::array<std::unique_ptr<TQelTableConversion>, QelMeasurementCount> FConverters;
     std::unique_ptr<TQelMeasurementResources> FMeasurements;
+    int FUserUnitsVersion = 0;
 };

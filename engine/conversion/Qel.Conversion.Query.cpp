@@ -14,24 +14,28 @@
 
 bool QelReadValue(TQelCalculator& Calculator, QStringView Text, double& Value, QString& Why)
 {
+    Extended V = 0;
+    if (!QelReadExtendedValue(Calculator, Text, V, Why)) return false;
+    Value = double(V);
+    if (std::isfinite(Value)) return true;
+    Why = QStringLiteral("the value is too large");
+    return false;
+}
+
+bool QelReadExtendedValue(TQelCalculator& Calculator, QStringView Text, Extended& Value, QString& Why)
+{
     Why.clear();
     const QStringView Trimmed = Text.trimmed();
     if (Trimmed.isEmpty()) return false;
     const TQelCalcEngine& Engine = *Calculator.CalcEngine();
     // Most values are plain numbers: the calculator gives their value without typing them.
-    Extended V = 0;
-    if (Trimmed.size() <= 64 && Engine.PlainNumberValue(Trimmed, V)) {
-        Value = double(V);
-        if (std::isfinite(Value)) return true;
-        Why = QStringLiteral("the value is too large");
-        return false;
-    }
+    if (Trimmed.size() <= 64 && Engine.PlainNumberValue(Trimmed, Value)) return true;
     // As the From field: the calculator ignores errors while it reads the value, and a failure
     // shows as its last error.
     const QString Expression = Trimmed.toString();
     const bool Ignoring = Calculator.IgnoreError();
     Calculator.SetIgnoreError(true);
-    V = Calculator.EvaluateStr(Expression);
+    const Extended V = Calculator.EvaluateStr(Expression);
     Calculator.SetIgnoreError(Ignoring);
     if (!Engine.LastError().isEmpty()) {
         Why = Engine.LastError();
@@ -46,10 +50,8 @@ bool QelReadValue(TQelCalculator& Calculator, QStringView Text, double& Value, Q
         Why = Engine.LastError();
         return false;
     }
-    Value = double(V);
-    if (std::isfinite(Value)) return true;
-    Why = QStringLiteral("the value is too large");
-    return false;
+    Value = V;
+    return true;
 }
 
 bool QelReadFraction(QStringView Text, Extended& Value, QString& Error)

@@ -70,6 +70,8 @@ private:
 // anything else through the calculator with its errors suppressed. False when it cannot be read,
 // with the reason in Why (the calculator's message, or empty for an empty text).
 bool QelReadValue(TQelCalculator& Calculator, QStringView Text, double& Value, QString& Why);
+// The same in extended precision; a value beyond the double range is read too.
+bool QelReadExtendedValue(TQelCalculator& Calculator, QStringView Text, Extended& Value, QString& Why);
 
 // Mixed numbers and fractions of whole numbers ("7 3/8", "7-3/8", "3/8", "-1 1/2", "1 ¾", "½") as a value.
 // False when the text is not one; a zero denominator is read (true) but refused with Error set.

@@ -272,10 +272,12 @@ TQelUnitResolver::~TQelUnitResolver() = default;
 
 void TQelUnitResolver::CheckLanguage() const
 {
-    if (FConverter.Language() == FLanguage) return;
+    if (FConverter.Language() == FLanguage && FConverter.UserUnitsVersion() == FUserUnitsVersion) return;
     FLanguage = FConverter.Language();
+    FUserUnitsVersion = FConverter.UserUnitsVersion();
     for (auto& T : FTables) T.reset();
     FSearch.clear();
+    FSymbolCases.clear();
 }
 
 const TQelUnitResolver::TTables& TQelUnitResolver::Tables(TQelMeasurement Measurement) const
@@ -543,6 +545,7 @@ bool TQelUnitResolver::OneCaseEverywhere(const QString& Folded) const
 
 QStringList TQelUnitResolver::OtherCases(const QString& Text) const
 {
+    CheckLanguage();
     const QString Symbol = SymbolKey(Text);
     OneCaseEverywhere(Symbol.toCaseFolded());  // makes the table
     const auto It = FSymbolCases.find(Symbol.toCaseFolded());

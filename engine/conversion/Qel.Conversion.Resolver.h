@@ -89,7 +89,7 @@ struct TQelUnitHit {
 class TQelUnitResolver {
 public:
     // The converter gives the names, the display language and the hidden units; it must outlive
-    // the resolver. A change of its language is noticed at the next call.
+    // the resolver. A change of its language or of the user units is noticed at the next call.
     explicit TQelUnitResolver(const TQelUnitConversion& Converter);
     ~TQelUnitResolver();
 
@@ -149,6 +149,7 @@ private:
 
     const TQelUnitConversion& FConverter;
     mutable TQelLanguage FLanguage;
+    mutable int FUserUnitsVersion = 0;
     std::optional<TQelRegion> FRegion;
     mutable std::array<std::unique_ptr<TTables>, QelMeasurementCount> FTables;
     mutable std::vector<TSearchEntry> FSearch;

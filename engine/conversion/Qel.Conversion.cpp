@@ -380,9 +380,30 @@ TQelTableConversion::TQelTableConversion(std::unique_ptr<TQelUnitResources> Reso
     SizeHidden(GetNoUnits());
 }
 
+int TQelTableConversion::FindUserUnit(QStringView Name) const
+{
+    for (size_t i = 0; i < FUser.size(); ++i)
+        if (Name.compare(FUser[i].Name, Qt::CaseInsensitive) == 0) return FirstUserUnit() + int(i);
+    return -1;
+}
+
+void TQelTableConversion::SetUserUnits(std::vector<TUserUnit> Units)
+{
+    std::vector<bool> Hidden(size_t(FirstUserUnit()) + Units.size(), false);
+    for (int i = 0; i < FirstUserUnit(); ++i) Hidden[size_t(i)] = GetHidden(i);
+    for (size_t k = 0; k < Units.size(); ++k) {
+        const int Old = FindUserUnit(Units[k].Name);
+        Hidden[size_t(FirstUserUnit()) + k] = Old >= 0 && GetHidden(Old);
+    }
+    FUser = std::move(Units);
+    SizeHidden(GetNoUnits());
+    for (size_t i = 0; i < Hidden.size(); ++i) SetHidden(int(i), Hidden[i]);
+}
+
 QString TQelTableConversion::UnitName(int Index, TQelLanguage Language) const
 {
     const int N = BaseUnitCount();
+    if (IsUserUnit(Index)) return UserUnit(Index).Name;
     if (Index >= 0 && Index < N) {
         QString Name = FResources->GetName(Language, Index);
         DoGetUnitName(Index, Name);
@@ -399,6 +420,7 @@ QString TQelTableConversion::UnitName(int Index, TQelLanguage Language) const
 QString TQelTableConversion::UnitAbbrev(int Index, TQelLanguage Language) const
 {
     const int N = BaseUnitCount();
+    if (IsUserUnit(Index)) return UserUnit(Index).Abbrev;
     if (Index >= 0 && Index < N) {
         QString Abbrev = FResources->GetAbbrev(Language, Index);
         DoGetAbbrev(Index, Abbrev);
@@ -440,12 +462,20 @@ void TQelTableConversion::SetIn(double Value, int Type)
     // A quantity beyond the double range is an overflow, as storing it would be on the processor;
     // rounding it to infinity would be taken as "no change" and silently keep the old value.
     if (Type >= 0 && Type < BaseUnitCount()) SetValue(CheckDouble(ToBase(Type, Value)));
+    if (IsUserUnit(Type)) {
+        const TUserUnit& U = UserUnit(Type);
+        SetValue(CheckDouble(ToBase(U.Root, Extended(Value) * U.Scale + U.Offset)));
+    }
     if (OnChange && DiffersWithin(Old, GetValue(), QelEpsilon)) OnChange(this);
 }
 
 double TQelTableConversion::GetIn(int Type) const
 {
     if (Type >= 0 && Type < BaseUnitCount()) return CheckDouble(FromBase(Type, GetValue()));
+    if (IsUserUnit(Type)) {
+        const TUserUnit& U = UserUnit(Type);
+        return CheckDouble((FromBase(U.Root, GetValue()) - U.Offset) / U.Scale);
+    }
     return GetValue();
 }
 

@@ -135,12 +135,33 @@ struct TQelUnitRow {
     TQelFormula FromBase;
 };
 
-// The per-measurement machinery, written once and addressed by unit index.
+// The per-measurement machinery, written once and addressed by unit index. The user's own units
+// follow the built-in and composite units, so a built-in unit keeps its number whatever the user
+// defines.
 class TQelTableConversion : public TQelBaseConversion {
 public:
-    int GetNoUnits() const final { return int(FFormulas.size() + FComposite.size()); }
+    int GetNoUnits() const final { return int(FFormulas.size() + FComposite.size() + FUser.size()); }
     int BaseUnitCount() const { return int(FFormulas.size()); }
     int CompositeCount() const { return int(FComposite.size()); }
+
+    // A user unit, resolved through its chain of definitions: a value V in it is V * Scale +
+    // Offset in the built-in unit Root, worked out once in extended precision.
+    struct TUserUnit {
+        QString Name, Abbrev;
+        QString Definition;  // as people read it: "1 Bag = 50 kg"
+        int Root = 0;
+        Extended Scale = 1, Offset = 0;
+    };
+    int UserUnitCount() const { return int(FUser.size()); }
+    int FirstUserUnit() const { return BaseUnitCount() + CompositeCount(); }
+    bool IsUserUnit(int Index) const { return Index >= FirstUserUnit() && Index < GetNoUnits(); }
+    // By unit index; the index must be a user unit's.
+    const TUserUnit& UserUnit(int Index) const { return FUser.at(size_t(Index - FirstUserUnit())); }
+    // The user unit of that name (any letter case), or -1.
+    int FindUserUnit(QStringView Name) const;
+    // Replaces the user units. The built-in units keep their hidden marks; a user unit keeps its
+    // mark when a unit of its name was there before.
+    void SetUserUnits(std::vector<TUserUnit> Units);
     // The base-unit ordinals whose names make up a composite unit's name.
     const std::vector<int>& CompositeParts(int CompositeOrdinal) const
     {
@@ -157,9 +178,9 @@ public:
     TQelUnitList UnitList(bool ReturnAll) const override;
     TQelUnitList AbbrevList(bool ReturnAll, bool SubsUnit) const override;
 
-    // Store Value given in unit Type; an index outside the base units leaves the value as it is.
+    // Store Value given in unit Type (a base or user unit); any other index leaves the value as it is.
     void SetIn(double Value, int Type);
-    // The held quantity in unit Type; outside the base units, the base-unit quantity.
+    // The held quantity in unit Type; outside the base and user units, the base-unit quantity.
     double GetIn(int Type) const;
     // Value from one unit to another; the held quantity is the same afterwards, even on error.
     double ConvertUnits(double Value, int InType, int OutType);
@@ -201,6 +222,7 @@ private:
     std::unique_ptr<TQelUnitResources> FResources;
     std::vector<TFormulaPair> FFormulas;
     std::vector<std::vector<int>> FComposite;
+    std::vector<TUserUnit> FUser;
 };
 
 // A measurement without composite units.

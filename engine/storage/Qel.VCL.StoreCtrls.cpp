@@ -442,6 +442,30 @@ bool ReplaceFile(const QString& FileName, const QByteArray& Bytes)
 
 }  // namespace
 
+bool QelReplaceFile(const QString& FileName, const QByteArray& Bytes, QString* Reason)
+{
+    errno = 0;
+    if (ReplaceFile(FileName, Bytes)) return true;
+    if (Reason) *Reason = errno ? QString::fromLocal8Bit(::strerror(errno)) : QStringLiteral("unknown error");
+    return false;
+}
+
+void QelMakeOwnerFolder(const QString& Folder)
+{
+    const QString Clean = QDir::cleanPath(Folder);
+    if (Clean.isEmpty() || QFileInfo::exists(Clean)) return;
+    const QString Parent = QFileInfo(Clean).path();
+    if (Parent != Clean) QelMakeOwnerFolder(Parent);
+    QDir().mkdir(Clean, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+QString QelSettingsFolder(const QString& AppDataFolder)
+{
+    const QString Folder = AppDataFolder.isEmpty() ? QelProgramFolder() : AppDataFolder;
+    const QString Slashed = Folder.endsWith(QLatin1Char('/')) ? Folder : Folder + QLatin1Char('/');
+    return AppDataFolder.isEmpty() ? Slashed : Slashed + QStringLiteral("MesurioPro/");
+}
+
 bool TQelIniFile::UpdateFile(QString* Reason) const
 {
     if (FFileName.isEmpty() || FUnreadable) {
@@ -450,10 +474,7 @@ bool TQelIniFile::UpdateFile(QString* Reason) const
                                           : QStringLiteral("the file could not be read, so it is not replaced");
         return false;
     }
-    errno = 0;
-    if (ReplaceFile(FFileName, Text().toUtf8())) return true;
-    if (Reason) *Reason = errno ? QString::fromLocal8Bit(::strerror(errno)) : QStringLiteral("unknown error");
-    return false;
+    return QelReplaceFile(FFileName, Text().toUtf8(), Reason);
 }
 
 // --- The control --------------------------------------------------------------------------------

@@ -25,6 +25,17 @@ QString ExpandUserMacro(const QString& Text);
 QString ExpandPathMacros(const QString& Text);
 // The folder of the program file, without a trailing separator.
 QString QelProgramFolder();
+// The program's own folder for its settings and the user's units, with a trailing separator:
+// "MesurioPro/" in the given application-data folder (QStandardPaths' configuration folder),
+// else the program's folder when none is given. Not created here.
+QString QelSettingsFolder(const QString& AppDataFolder);
+// Creates a missing folder readable by its owner only. A missing configuration folder above it
+// is created the same way, as the XDG base-directory rules ask, so a fresh account keeps its
+// settings; folders that exist are left as they are.
+void QelMakeOwnerFolder(const QString& Folder);
+// Replaces a file whole or not at all, as TQelIniFile::UpdateFile writes the settings file. False
+// with the reason in Reason (when given) on any failure, the old file then untouched.
+bool QelReplaceFile(const QString& FileName, const QByteArray& Bytes, QString* Reason = nullptr);
 
 // --- INI file -----------------------------------------------------------------------------------
 

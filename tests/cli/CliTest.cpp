@@ -73,11 +73,17 @@ bool GenerateLocales(std::string& Why)
     return Ok;
 }
 
+// The configuration folder mesurio is run with: its own empty one unless a test sets another,
+// so no units of the machine's user reach the tests.
+QString ConfigHome;
+
 // Runs mesurio in a fixed locale ("C": full stop decimal separator, comma thousands separator).
 Result RunMesurio(const std::vector<std::string>& Args, const std::string& Input = {}, const char* Locale = "C.UTF-8")
 {
+    static QTemporaryDir EmptyConfig;
     QProcess P;
     QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+    Env.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigHome.isEmpty() ? EmptyConfig.path() : ConfigHome);
     Env.insert(QStringLiteral("LC_ALL"), QString::fromUtf8(Locale));
     Env.insert(QStringLiteral("LANG"), QString::fromUtf8(Locale));
     if (!LocalePath.isEmpty()) Env.insert(QStringLiteral("LOCPATH"), LocalePath);
@@ -956,6 +962,103 @@ TEST(MesurioPrompt, AnswersLinesOnATerminalAndKeepsTheHistory)
     EXPECT_TRUE(Contains(Kept, "Centimetres")) << Kept;
     EXPECT_EQ(QFile::permissions(State.path() + QStringLiteral("/mesurio")) & (QFile::ReadOther | QFile::ReadGroup),
               QFile::Permissions());
+}
+
+}  // namespace
+
+namespace {
+
+// Units of the user's own, defined and removed on the command line in a configuration folder of
+// the test's own.
+class MesurioUserUnits : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Config.isValid());
+        ConfigHome = Config.path();
+    }
+    void TearDown() override { ConfigHome.clear(); }
+    QString UnitsFile() const { return Config.path() + QStringLiteral("/MesurioPro/units.conf"); }
+    std::string FileText() const
+    {
+        QFile F(UnitsFile());
+        return F.open(QIODevice::ReadOnly) ? F.readAll().toStdString() : std::string();
+    }
+    QTemporaryDir Config;
+};
+
+TEST_F(MesurioUserUnits, ADefinedUnitConvertsEverywhereAUnitIsRead)
+{
+    const Result D = RunMesurio({"define", "bag = 50 kg", "--abbrev", "bg"});
+    ASSERT_EQ(D.Status, 0) << D.Err;
+    EXPECT_EQ(D.Out, "");
+    ASSERT_EQ(RunMesurio({"define", "1 crate = 4 bag"}).Status, 0);
+    EXPECT_TRUE(Contains(FileText(), "[crate]\n# 1 crate = 4 bag\nmeasurement = Mass\nunit = user:bag\nvalue = 4\n"))
+        << FileText();
+
+    EXPECT_EQ(RunMesurio({"convert", "mass", "crate", "kg", "1"}).Out, "200.0000\n");
+    EXPECT_EQ(RunMesurio({"3 bg to kg"}).Out, "150.0000\n");
+    EXPECT_EQ(RunMesurio({"batch", "--raw"}, "mass\tkg\tbag\t75\n").Out, "1.5\n");
+    EXPECT_TRUE(Contains(RunMesurio({"find", "crate"}).Out, "Mass\tcrate\t\n"));
+    const std::vector<std::string> Units = Lines(RunMesurio({"units", "mass"}).Out);
+    ASSERT_GE(Units.size(), 2u);
+    EXPECT_TRUE(Contains(Units[Units.size() - 2], "\tbag\tbg\tuser: 1 bag = 50 kg"));
+    EXPECT_TRUE(Contains(Units.back(), "\tcrate\t\tuser: 1 crate = 4 bag"));
+
+    // A unit another is built on stays; once alone it goes.
+    const Result Kept = RunMesurio({"undefine", "BAG"});
+    EXPECT_EQ(Kept.Status, 2);
+    EXPECT_EQ(Kept.Err, "mesurio: the unit \"bag\" is kept: \"crate\" is defined by it\n");
+    ASSERT_EQ(RunMesurio({"undefine", "crate"}).Status, 0);
+    ASSERT_EQ(RunMesurio({"undefine", "bag"}).Status, 0);
+    EXPECT_EQ(RunMesurio({"convert", "mass", "bag", "kg", "1"}).Status, 1);
+}
+
+TEST_F(MesurioUserUnits, ARefusedDefinitionSaysWhyOnOneLineAndWritesNothing)
+{
+    ASSERT_EQ(RunMesurio({"define", "bag = 50 kg"}).Status, 0);
+    const std::string Before = FileText();
+    const struct {
+        std::vector<std::string> Args;
+        const char* Says;
+    } Cases[] = {
+        {{"define", "bag = 2 kg"}, "already defined"},
+        {{"define", "sack = 0 kg"}, "the value is zero"},
+        {{"define", "sack = -3 kg"}, "negative"},
+        {{"define", "kilograms = 3 kg"}, "already names a unit of Mass"},
+        {{"define", "sack = 3 kg", "--abbrev", "LB"}, "already names a unit of Mass"},
+        {{"define", "sack = 3 blorps"}, "no unit"},
+        {{"define", "sack 3 kg"}, "a definition is"},
+        {{"define", "0 x = 1 kg; 1 x = 2 kg"}, "temperature"},
+        {{"undefine", "sack"}, "no unit of your own"},
+    };
+    for (const auto& C : Cases) {
+        const Result R = RunMesurio(C.Args);
+        EXPECT_EQ(R.Status, 2) << C.Args[1];
+        EXPECT_EQ(Lines(R.Err).size(), 1u) << R.Err;
+        EXPECT_TRUE(Contains(R.Err, C.Says)) << R.Err;
+        EXPECT_EQ(R.Out, "");
+        EXPECT_EQ(FileText(), Before);
+    }
+}
+
+TEST_F(MesurioUserUnits, ADamagedBlockIsReportedOnceAndTheOtherUnitsWork)
+{
+    ASSERT_EQ(RunMesurio({"define", "bag = 50 kg"}).Status, 0);
+    {
+        QFile F(UnitsFile());
+        ASSERT_TRUE(F.open(QIODevice::Append));
+        F.write("\n[odd]\nmeasurement = Mass\nunit = 0\nvalue = lots\n");
+    }
+    const Result R = RunMesurio({"convert", "mass", "bag", "kg", "2"});
+    EXPECT_EQ(R.Status, 0);
+    EXPECT_EQ(R.Out, "100.0000\n");
+    EXPECT_EQ(Lines(R.Err).size(), 1u) << R.Err;
+    EXPECT_TRUE(Contains(R.Err, "units.conf: line 13: the unit [odd] is left out: line 16: \"lots\" is no number"))
+        << R.Err;
+    // Writing keeps the damaged block.
+    ASSERT_EQ(RunMesurio({"define", "tote = 2 kg"}).Status, 0);
+    EXPECT_TRUE(Contains(FileText(), "[odd]\nmeasurement = Mass\nunit = 0\nvalue = lots\n"));
 }
 
 }  // namespace

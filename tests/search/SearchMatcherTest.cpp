@@ -6,9 +6,13 @@
 #include "Qel.Conversion.Components.h"
 #include "Qel.Conversion.Query.h"
 #include "Qel.Conversion.Resolver.h"
+#include "Qel.Conversion.UserUnits.h"
+#include "Qel.Storage.UserUnits.h"
 #include "Qel.VCL.Calculators.h"
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -175,6 +179,45 @@ TEST(SearchMatcher, FinderOpensOnTheWordsTyped)
               QStringList{QStringLiteral("--find=pounds per")});
     EXPECT_EQ(TSearchMatcher::FinderArguments({QString(10 * 1024, QLatin1Char('m'))}),
               QStringList{QStringLiteral("--find=")});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SearchMatcher, AnswersWithTheUsersUnitsAndNoticesWhenTheFileChanges)
+{
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    const QString FileName = Dir.path() + QStringLiteral("/units.conf");
+    TSearchMatcher M;
+    M.SetUserUnitsFile(FileName);
+    EXPECT_TRUE(M.Match(QStringLiteral("3 bag to kg")).isEmpty());
+
+    TQelUnitConversion Converter;
+    QString Error;
+    ASSERT_TRUE(QelUpdateUserUnitsFile(
+        Converter, FileName,
+        [](TQelUserUnitList& Units, QString&) {
+            TQelUserUnitDefinition Bag;
+            Bag.Name = QStringLiteral("bag");
+            Bag.Measurement = ectMass;
+            Bag.Unit = QStringLiteral("0");
+            Bag.Value = 50;
+            Units.append(Bag);
+            return true;
+        },
+        Error));
+    const QList<TSearchResult> Conversion = M.Match(QStringLiteral("3 bag to kg"));
+    ASSERT_EQ(Conversion.size(), 1);
+    EXPECT_EQ(Conversion[0].Answer, QStringLiteral("150 kg"));
+    const QList<TSearchResult> Unit = M.Match(QStringLiteral("bag"));
+    ASSERT_FALSE(Unit.isEmpty());
+    EXPECT_EQ(Unit[0].Name, QStringLiteral("bag"));
+    EXPECT_EQ(Unit[0].Description, QStringLiteral("Mass"));
+
+    ASSERT_TRUE(QFile::remove(FileName));
+    EXPECT_TRUE(M.Match(QStringLiteral("3 bag to kg")).isEmpty());
 }
 
 }  // namespace
