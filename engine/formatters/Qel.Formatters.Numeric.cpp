@@ -519,12 +519,21 @@ QStringList SplitParts(const TFormatSettings& S, int D, bool Trim, bool Leading,
 
     const size_t Count = Factors.size() + 1;
     const bool Negative = Value < 0;
-    // Whole counts of every part but the last, then the last part with its fraction.
+    // The parts are taken from the value in the smallest unit, as a double holds it: the value a
+    // conversion to that unit gives. Splitting the value in the largest unit step by step instead
+    // multiplies its last-digit error by every factor, so 7199.5 s as hours came out as 1 h 59 min
+    // 59.4999... s and rounded to 59 s where the seconds themselves round to 7,200.
+    std::vector<Extended> Size(Count, 1);  // part k's unit in smallest units
+    for (size_t k = Count - 1; k-- > 0;) Size[k] = Size[k + 1] * Extended(Factors[k]);
+    const Extended InSmallest = std::fabs(Extended(Value)) * Size[0];
+    const double AsDouble = static_cast<double>(InSmallest);
+    Extended Part = std::isfinite(AsDouble) ? Extended(AsDouble) : InSmallest;
+    // Whole counts of every part but the last (the remainders are exact), then the last part.
     std::vector<Extended> Whole(Count, 0);
-    Extended Part = std::fabs(Extended(Value));
     for (size_t k = 0; k + 1 < Count; ++k) {
-        Whole[k] = std::trunc(Part);
-        Part = Extended(Factors[k]) * (Part - Whole[k]);
+        const Extended Rest = std::fmod(Part, Size[k]);
+        Whole[k] = std::trunc((Part - Rest) / Size[k] + 0.5L);
+        Part = Rest;
     }
     const double Last = static_cast<double>(Part);
 

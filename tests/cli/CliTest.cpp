@@ -1,6 +1,8 @@
 // The `mesurio` command as a user and a script meet it: the real program, run with arguments and
 // standard input, its standard output, standard error and exit status read back.
 
+#include "../support/RoundingCases.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -806,6 +808,17 @@ TEST(MesurioQuery, CompositeAndFractionalValuesReadWholeOrAreRefused)
     const Result Dropped = RunMesurio({"convert", "mass", "lb / oz", "g", "2 lb 3 1/0 oz"});
     EXPECT_EQ(Dropped.Status, 1);
     EXPECT_TRUE(Contains(Dropped.Err, "zero denominator")) << Dropped.Err;
+}
+
+// A value on a rounding boundary shows as the desktop program shows it, composite texts too.
+TEST(MesurioQuery, RoundsAsTheWindowDoes)
+{
+    for (const TRoundingCase& C : RoundingCases) {
+        SCOPED_TRACE(C.Line);
+        const Result R = RunMesurio({C.Line, "--decimals", std::to_string(C.Decimals)});
+        EXPECT_EQ(R.Status, 0) << R.Err;
+        EXPECT_EQ(R.Out, std::string(C.Shown) + "\n");
+    }
 }
 
 TEST(MesurioQuery, FailuresSayWhatCouldNotBeRead)

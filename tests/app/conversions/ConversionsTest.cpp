@@ -2,6 +2,7 @@
 // units, scales, swaps, hiding, searching, copying, the shortcut keys and the help pages.
 
 #include "../../support/CompositeCases.h"
+#include "../../support/RoundingCases.h"
 #include "ConversionsFixture.h"
 #include "conversions/Conversions.LogPanel.h"
 #include "preferences/Module.Preferences.UI.h"
@@ -103,6 +104,31 @@ TEST_F(ConversionsTest, CompositeValuesTypedAreReadWholeOrRefused)
         EXPECT_EQ(C.ToValueEdit()->text(), "<< Error >>");
         C.ToGrid()->setFocus();
         EXPECT_EQ(C.FromValueEdit()->text(), QString::fromUtf8(K.Text));
+    }
+}
+
+// A value on a rounding boundary reads the same in the To field, the log and a copy, and as
+// `mesurio` writes it (the same table runs through mesurio's tests).
+TEST_F(ConversionsTest, OneRoundingInTheResultTheLogAndCopies)
+{
+    TConversionsForm& C = Open();
+    for (const TRoundingCase& K : RoundingCases) {
+        SCOPED_TRACE(K.Line);
+        Choose(K.Measurement);
+        SelectUnit(C.FromGrid(), K.From);
+        SelectUnit(C.ToGrid(), K.To);
+        DM->DefFormatter()->FloatSettings().SetDecimalPlaces(K.Decimals);
+        C.UpdateDecimals();
+        Type(C, QString::fromUtf8(K.Typed));
+        QTest::keyClick(C.FromValueEdit(), Qt::Key_Tab);
+        const QString Shown = QString::fromUtf8(K.Shown);
+        EXPECT_EQ(C.ToValueEdit()->text(), Shown);
+        Key(C, Qt::Key_F2);
+        EXPECT_TRUE(C.LogPanel()->Lines().constLast().contains(" = " + Shown))
+            << C.LogPanel()->Lines().constLast().toStdString();
+        C.CopyWithAbbrevs();
+        EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(" = " + Shown))
+            << QGuiApplication::clipboard()->text().toStdString();
     }
 }
 

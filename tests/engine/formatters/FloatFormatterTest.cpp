@@ -416,6 +416,11 @@ TEST(DoubleToStrings, SplitWithCarries)
         {"leading zeroes", 5.5, {12}, 4, true, {"5", "06.0000"}},
         {"carry runs all the way up", 1.999999999, {24, 60, 60}, 2, false, {"2", "0", "0", "0.00"}},
         {"hours minutes seconds", 1.5125, {60, 60}, 1, false, {"1", "30", "45.0"}},
+        // 7199.5 s in hours is a double a little below 1 h 59 min 59.5 s: the seconds round as
+        // 7199.5 s itself does, up.
+        {"a half second rounds up", 7199.5 / 3600, {60, 60}, 0, false, {"2", "0", "0"}},
+        {"a half ounce rounds up", 2.03125, {16}, 0, false, {"2", "1"}},
+        {"a large count of the first unit", 1e12 + 0.25, {12}, 1, false, {"1000000000000", "3.0"}},
         {"leading zeroes on every lower part",
          1.0 + 1.0 / 24 + 2.0 / 1440,
          {24, 60, 60},
