@@ -3,6 +3,7 @@
 #include "base/Module.Buttons.h"
 
 #include "Conversions.LogPanel.h"
+#include "Conversions.ValueColumn.h"
 #include "Dlg.Hidden.h"
 #include "calculator/Orvik.Calculator.h"
 #include "base/General.DM.h"
@@ -258,6 +259,7 @@ QWidget* TConversionsForm::CreateToolBar()
     FCopyMenu->setObjectName(QStringLiteral("CopyMenu"));
     FCopyMenu->addAction(QStringLiteral("Use Unit Names"), this, &TConversionsForm::CopyWithNames);
     FCopyMenu->addAction(QStringLiteral("Use Unit Abbrev"), this, &TConversionsForm::CopyWithAbbrevs);
+    FCopyMenu->addAction(tr("Every Unit, Tab-Separated"), this, &TConversionsForm::CopyUnitValues);
     FCopyBtn->setMenu(FCopyMenu);
     FCopyBtn->setPopupMode(QToolButton::MenuButtonPopup);
     connect(FCopyBtn, &QToolButton::clicked, this, &TConversionsForm::CopyWithNames);
@@ -282,10 +284,18 @@ QWidget* TConversionsForm::CreateToolBar()
                                QStringLiteral("Toggle the <b>factor</b> line under the result."));
     connect(FShowFactorBtn, &QToolButton::clicked, this, &TConversionsForm::ShowFactorBtnClick);
 
+    FValuesBtn = BarButton(Bar, QStringLiteral("ValuesBtn"), tr("Every Unit"),
+                           tr("Show the From value in <b>every unit</b> beside the To units.<br>ShortCut: [Alt-V]"
+                              "<br>[Ctrl-Shift-C] copies them, tab-separated."));
+    FValuesBtn->setCheckable(true);
+    FValuesBtn->setAccessibleName(tr("Show the value in every unit"));
+    connect(FValuesBtn, &QToolButton::clicked, this, &TConversionsForm::ValuesBtnClick);
+
     FNoUnitsLbl = new QLabel(Bar);
     FNoUnitsLbl->setObjectName(QStringLiteral("NoUnitsLbl"));
 
-    for (QToolButton* B : {FClearBtn, FCopyBtn, FHelpBtn, FToggleHideBtn, FEditHideBtn, FShowAbbrevBtn, FShowFactorBtn})
+    for (QToolButton* B :
+         {FClearBtn, FCopyBtn, FHelpBtn, FToggleHideBtn, FEditHideBtn, FShowAbbrevBtn, FShowFactorBtn, FValuesBtn})
         L->addWidget(B);
     L->addWidget(FNoUnitsLbl);
     return Bar;
@@ -683,8 +693,9 @@ void TConversionsForm::DoConvert()
     try {
         // A zero in either scale field has no ratio; a value or result beyond the double range
         // has no text. Both show as the error text, as a failed conversion does.
+        FScaledFrom = HUGE_VAL;
         if (A == 0 || B == 0) throw EZeroDivide();
-        const double Value = FFromValue * (double(B) / double(A));
+        const double Value = FScaledFrom = FFromValue * (double(B) / double(A));
         if (!std::isfinite(Value)) throw EOverflow();
         FToValue = FDM.Converter()->DoConversion(FMeasurement, FromUnit, ToUnit, Value);
         if (!std::isfinite(FToValue)) throw EOverflow();
@@ -697,6 +708,7 @@ void TConversionsForm::DoConvert()
 
 void TConversionsForm::UpdateToValue()
 {
+    UpdateValueColumn();
     if (FError) {
         FToValueEd->setText(ErrorText);
         return;
@@ -892,6 +904,52 @@ void TConversionsForm::ShowFactorBtnClick()
 {
     Preferences().ShowFactor = !Preferences().ShowFactor;
     UpdateFactor();
+}
+
+void TConversionsForm::ValuesBtnClick()
+{
+    FShowValues = !FShowValues;
+    FValuesBtn->setChecked(FShowValues);
+    // Several rows may be chosen for copying while the values are shown; the current row stays
+    // the To unit.
+    FTo.Grid->setSelectionMode(FShowValues ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    if (!FShowValues) FTo.Grid->SelectRow(FTo.Grid->SelectedRow());
+    UpdateValueColumn();
+    UpdateLayout();
+}
+
+void TConversionsForm::UpdateValueColumn()
+{
+    const int FromUnit = FFrom.Grid->SelectedUnit();
+    if (!FShowValues || FromUnit < 0) {
+        FTo.Grid->Model()->SetValues({});
+        return;
+    }
+    FTo.Grid->Model()->SetValues(UnitValueTexts(*FDM.Converter(), *FDM.DefFormatter(), FMeasurement, FromUnit,
+                                                FScaledFrom, *FTo.Grid->Model(), ErrorText));
+}
+
+QString TConversionsForm::UnitValuesText() const
+{
+    QList<int> Rows;
+    if (FShowValues)
+        for (const QModelIndex& I : FTo.Grid->selectionModel()->selectedRows()) Rows.append(I.row());
+    if (Rows.size() < 2) Rows.clear();
+    if (!FShowValues) {
+        // Copied without the column shown, the values are made for the copy.
+        TUnitGridModel Model;
+        Model.Fill(FUnitList, FAbbrevList, FSIUnit);
+        Model.SetValues(UnitValueTexts(*FDM.Converter(), *FDM.DefFormatter(), FMeasurement, FFrom.Grid->SelectedUnit(),
+                                       FScaledFrom, Model, ErrorText));
+        return UnitValueRowsText(Model, {});
+    }
+    return UnitValueRowsText(*FTo.Grid->Model(), Rows);
+}
+
+void TConversionsForm::CopyUnitValues()
+{
+    if (FFrom.Grid->SelectedUnit() < 0) return;
+    QGuiApplication::clipboard()->setText(UnitValuesText());
 }
 
 namespace {
@@ -1185,7 +1243,14 @@ void TConversionsForm::UpdateLayout()
     const int Name = Abbrev ? Available * 3 / 4 : Available;
     const int Rest = Abbrev ? Available - Name : 0;
     FFrom.Grid->SetColumnWidths(Name, Rest);
-    FTo.Grid->SetColumnWidths(Name, Rest);
+    if (FShowValues) {
+        // The values take half the To grid, the names and abbreviations share the other half.
+        const int Value = Available / 2;
+        const int ToName = Abbrev ? (Available - Value) * 2 / 3 : Available - Value;
+        FTo.Grid->SetColumnWidths(ToName, Available - Value - ToName, Value);
+    } else {
+        FTo.Grid->SetColumnWidths(Name, Rest);
+    }
     // The log's height depends on what the rest of the window needs.
     if (FLogPanel) FLogPanel->UpdateHeight();
 }
@@ -1249,6 +1314,8 @@ void TConversionsForm::CreateKeys()
         {Qt::AltModifier, Qt::Key_L, Press(FClearBtn)},
         {Qt::AltModifier, Qt::Key_T, Press(FShowAbbrevBtn)},
         {Qt::AltModifier, Qt::Key_E, Press(FEditHideBtn)},
+        {Qt::AltModifier, Qt::Key_V, Press(FValuesBtn)},
+        {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C, [this] { CopyUnitValues(); }},
         // The log's keys.
         {Qt::NoModifier, Qt::Key_F2, Log(FLogPanel->Button(QStringLiteral("LogBtn")))},
         {Qt::ShiftModifier, Qt::Key_F2, Menu(FLogPanel->Button(QStringLiteral("LogBtn")))},
