@@ -4,6 +4,7 @@
 
 #include "Conversions.LogPanel.h"
 #include "Conversions.ValueColumn.h"
+#include "base/General.Favourites.h"
 #include "Dlg.Hidden.h"
 #include "calculator/Orvik.Calculator.h"
 #include "base/General.DM.h"
@@ -230,7 +231,13 @@ void TConversionsForm::CreateControls()
         1);
     Layout->addWidget(FGridsPanel, 1);
     FLogPanel = new TLogPanel(
-        FDM, [this](bool UseAbbrev) { return ConversionText(UseAbbrev); }, this);
+        FDM,
+        [this](bool UseAbbrev) {
+            // The log asks for the text to add a line: the conversion was used.
+            NoteRecent();
+            return ConversionText(UseAbbrev);
+        },
+        this);
     Layout->addWidget(FLogPanel);
 
     // Tab order: the value fields first, then each side from its head row to its grid.
@@ -291,11 +298,16 @@ QWidget* TConversionsForm::CreateToolBar()
     FValuesBtn->setAccessibleName(tr("Show the value in every unit"));
     connect(FValuesBtn, &QToolButton::clicked, this, &TConversionsForm::ValuesBtnClick);
 
+    FPinBtn = BarButton(Bar, QStringLiteral("PinBtn"), tr("Pin"),
+                        tr("<b>Pin</b> this conversion to the Favourites.<br>ShortCut: [Ctrl-D]"));
+    FPinBtn->setAccessibleName(tr("Pin to Favourites"));
+    connect(FPinBtn, &QToolButton::clicked, this, &TConversionsForm::PinBtnClick);
+
     FNoUnitsLbl = new QLabel(Bar);
     FNoUnitsLbl->setObjectName(QStringLiteral("NoUnitsLbl"));
 
-    for (QToolButton* B :
-         {FClearBtn, FCopyBtn, FHelpBtn, FToggleHideBtn, FEditHideBtn, FShowAbbrevBtn, FShowFactorBtn, FValuesBtn})
+    for (QToolButton* B : {FClearBtn, FCopyBtn, FHelpBtn, FToggleHideBtn, FEditHideBtn, FShowAbbrevBtn, FShowFactorBtn,
+                           FValuesBtn, FPinBtn})
         L->addWidget(B);
     L->addWidget(FNoUnitsLbl);
     return Bar;
@@ -872,9 +884,17 @@ QString TConversionsForm::ConversionText(bool UseAbbrev) const
     return Text;
 }
 
-void TConversionsForm::CopyWithNames() { QGuiApplication::clipboard()->setText(ConversionText(false)); }
+void TConversionsForm::CopyWithNames()
+{
+    QGuiApplication::clipboard()->setText(ConversionText(false));
+    NoteRecent();
+}
 
-void TConversionsForm::CopyWithAbbrevs() { QGuiApplication::clipboard()->setText(ConversionText(true)); }
+void TConversionsForm::CopyWithAbbrevs()
+{
+    QGuiApplication::clipboard()->setText(ConversionText(true));
+    NoteRecent();
+}
 
 void TConversionsForm::ToggleHideBtnClick()
 {
@@ -950,6 +970,22 @@ void TConversionsForm::CopyUnitValues()
 {
     if (FFrom.Grid->SelectedUnit() < 0) return;
     QGuiApplication::clipboard()->setText(UnitValuesText());
+    NoteRecent();
+}
+
+void TConversionsForm::PinBtnClick()
+{
+    const int From = FFrom.Grid->SelectedUnit(), To = FTo.Grid->SelectedUnit();
+    if (From < 0 || To < 0) return;
+    FDM.Favourites()->Add(TFavourites::Make(*FDM.Converter(), FMeasurement, From, To, FFromValueEd->text().trimmed()));
+}
+
+void TConversionsForm::NoteRecent()
+{
+    const int From = FFrom.Grid->SelectedUnit(), To = FTo.Grid->SelectedUnit();
+    if (From < 0 || To < 0 || FError) return;
+    FDM.RecentConversions()->Add(
+        TFavourites::Make(*FDM.Converter(), FMeasurement, From, To, FFromValueEd->text().trimmed()), true);
 }
 
 namespace {
@@ -1315,6 +1351,7 @@ void TConversionsForm::CreateKeys()
         {Qt::AltModifier, Qt::Key_T, Press(FShowAbbrevBtn)},
         {Qt::AltModifier, Qt::Key_E, Press(FEditHideBtn)},
         {Qt::AltModifier, Qt::Key_V, Press(FValuesBtn)},
+        {Qt::ControlModifier, Qt::Key_D, Press(FPinBtn)},
         {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C, [this] { CopyUnitValues(); }},
         // The log's keys.
         {Qt::NoModifier, Qt::Key_F2, Log(FLogPanel->Button(QStringLiteral("LogBtn")))},
@@ -1347,7 +1384,13 @@ bool TConversionsForm::eventFilter(QObject* Watched, QEvent* Event)
     // The columns follow the grids' own width, known only once the layout has placed them.
     if (Type == QEvent::Resize && (Watched == FFrom.Grid || Watched == FTo.Grid)) UpdateLayout();
     if (Watched == FFromValueEd) {
-        if (Type == QEvent::FocusOut) UpdateFromValue();
+        if (Type == QEvent::FocusOut) {
+            // A value typed and left is a conversion used; the field merely passed through is not.
+            const bool Typed = FFromValueEd->isModified();
+            UpdateFromValue();
+            if (Typed) NoteRecent();
+            FFromValueEd->setModified(false);
+        }
         // Coming back to the field by the keyboard or with the window selects the value, so
         // typing replaces it; a click places the caret as usual.
         if (Type == QEvent::FocusIn && static_cast<QFocusEvent*>(Event)->reason() != Qt::MouseFocusReason)

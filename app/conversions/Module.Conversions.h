@@ -105,6 +105,10 @@ public:
     // the unit's name, a tab, its value, one a line; and that text put on the clipboard.
     QString UnitValuesText() const;
     void CopyUnitValues();
+    // Ctrl+D: pins the conversion shown (measurement, units and the From value) as a favourite.
+    void PinBtnClick();
+    // Notes the conversion shown among the recent ones (a value typed and left, copied, logged).
+    void NoteRecent();
     // The factor line under the result: what one From unit is in the To unit and back, or, where
     // the conversion is not a plain factor, what 1 and 0 become.
     void UpdateFactor();
@@ -233,6 +237,7 @@ private:
     QToolButton* FShowFactorBtn = nullptr;
     QLabel* FFactorLbl = nullptr;
     QToolButton* FValuesBtn = nullptr;
+    QToolButton* FPinBtn = nullptr;
     bool FShowValues = false;
     double FScaledFrom = 0;  // the From value with the scale applied, as last converted
     void UpdateValueColumn();
