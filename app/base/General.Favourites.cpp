@@ -118,6 +118,8 @@ void TFavourites::Load(TQelStoreCtrl& Store)
 
 void TFavourites::Save(TQelStoreCtrl& Store) const
 {
+    // A list never used leaves the file without its section.
+    if (Count() == 0 && FStoredCount == 0) return;
     Store.SetIniSection(FSection);
     Store.WriteInteger(CountKey, Count());
     for (int I = 0; I < Count(); ++I) Store.WriteString(ItemKey(I), FItems[I].Line());
