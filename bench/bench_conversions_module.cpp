@@ -1,6 +1,7 @@
 // The conversions module's own road, driven offscreen as a user drives it: one key typed into the
 // From field until the To field shows the new result (read, evaluate, convert, format, show), and
-// loading Volume's 85 units into both grids, sorted, with its conversion.
+// loading Volume's 85 units into both grids, sorted, with its conversion; and the same key with the
+// value column (every unit at once) shown.
 
 #include "conversions/Module.Conversions.h"
 #include "base/General.DM.h"
@@ -15,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -50,6 +52,29 @@ void BM_KeystrokeToResult(benchmark::State& State)
     }
 }
 BENCHMARK(BM_KeystrokeToResult)->Unit(benchmark::kMicrosecond);
+
+// One key typed with the value column shown, until the To grid has repainted the new values of
+// every unit: Volume has the most units, Distance the most composite ones.
+void BM_KeystrokeToValueColumn(benchmark::State& State)
+{
+    TModule M;
+    M.Form->LoadUnits(TQelMeasurement(State.range(0)));
+    M.Form->ValuesBtnClick();
+    TQelEdit* From = M.Form->FromValueEdit();
+    From->setFocus();
+    From->setText(QStringLiteral("12"));
+    TUnitGrid* Grid = M.Form->ToGrid();
+    bool Grow = true;
+    for (auto _ : State) {
+        const QStringList Before = Grid->Model()->Values();
+        QTest::keyClick(From, Grow ? Qt::Key_3 : Qt::Key_Backspace);
+        Grow = !Grow;
+        Grid->viewport()->repaint();
+        if (Grid->Model()->Values() == Before) State.SkipWithError("the values did not change");
+    }
+    State.SetLabel(std::to_string(Grid->Model()->rowCount()) + " units");
+}
+BENCHMARK(BM_KeystrokeToValueColumn)->Arg(ectVolume)->Arg(ectDistance)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadUnitsVolume(benchmark::State& State)
 {

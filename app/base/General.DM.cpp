@@ -1,5 +1,6 @@
 #include "General.DM.h"
 
+#include "General.Favourites.h"
 #include "General.Preferences.h"
 #include "Qel.Conversion.Resolver.h"
 #include "Qel.VCL.Hints.h"
@@ -31,6 +32,9 @@ TGeneralDM::TGeneralDM(const QString& AppDataFolder)
 
     FDefUICtrl = std::make_unique<TQelUICtrl>();
     FDefUICtrl->ColorSettings().SetShowHotTracking(true);
+
+    FFavourites = std::make_unique<TFavourites>(QStringLiteral("Favourites"), 0);
+    FRecent = std::make_unique<TFavourites>(QStringLiteral("Recent Conversions"), 10);
 
     FConverter = std::make_unique<TQelUnitConversion>();
     FConverter->SetFormatter(FDefFormatter.get());
@@ -79,6 +83,8 @@ TGeneralDM::~TGeneralDM()
     if (TheGeneralDM == this) TheGeneralDM = nullptr;
     FResolver.reset();  // it reads the converter
     FStoreCtrl.reset();
+    FFavourites.reset();
+    FRecent.reset();
     FQelCalculator.reset();
     FConverter.reset();
     FDefUICtrl.reset();

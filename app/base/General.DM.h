@@ -13,6 +13,7 @@
 #include <memory>
 
 class QObject;
+class TFavourites;
 class TQelUnitResolver;
 
 class TGeneralDM {
@@ -33,6 +34,10 @@ public:
     TQelStoreCtrl* StoreCtrl() const { return FStoreCtrl.get(); }
     // Names typed by people resolved to units, over Converter; made on first use.
     TQelUnitResolver* Resolver() const;
+    // The conversions the user pinned, and the last ten pairs used (newest first); stored in the
+    // settings file with the preferences.
+    TFavourites* Favourites() const { return FFavourites.get(); }
+    TFavourites* RecentConversions() const { return FRecent.get(); }
     // The colours and keyboard behaviour of every edit; hot tracking is on.
     TQelUICtrl* DefUICtrl() const { return FDefUICtrl.get(); }
 
@@ -65,6 +70,8 @@ private:
     std::unique_ptr<TQelCalculator> FQelCalculator;
     std::unique_ptr<TQelStoreCtrl> FStoreCtrl;
     mutable std::unique_ptr<TQelUnitResolver> FResolver;
+    std::unique_ptr<TFavourites> FFavourites;
+    std::unique_ptr<TFavourites> FRecent;
     // Keeps Alt and Ctrl keys from typing into the program's text fields.
     std::unique_ptr<QObject> FKeyGuard;
 };

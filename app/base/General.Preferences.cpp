@@ -1,4 +1,5 @@
 #include "General.Preferences.h"
+#include "General.Favourites.h"
 
 #include "General.DM.h"
 
@@ -240,6 +241,8 @@ void LoadPreferences(TGeneralDM& DM)
     }
     S.ReadCustomColors();
     LoadHiddenUnits(DM);
+    DM.Favourites()->Load(S);
+    DM.RecentConversions()->Load(S);
     // The converter keeps only the denominators it can write (anything else is off).
     DM.Converter()->SetInchFractions(P.InchFractions);
     P.InchFractions = DM.Converter()->InchFractions();
@@ -267,6 +270,8 @@ void SavePreferences(TGeneralDM& DM)
     }
     S.WriteCustomColors();
     SaveHiddenUnits(DM);
+    DM.Favourites()->Save(S);
+    DM.RecentConversions()->Save(S);
 }
 
 void LoadPreferences()

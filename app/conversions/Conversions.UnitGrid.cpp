@@ -10,6 +10,7 @@ void TUnitGridModel::Fill(const TQelUnitList& Names, const TQelUnitList& Abbrevs
     beginResetModel();
     FSIUnit = SIUnit;
     FRows.clear();
+    FValues.clear();
     FRows.reserve(Names.size());
     for (qsizetype I = 0; I < Names.size(); ++I)
         FRows.append({Names[I].Text, I < Abbrevs.size() ? Abbrevs[I].Text : QString(), Names[I].Index});
@@ -23,8 +24,16 @@ void TUnitGridModel::Clear()
 {
     beginResetModel();
     FRows.clear();
+    FValues.clear();
     FSIUnit.clear();
     endResetModel();
+}
+
+void TUnitGridModel::SetValues(QStringList Values)
+{
+    if (Values.isEmpty() && FValues.isEmpty()) return;
+    FValues = std::move(Values);
+    if (!FRows.isEmpty()) emit dataChanged(index(0, ugcValue), index(int(FRows.size()) - 1, ugcValue));
 }
 
 int TUnitGridModel::RowOfUnit(int UnitNo) const
@@ -44,6 +53,8 @@ QString TUnitGridModel::CellText(int Column, int R) const
             return FRows[R].Abbrev;
         case ugcID:
             return QString::number(FRows[R].UnitNo);
+        case ugcValue:
+            return R < FValues.size() ? FValues[R] : QString();
         default:
             return {};
     }
@@ -58,7 +69,7 @@ bool TUnitGridModel::FindNext(const QString& Text, int& Column, int& R) const
         C = ugcName;
         Next = 0;
     }
-    for (; C < UnitGridColumnCount; ++C, Next = 0) {
+    for (; C < ugcValue; ++C, Next = 0) {
         for (int I = Next; I < Rows; ++I) {
             if (CellText(C, I).contains(Text, Qt::CaseInsensitive)) {
                 Column = C;
@@ -84,8 +95,9 @@ QVariant TUnitGridModel::data(const QModelIndex& Index, int Role) const
         case Qt::DisplayRole:
             return Index.column() == ugcID ? QVariant(Row.UnitNo) : QVariant(CellText(Index.column(), Index.row()));
         case Qt::TextAlignmentRole:
-            return QVariant::fromValue(Qt::AlignVCenter |
-                                       (Index.column() == ugcAbbrev ? Qt::AlignRight : Qt::AlignLeft));
+            return QVariant::fromValue(
+                Qt::AlignVCenter |
+                (Index.column() == ugcAbbrev || Index.column() == ugcValue ? Qt::AlignRight : Qt::AlignLeft));
         case Qt::FontRole:
             if (Row.Name == FSIUnit) {
                 QFont F;
@@ -110,6 +122,8 @@ QVariant TUnitGridModel::headerData(int Section, Qt::Orientation Orientation, in
             return QStringLiteral("Abbrev");
         case ugcID:
             return QStringLiteral("ID");
+        case ugcValue:
+            return QStringLiteral("Value");
         default:
             return {};
     }
@@ -149,6 +163,7 @@ TUnitGrid::TUnitGrid(QWidget* Parent) : TQelGridView(Parent), FModel(new TUnitGr
     setColumnWidth(ugcName, 200);
     setColumnWidth(ugcAbbrev, 50);
     setColumnHidden(ugcID, true);
+    setColumnHidden(ugcValue, true);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { emit SelectionChanged(); });
 }
 
@@ -177,9 +192,11 @@ int TUnitGrid::VisibleRowCount() const
     return H > 0 ? viewport()->height() / H : 0;
 }
 
-void TUnitGrid::SetColumnWidths(int NameWidth, int AbbrevWidth)
+void TUnitGrid::SetColumnWidths(int NameWidth, int AbbrevWidth, int ValueWidth)
 {
     setColumnWidth(ugcName, std::max(0, NameWidth));
     setColumnWidth(ugcAbbrev, std::max(0, AbbrevWidth));
     setColumnHidden(ugcAbbrev, AbbrevWidth <= 0);
+    setColumnWidth(ugcValue, std::max(0, ValueWidth));
+    setColumnHidden(ugcValue, ValueWidth <= 0);
 }

@@ -8,9 +8,10 @@
 
 #include <QAbstractTableModel>
 
-// Columns of a unit grid.
-enum TUnitGridColumn : int { ugcName = 0, ugcAbbrev = 1, ugcID = 2 };
-constexpr int UnitGridColumnCount = 3;
+// Columns of a unit grid. The value column (the From value in every unit) is shown in the To grid
+// only while the user asks for it.
+enum TUnitGridColumn : int { ugcName = 0, ugcAbbrev = 1, ugcID = 2, ugcValue = 3 };
+constexpr int UnitGridColumnCount = 4;
 
 struct TUnitGridRow {
     QString Name;
@@ -29,12 +30,16 @@ public:
     void Clear();
 
     const TUnitGridRow& Row(int R) const { return FRows[R]; }
+    // The value column's texts, one a row in the rows' order; an empty list empties the column.
+    void SetValues(QStringList Values);
+    const QStringList& Values() const { return FValues; }
     int RowOfUnit(int UnitNo) const;
     // The text of a cell as the search sees it (the unit number as plain digits).
     QString CellText(int Column, int R) const;
 
     // The next cell after (Column, R) whose text contains Text (ignoring case), visiting the name
-    // column from the top down, then the abbreviation column, then the unit-number column. Start at
+    // column from the top down, then the abbreviation column, then the unit-number column (never
+    // the values, which change with every keystroke). Start at
     // (-1, -1) to visit from the top of the name column. Returns false, and (-1, -1), without a hit.
     bool FindNext(const QString& Text, int& Column, int& R) const;
 
@@ -46,6 +51,7 @@ public:
 
 private:
     QList<TUnitGridRow> FRows;
+    QStringList FValues;
     QString FSIUnit;
 };
 
@@ -66,8 +72,9 @@ public:
     int SelectedUnit() const;
     // The rows that fit in the grid's client area.
     int VisibleRowCount() const;
-    // Sets the name and abbreviation widths; the unit-number column stays hidden.
-    void SetColumnWidths(int NameWidth, int AbbrevWidth);
+    // Sets the name, abbreviation and value widths (a column of width 0 is hidden); the
+    // unit-number column stays hidden.
+    void SetColumnWidths(int NameWidth, int AbbrevWidth, int ValueWidth = 0);
 
     void keyboardSearch(const QString& Search) override {}
     // Short of room, the grid gives way down to one row (and the rest of the window stays whole);

@@ -3,6 +3,8 @@
 #include "base/Module.Buttons.h"
 
 #include "Conversions.LogPanel.h"
+#include "Conversions.ValueColumn.h"
+#include "base/General.Favourites.h"
 #include "Dlg.Hidden.h"
 #include "calculator/Orvik.Calculator.h"
 #include "base/General.DM.h"
@@ -229,7 +231,13 @@ void TConversionsForm::CreateControls()
         1);
     Layout->addWidget(FGridsPanel, 1);
     FLogPanel = new TLogPanel(
-        FDM, [this](bool UseAbbrev) { return ConversionText(UseAbbrev); }, this);
+        FDM,
+        [this](bool UseAbbrev) {
+            // The log asks for the text to add a line: the conversion was used.
+            NoteRecent();
+            return ConversionText(UseAbbrev);
+        },
+        this);
     Layout->addWidget(FLogPanel);
 
     // Tab order: the value fields first, then each side from its head row to its grid.
@@ -258,6 +266,7 @@ QWidget* TConversionsForm::CreateToolBar()
     FCopyMenu->setObjectName(QStringLiteral("CopyMenu"));
     FCopyMenu->addAction(QStringLiteral("Use Unit Names"), this, &TConversionsForm::CopyWithNames);
     FCopyMenu->addAction(QStringLiteral("Use Unit Abbrev"), this, &TConversionsForm::CopyWithAbbrevs);
+    FCopyMenu->addAction(tr("Every Unit, Tab-Separated"), this, &TConversionsForm::CopyUnitValues);
     FCopyBtn->setMenu(FCopyMenu);
     FCopyBtn->setPopupMode(QToolButton::MenuButtonPopup);
     connect(FCopyBtn, &QToolButton::clicked, this, &TConversionsForm::CopyWithNames);
@@ -282,10 +291,23 @@ QWidget* TConversionsForm::CreateToolBar()
                                QStringLiteral("Toggle the <b>factor</b> line under the result."));
     connect(FShowFactorBtn, &QToolButton::clicked, this, &TConversionsForm::ShowFactorBtnClick);
 
+    FValuesBtn = BarButton(Bar, QStringLiteral("ValuesBtn"), tr("Every Unit"),
+                           tr("Show the From value in <b>every unit</b> beside the To units.<br>ShortCut: [Alt-V]"
+                              "<br>[Ctrl-Shift-C] copies them, tab-separated."));
+    FValuesBtn->setCheckable(true);
+    FValuesBtn->setAccessibleName(tr("Show the value in every unit"));
+    connect(FValuesBtn, &QToolButton::clicked, this, &TConversionsForm::ValuesBtnClick);
+
+    FPinBtn = BarButton(Bar, QStringLiteral("PinBtn"), tr("Pin"),
+                        tr("<b>Pin</b> this conversion to the Favourites.<br>ShortCut: [Ctrl-D]"));
+    FPinBtn->setAccessibleName(tr("Pin to Favourites"));
+    connect(FPinBtn, &QToolButton::clicked, this, &TConversionsForm::PinBtnClick);
+
     FNoUnitsLbl = new QLabel(Bar);
     FNoUnitsLbl->setObjectName(QStringLiteral("NoUnitsLbl"));
 
-    for (QToolButton* B : {FClearBtn, FCopyBtn, FHelpBtn, FToggleHideBtn, FEditHideBtn, FShowAbbrevBtn, FShowFactorBtn})
+    for (QToolButton* B : {FClearBtn, FCopyBtn, FHelpBtn, FToggleHideBtn, FEditHideBtn, FShowAbbrevBtn, FShowFactorBtn,
+                           FValuesBtn, FPinBtn})
         L->addWidget(B);
     L->addWidget(FNoUnitsLbl);
     return Bar;
@@ -683,8 +705,9 @@ void TConversionsForm::DoConvert()
     try {
         // A zero in either scale field has no ratio; a value or result beyond the double range
         // has no text. Both show as the error text, as a failed conversion does.
+        FScaledFrom = HUGE_VAL;
         if (A == 0 || B == 0) throw EZeroDivide();
-        const double Value = FFromValue * (double(B) / double(A));
+        const double Value = FScaledFrom = FFromValue * (double(B) / double(A));
         if (!std::isfinite(Value)) throw EOverflow();
         FToValue = FDM.Converter()->DoConversion(FMeasurement, FromUnit, ToUnit, Value);
         if (!std::isfinite(FToValue)) throw EOverflow();
@@ -697,6 +720,7 @@ void TConversionsForm::DoConvert()
 
 void TConversionsForm::UpdateToValue()
 {
+    UpdateValueColumn();
     if (FError) {
         FToValueEd->setText(ErrorText);
         return;
@@ -860,9 +884,17 @@ QString TConversionsForm::ConversionText(bool UseAbbrev) const
     return Text;
 }
 
-void TConversionsForm::CopyWithNames() { QGuiApplication::clipboard()->setText(ConversionText(false)); }
+void TConversionsForm::CopyWithNames()
+{
+    QGuiApplication::clipboard()->setText(ConversionText(false));
+    NoteRecent();
+}
 
-void TConversionsForm::CopyWithAbbrevs() { QGuiApplication::clipboard()->setText(ConversionText(true)); }
+void TConversionsForm::CopyWithAbbrevs()
+{
+    QGuiApplication::clipboard()->setText(ConversionText(true));
+    NoteRecent();
+}
 
 void TConversionsForm::ToggleHideBtnClick()
 {
@@ -892,6 +924,68 @@ void TConversionsForm::ShowFactorBtnClick()
 {
     Preferences().ShowFactor = !Preferences().ShowFactor;
     UpdateFactor();
+}
+
+void TConversionsForm::ValuesBtnClick()
+{
+    FShowValues = !FShowValues;
+    FValuesBtn->setChecked(FShowValues);
+    // Several rows may be chosen for copying while the values are shown; the current row stays
+    // the To unit.
+    FTo.Grid->setSelectionMode(FShowValues ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    if (!FShowValues) FTo.Grid->SelectRow(FTo.Grid->SelectedRow());
+    UpdateValueColumn();
+    UpdateLayout();
+}
+
+void TConversionsForm::UpdateValueColumn()
+{
+    const int FromUnit = FFrom.Grid->SelectedUnit();
+    if (!FShowValues || FromUnit < 0) {
+        FTo.Grid->Model()->SetValues({});
+        return;
+    }
+    FTo.Grid->Model()->SetValues(UnitValueTexts(*FDM.Converter(), *FDM.DefFormatter(), FMeasurement, FromUnit,
+                                                FScaledFrom, *FTo.Grid->Model(), ErrorText));
+}
+
+QString TConversionsForm::UnitValuesText() const
+{
+    QList<int> Rows;
+    if (FShowValues)
+        for (const QModelIndex& I : FTo.Grid->selectionModel()->selectedRows()) Rows.append(I.row());
+    if (Rows.size() < 2) Rows.clear();
+    if (!FShowValues) {
+        // Copied without the column shown, the values are made for the copy.
+        TUnitGridModel Model;
+        Model.Fill(FUnitList, FAbbrevList, FSIUnit);
+        Model.SetValues(UnitValueTexts(*FDM.Converter(), *FDM.DefFormatter(), FMeasurement, FFrom.Grid->SelectedUnit(),
+                                       FScaledFrom, Model, ErrorText));
+        return UnitValueRowsText(Model, {});
+    }
+    return UnitValueRowsText(*FTo.Grid->Model(), Rows);
+}
+
+void TConversionsForm::CopyUnitValues()
+{
+    if (FFrom.Grid->SelectedUnit() < 0) return;
+    QGuiApplication::clipboard()->setText(UnitValuesText());
+    NoteRecent();
+}
+
+void TConversionsForm::PinBtnClick()
+{
+    const int From = FFrom.Grid->SelectedUnit(), To = FTo.Grid->SelectedUnit();
+    if (From < 0 || To < 0) return;
+    FDM.Favourites()->Add(TFavourites::Make(*FDM.Converter(), FMeasurement, From, To, FFromValueEd->text().trimmed()));
+}
+
+void TConversionsForm::NoteRecent()
+{
+    const int From = FFrom.Grid->SelectedUnit(), To = FTo.Grid->SelectedUnit();
+    if (From < 0 || To < 0 || FError) return;
+    FDM.RecentConversions()->Add(
+        TFavourites::Make(*FDM.Converter(), FMeasurement, From, To, FFromValueEd->text().trimmed()), true);
 }
 
 namespace {
@@ -1185,7 +1279,14 @@ void TConversionsForm::UpdateLayout()
     const int Name = Abbrev ? Available * 3 / 4 : Available;
     const int Rest = Abbrev ? Available - Name : 0;
     FFrom.Grid->SetColumnWidths(Name, Rest);
-    FTo.Grid->SetColumnWidths(Name, Rest);
+    if (FShowValues) {
+        // The values take half the To grid, the names and abbreviations share the other half.
+        const int Value = Available / 2;
+        const int ToName = Abbrev ? (Available - Value) * 2 / 3 : Available - Value;
+        FTo.Grid->SetColumnWidths(ToName, Available - Value - ToName, Value);
+    } else {
+        FTo.Grid->SetColumnWidths(Name, Rest);
+    }
     // The log's height depends on what the rest of the window needs.
     if (FLogPanel) FLogPanel->UpdateHeight();
 }
@@ -1249,6 +1350,9 @@ void TConversionsForm::CreateKeys()
         {Qt::AltModifier, Qt::Key_L, Press(FClearBtn)},
         {Qt::AltModifier, Qt::Key_T, Press(FShowAbbrevBtn)},
         {Qt::AltModifier, Qt::Key_E, Press(FEditHideBtn)},
+        {Qt::AltModifier, Qt::Key_V, Press(FValuesBtn)},
+        {Qt::ControlModifier, Qt::Key_D, Press(FPinBtn)},
+        {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C, [this] { CopyUnitValues(); }},
         // The log's keys.
         {Qt::NoModifier, Qt::Key_F2, Log(FLogPanel->Button(QStringLiteral("LogBtn")))},
         {Qt::ShiftModifier, Qt::Key_F2, Menu(FLogPanel->Button(QStringLiteral("LogBtn")))},
@@ -1280,7 +1384,13 @@ bool TConversionsForm::eventFilter(QObject* Watched, QEvent* Event)
     // The columns follow the grids' own width, known only once the layout has placed them.
     if (Type == QEvent::Resize && (Watched == FFrom.Grid || Watched == FTo.Grid)) UpdateLayout();
     if (Watched == FFromValueEd) {
-        if (Type == QEvent::FocusOut) UpdateFromValue();
+        if (Type == QEvent::FocusOut) {
+            // A value typed and left is a conversion used; the field merely passed through is not.
+            const bool Typed = FFromValueEd->isModified();
+            UpdateFromValue();
+            if (Typed) NoteRecent();
+            FFromValueEd->setModified(false);
+        }
         // Coming back to the field by the keyboard or with the window selects the value, so
         // typing replaces it; a click places the caret as usual.
         if (Type == QEvent::FocusIn && static_cast<QFocusEvent*>(Event)->reason() != Qt::MouseFocusReason)

@@ -98,6 +98,17 @@ public:
     void ToggleHideBtnClick();
     void ShowAbbrevBtnClick();
     void ShowFactorBtnClick();
+    // The value column: the From value in every unit of the measurement, in the To grid.
+    void ValuesBtnClick();
+    bool ValuesShown() const { return FShowValues; }
+    // The To grid's selected rows (every row when one or none is selected) as tab-separated text:
+    // the unit's name, a tab, its value, one a line; and that text put on the clipboard.
+    QString UnitValuesText() const;
+    void CopyUnitValues();
+    // Ctrl+D: pins the conversion shown (measurement, units and the From value) as a favourite.
+    void PinBtnClick();
+    // Notes the conversion shown among the recent ones (a value typed and left, copied, logged).
+    void NoteRecent();
     // The factor line under the result: what one From unit is in the To unit and back, or, where
     // the conversion is not a plain factor, what 1 and 0 become.
     void UpdateFactor();
@@ -225,6 +236,11 @@ private:
     QToolButton* FEditHideBtn = nullptr;
     QToolButton* FShowFactorBtn = nullptr;
     QLabel* FFactorLbl = nullptr;
+    QToolButton* FValuesBtn = nullptr;
+    QToolButton* FPinBtn = nullptr;
+    bool FShowValues = false;
+    double FScaledFrom = 0;  // the From value with the scale applied, as last converted
+    void UpdateValueColumn();
     QString FFactorKey;   // what the factor line was last made for
     QString FFactorText;  // the factor line on one row (the label may show it on two)
     // The header: the value fields and the options (decimals, swap, scale) side by side where

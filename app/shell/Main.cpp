@@ -20,6 +20,7 @@
 #include "Qel.VCL.Layouts.h"
 #include "base/Window.Geometry.h"
 #include "conversions/Conversions.UnitHelp.h"
+#include "conversions/Conversions.Favourites.h"
 #include "conversions/Dlg.Finder.h"
 #include "conversions/Module.Conversions.h"
 #include "tools/Module.AWG.h"
@@ -180,6 +181,11 @@ TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Parent), FDM(DM)
     FMainNB->AddPanel(QStringLiteral("Tools"), FToolsPL);
     FMainNB->AddPanel(QStringLiteral("Setup"), FSetupPL);
     FMainNB->AddPanel(QStringLiteral("Info"), FInfoPL);
+    FFavouritesPanel = new TFavouritesPanel(FDM, this);
+    FMainNB->AddPanel(tr("Favourites"), FFavouritesPanel);
+    FMainNB->SetPanelHint(npFavourites,
+                          tr("Favourite and recent conversions<br>ShortCut: [Alt-P], [Ctrl-1] to [Ctrl-9]  "));
+    connect(FFavouritesPanel, &TFavouritesPanel::Open, this, [this](bool Recent, int I) { OpenFavourite(Recent, I); });
     FMainNB->SetPanelHint(npMeasurements, MeasurementsHint);
     FMainNB->SetPanelHint(npTools, QStringLiteral("Extra Tools<br>ShortCut: [Alt-O]  "));
     FMainNB->SetPanelHint(npSetup, QStringLiteral("Setup Preferences<br>ShortCut: [Alt-S]  "));
@@ -452,6 +458,7 @@ void TMainForm::MainNBPanelActivate(int Panel)
 {
     switch (Panel) {
         case npMeasurements:
+        case npFavourites:
             DisplayForm(mnConversions);
             break;
         case npTools:
@@ -526,6 +533,7 @@ void TMainForm::UpdateLanguage()
     FDM.Converter()->SetLanguage(Preferences().Language == 1 ? elEnglishUS : elEnglishInt);
     UpdateCaption();
     UpdateMeasurements();
+    if (FFavouritesPanel) FFavouritesPanel->Refresh();
     for (int I = 1; I <= ModuleSlotCount; ++I)
         if (FFormList[I]) FFormList[I]->UpdateLanguage();
     if (FFirstRun) return;
@@ -619,6 +627,25 @@ void TMainForm::OpenRequest(const TOpenRequest& Request)
         ShowFinderChoice(Choice);
 }
 
+bool TMainForm::OpenFavourite(bool Recent, int I)
+{
+    const TFavourites& List = Recent ? *FDM.RecentConversions() : *FDM.Favourites();
+    if (I < 0 || I >= List.Count()) return false;
+    const TFavourite& F = List.At(I);
+    const TResolvedFavourite R = TFavourites::Resolve(*FDM.Converter(), F);
+    if (!R.Ok) return false;
+    TFinderChoice Choice;
+    Choice.Kind = TFinderChoice::fkConversion;
+    Choice.Measurement = R.Measurement;
+    Choice.From = R.From;
+    Choice.To = R.To;
+    Choice.ValueText = F.Value;
+    if (Choice.ValueText.isEmpty())
+        if (const TConversionsForm* C = Conversions()) Choice.ValueText = C->FromValueEdit()->text();
+    ShowFinderChoice(Choice);
+    return true;
+}
+
 void TMainForm::ShowFinderChoice(const TFinderChoice& Choice)
 {
     if (Choice.Kind == TFinderChoice::fkNone) return;
@@ -700,6 +727,10 @@ bool TMainForm::FormKeyDown(QKeyEvent* Event)
         OpenFinder(QString());
         return true;
     }
+    if (Mods == Qt::ControlModifier && Key >= Qt::Key_1 && Key <= Qt::Key_9) {
+        OpenFavourite(false, Key - Qt::Key_1);
+        return true;
+    }
     if (Mods == Qt::NoModifier && Key == Qt::Key_F10) {
         if (IsShown(mnAbout)) {
             SelectItem(FInfoPL, 0);
@@ -729,6 +760,10 @@ bool TMainForm::FormKeyDown(QKeyEvent* Event)
                 SelectItem(FToolsPL, ToolsRow(FShownModule));
                 FocusPanelList(FToolsPL);
                 return true;
+            case Qt::Key_P:
+                ActivatePanel(npFavourites);
+                FocusPanelList(FFavouritesPanel->FavouritesList());
+                return true;
             case Qt::Key_S:
                 ActivatePanel(npSetup);
                 FocusPanelList(FSetupPL);
@@ -746,6 +781,9 @@ bool TMainForm::FormKeyDown(QKeyEvent* Event)
                 break;
         }
     }
+    // F2 in a favourites list renames the entry there, rather than log the conversion.
+    if (Mods == Qt::NoModifier && Key == Qt::Key_F2 && qobject_cast<TFavouritesList*>(QApplication::focusWidget()))
+        return false;
     if (TModuleForm* M = Module(FShownModule); M && IsShown(FShownModule) && M->ModuleKeyDown(Event)) return true;
     if (Mods == Qt::NoModifier && Key == Qt::Key_F1) {
         ShowHelpTopic(FocusedHelpTopic(), this);

@@ -17,10 +17,11 @@ class TNavBar;
 class TConversionsForm;
 class TGeneralDM;
 class TFileViewerForm;
+class TFavouritesPanel;
 struct TFinderChoice;
 
 // Panels of the navigation bar, in bar order.
-enum TNavPanel : int { npMeasurements = 0, npTools = 1, npSetup = 2, npInfo = 3 };
+enum TNavPanel : int { npMeasurements = 0, npTools = 1, npSetup = 2, npInfo = 3, npFavourites = 4 };
 
 class TMainForm : public QWidget, public TModuleHost {
     Q_OBJECT
@@ -85,6 +86,10 @@ public:
     QListWidget* ToolsPL() const { return FToolsPL; }
     QListWidget* SetupPL() const { return FSetupPL; }
     QListWidget* InfoPL() const { return FInfoPL; }
+    TFavouritesPanel* FavouritesPanel() const { return FFavouritesPanel; }
+    // Shows favourite I (or recent conversion I) in the conversions module: its measurement, its
+    // units and its value when one was pinned. False when it names a unit that is not there.
+    bool OpenFavourite(bool Recent, int I);
     QWidget* FormPanel() const { return FFormPanel; }
     // The measurement of a list row (-1 for no row).
     int MeasurementOfRow(int Row) const;
@@ -143,6 +148,7 @@ private:
     QListWidget* FToolsPL = nullptr;
     QListWidget* FSetupPL = nullptr;
     QListWidget* FInfoPL = nullptr;
+    TFavouritesPanel* FFavouritesPanel = nullptr;
     QWidget* FFormPanel = nullptr;
     // From the frame's corner to the inside, as last seen while the window was normal.
     QPoint FNormalFrameOffset;

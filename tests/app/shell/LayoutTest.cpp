@@ -279,6 +279,9 @@ TEST_F(LayoutTest, EveryWindowWholeAtEverySizeFontAndStyle)
     Conversions->UpdateDecimals();
     Conversions->SetFromText(QStringLiteral("987654321.123"));
     Conversions->AddLogLine(Conversions->ConversionText(false));
+    // The Favourites panel with an entry in each list.
+    Conversions->PinBtnClick();
+    Conversions->NoteRecent();
     auto* Sphere = static_cast<TShapeCalcForm*>(Form->DisplayForm(mnSphereCalc));
     TQelLabeledCalcEdit* Radius = Sphere->Field(QStringLiteral("Radius"));
     Radius->setText(QStringLiteral("100"));
@@ -304,6 +307,12 @@ TEST_F(LayoutTest, EveryWindowWholeAtEverySizeFontAndStyle)
             Settle();
             CheckWindow(Module, Case + QStringLiteral(", module %1").arg(M));
         }
+        // The To grid with the value in every unit beside it.
+        Form->DisplayForm(mnConversions);
+        Conversions->ValuesBtnClick();
+        Settle();
+        CheckWindow(Conversions, Case + QStringLiteral(", value column"));
+        Conversions->ValuesBtnClick();
         // Short of height, the log's list gives way before the unit grids: it shows more than one
         // line only while the grids show the rows they want.
         if (const QListWidget* Log = Conversions->LogPanel()->LogLB();
