@@ -3,6 +3,7 @@
 #include "Module.Preferences.Boxes.h"
 #include "Qel.VCL.Edits.h"
 #include "base/General.AppInfo.h"
+#include "base/General.Language.h"
 #include "base/General.DM.h"
 #include "base/General.Preferences.h"
 #include "base/Key.Hints.h"
@@ -210,7 +211,7 @@ QLabel* FieldLabel(const QString& Caption, QWidget* Buddy, QWidget* Parent)
 
 QString LocalSpelling(QString Text)
 {
-    if (Preferences().Language == 1) Text.replace(QStringLiteral("Colour"), QStringLiteral("Color"));
+    if (DisplayLanguage() == elEnglishUS) Text.replace(QStringLiteral("Colour"), QStringLiteral("Color"));
     return Text;
 }
 
