@@ -13,7 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 lupdate=${LUPDATE:-$(qtpaths6 --query QT_HOST_LIBEXECS 2>/dev/null)/lupdate}
 [ -x "$lupdate" ] || lupdate=$(qtpaths6 --query QT_HOST_BINS)/lupdate
 # Languages whose every text is translated: an unfinished entry there is a fault.
-finished=(de)
+finished=(de fr es)
 
 run_lupdate() {
   # No source locations: a line moved in the code changes no translation file.

@@ -5,573 +5,573 @@
     <name>KeyHint</name>
     <message>
         <source>Ctrl-</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl-</translation>
     </message>
     <message>
         <source>Shift-</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayús-</translation>
     </message>
     <message>
         <source>Alt-</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt-</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>%1&lt;br&gt;ShortCut: [%2]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&lt;br&gt;Atajo: [%2]</translation>
     </message>
 </context>
 <context>
     <name>TAWGForm</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Hide MCM</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar MCM</translation>
     </message>
     <message>
         <source>Show MCM</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar MCM</translation>
     </message>
 </context>
 <context>
     <name>TColorBox</name>
     <message>
         <source>Custom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado %1</translation>
     </message>
 </context>
 <context>
     <name>TFileViewerForm</name>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Print Pick List</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir lista de selección</translation>
     </message>
     <message>
         <source>&amp;Word Wrap?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿&amp;Ajuste de línea?</translation>
     </message>
     <message>
         <source>Toggle Word Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar o desactivar el ajuste de línea</translation>
     </message>
     <message>
         <source>File contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido del archivo</translation>
     </message>
     <message>
         <source>Print %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir %1</translation>
     </message>
 </context>
 <context>
     <name>THelpForm</name>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Adelante</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>&lt;h2&gt;No help page&lt;/h2&gt;&lt;p&gt;The help has no page for topic %1.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;qrc:/help/%2.html&quot;&gt;Contents&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;No hay página de ayuda&lt;/h2&gt;&lt;p&gt;La ayuda no tiene página para el tema %1.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;qrc:/help/%2.html&quot;&gt;Índice&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>TLogPanel</name>
     <message>
         <source>Log not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro no guardado</translation>
     </message>
     <message>
         <source>The log cannot be saved to&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;:&lt;br&gt;%2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el registro en&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;:&lt;br&gt;%2</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>American Wire Gauges</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibres de alambre americanos</translation>
     </message>
     <message>
         <source>Metric Prefixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefijos métricos</translation>
     </message>
     <message>
         <source>Circle Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculadora de círculos</translation>
     </message>
     <message>
         <source>Sphere Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculadora de esferas</translation>
     </message>
     <message>
         <source>User Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaz de usuario</translation>
     </message>
     <message>
         <source>Tool Tips (Hints)</source>
-        <translation type="unfinished"></translation>
+        <translation>Información sobre herramientas</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizaciones</translation>
     </message>
     <message>
         <source>Info/About</source>
-        <translation type="unfinished"></translation>
+        <translation>Información/Acerca de</translation>
     </message>
     <message>
         <source>Info about Mesurio Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Información sobre Mesurio Pro</translation>
     </message>
     <message>
         <source>What&apos;s New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novedades</translation>
     </message>
     <message>
         <source>Displays the What&apos;s New File.&lt;br&gt;ShortCut: [Shift-F9]</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el archivo de novedades.&lt;br&gt;Atajo: [Mayús-F9]</translation>
     </message>
     <message>
         <source>Significant Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifras significativas</translation>
     </message>
     <message>
         <source>Displays info about Significant Figures from the Help Sytem.&lt;br&gt;ShortCut: [Alt-F2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la página de ayuda sobre cifras significativas.&lt;br&gt;Atajo: [Alt-F2]</translation>
     </message>
     <message>
         <source>Help: Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda: unidades</translation>
     </message>
     <message>
         <source>Open the Help System at Units of Measurment.&lt;br&gt;ShortCut: [Alt-U]</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre la ayuda en las unidades de medida.&lt;br&gt;Atajo: [Alt-U]</translation>
     </message>
     <message>
         <source>Help System</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Open up the Help System.&lt;br&gt;ShortCut: [Alt-F1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre la ayuda.&lt;br&gt;Atajo: [Alt-F1]</translation>
     </message>
     <message>
         <source>Measurements&lt;br&gt;ShortCut: [Alt-M]</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitudes&lt;br&gt;Atajo: [Alt-M]</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitudes</translation>
     </message>
     <message>
         <source>Find a unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar una unidad</translation>
     </message>
     <message>
         <source>Find a unit (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar una unidad (Ctrl+F)</translation>
     </message>
     <message>
         <source>Find any unit of any measurement, or type a conversion (5 ft to m).&lt;br&gt;ShortCut: [Ctrl-F]</source>
-        <translation type="unfinished"></translation>
+        <translation>Encuentra cualquier unidad de cualquier magnitud; también puede escribir una conversión (5 ft to m).&lt;br&gt;Atajo: [Ctrl-F]</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>Extra Tools&lt;br&gt;ShortCut: [Alt-O]  </source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas adicionales&lt;br&gt;Atajo: [Alt-O]  </translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Setup Preferences&lt;br&gt;ShortCut: [Alt-S]  </source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar las preferencias&lt;br&gt;Atajo: [Alt-S]  </translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Information&lt;br&gt;ShortCut: [Alt-I]  </source>
-        <translation type="unfinished"></translation>
+        <translation>Información&lt;br&gt;Atajo: [Alt-I]  </translation>
     </message>
     <message>
         <source>A newer version (%1) is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una versión más reciente (%1) disponible.</translation>
     </message>
     <message>
         <source>Click to choose: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para elegir &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Click to Choose Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para elegir una magnitud</translation>
     </message>
 </context>
 <context>
     <name>TMsgForm</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>TNavBar</name>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulos</translation>
     </message>
     <message>
         <source>Drag up or down to show more or fewer panel buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre hacia arriba o hacia abajo para mostrar más o menos botones</translation>
     </message>
     <message>
         <source>Show the navigation bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la barra de navegación</translation>
     </message>
     <message>
         <source>Collapse the navigation bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraer la barra de navegación</translation>
     </message>
     <message>
         <source>Show navigation bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la barra de navegación</translation>
     </message>
     <message>
         <source>Collapse navigation bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraer la barra de navegación</translation>
     </message>
 </context>
 <context>
     <name>TPrefUIForm</name>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>United States</source>
-        <translation type="unfinished"></translation>
+        <translation>Estados Unidos</translation>
     </message>
     <message>
         <source>UK and Ireland</source>
-        <translation type="unfinished"></translation>
+        <translation>Reino Unido e Irlanda</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrico</translation>
     </message>
     <message>
         <source>Regional Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades regionales</translation>
     </message>
     <message>
         <source>How typed conversions read words such as cup, gallon, pint, ton and mpg: automatic takes the region of the display language and the system&apos;s locale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo leen las conversiones escritas palabras como cup, gallon, pint, ton y mpg: «Automático» toma la región del idioma de la interfaz y la configuración regional del sistema.</translation>
     </message>
     <message>
         <source>Regional Units:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades regionales:</translation>
     </message>
     <message>
         <source>Choose Language to Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de la interfaz</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>The language of the windows and of the units&apos; names.&lt;br&gt;System follows the language of the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma de las ventanas y de los nombres de las unidades.&lt;br&gt;«Sistema» sigue el idioma del escritorio.</translation>
     </message>
     <message>
         <source>System</source>
         <comment>the language of the desktop</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Factory (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>De fábrica (predeterminado)</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Light Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul claro</translation>
     </message>
     <message>
         <source>Medium Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul medio</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Plata</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Oliva</translation>
     </message>
     <message>
         <source>Luna</source>
-        <translation type="unfinished"></translation>
+        <translation>Luna</translation>
     </message>
     <message>
         <source>Obsidian</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsidiana</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Negro</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <source>Plain</source>
-        <translation type="unfinished"></translation>
+        <translation>Sencillo</translation>
     </message>
     <message>
         <source>Choose Display Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de visualización</translation>
     </message>
     <message>
         <source>Choose Visual Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el estilo de visualización</translation>
     </message>
     <message>
         <source>Font to used as the base for Display.&lt;br&gt;Not all Fonts will look as equally good.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fuente base de la visualización.&lt;br&gt;No todas las fuentes se ven igual de bien.</translation>
     </message>
     <message>
         <source>Font Size to use for Display.&lt;br&gt;If set too large then display anomalies will occur.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de fuente de la visualización.&lt;br&gt;Si es demasiado grande, la visualización fallará.</translation>
     </message>
     <message>
         <source>Default font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de fuente predeterminado</translation>
     </message>
     <message>
         <source>Default Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente predeterminada</translation>
     </message>
     <message>
         <source>Thousands Separators</source>
-        <translation type="unfinished"></translation>
+        <translation>Separadores de miles</translation>
     </message>
     <message>
         <source>Do not Show</source>
-        <translation type="unfinished"></translation>
+        <translation>No mostrar</translation>
     </message>
     <message>
         <source>Show Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar estándar</translation>
     </message>
     <message>
         <source>Show using Lakh Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en formato lakh</translation>
     </message>
     <message>
         <source>Choose how Thousands Separators should be displayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija cómo se muestran los separadores de miles.</translation>
     </message>
     <message>
         <source>Trim Trailing Zeroes</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar ceros finales</translation>
     </message>
     <message>
         <source>Trim Trailing Zeroes after the Decimal Point.&lt;br&gt;If Decimal Places is set sufficiently high then when this is checked it will act like a &lt;em&gt;floating decimal point&lt;/em&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita los ceros finales de la parte decimal.&lt;br&gt;Con suficientes decimales, esta opción actúa como una &lt;em&gt;coma flotante&lt;/em&gt;.</translation>
     </message>
     <message>
         <source>Prefix Operation for Functions?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Funciones prefijas?</translation>
     </message>
     <message>
         <source>If checked then many of the functions (in Calculator and Expressions) will work as prefix functions - thus 5 + log 10 would be used instead of 5 + 10 log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se marca, muchas funciones (en la calculadora y las expresiones) van delante de su argumento: 5 + log 10 en lugar de 5 + 10 log.</translation>
     </message>
     <message>
         <source>Normal Precedence for Operators?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Precedencia normal de operadores?</translation>
     </message>
     <message>
         <source>If checked then 5 + 2 x 3 = 11.&lt;br&gt;If unchecked then 5 + 2 x 3 = 21.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se marca, 5 + 2 x 3 = 11.&lt;br&gt;Si no, 5 + 2 x 3 = 21.</translation>
     </message>
     <message>
         <source>Show Leading Zeroes on Secondary Units?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Ceros iniciales en unidades secundarias?</translation>
     </message>
     <message>
         <source>When displaying mixed units, like degrees and minutes, then when checked secondary (and following) units will show leading zeroes.</source>
-        <translation type="unfinished"></translation>
+        <translation>En unidades mixtas, como grados y minutos, las unidades secundarias (y siguientes) muestran ceros iniciales si se marca.</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>no inch fractions</comment>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Show Feet and Inches with the inches in fractions, such as 5&apos; 7 3/8&quot;,&lt;br&gt;rounded to the nearest fraction chosen here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra pies y pulgadas con las pulgadas en fracciones, como 5&apos; 7 3/8&quot;,&lt;br&gt;redondeadas a la fracción elegida aquí más cercana.</translation>
     </message>
     <message>
         <source>Inch Fractions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fracciones de pulgada:</translation>
     </message>
     <message>
         <source>Any value with a Magnitude less than this will be displayed in Scientific Notation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo valor de magnitud menor se muestra en notación científica.</translation>
     </message>
     <message>
         <source>Any value with a Magnitude greater than this will be displayed in Scientific Notation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo valor de magnitud mayor se muestra en notación científica.</translation>
     </message>
     <message>
         <source>Min Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor mínimo:</translation>
     </message>
     <message>
         <source>Max Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor máximo:</translation>
     </message>
     <message>
         <source>Sample Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos de ejemplo</translation>
     </message>
     <message>
         <source>Normal</source>
         <comment>a sample text in an edit</comment>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Normal Edit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo normal:</translation>
     </message>
     <message>
         <source>Read Only Edit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de solo lectura:</translation>
     </message>
     <message>
         <source>Read Only Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de solo lectura</translation>
     </message>
     <message>
         <source>Focus Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color con foco</translation>
     </message>
     <message>
         <source>Hot Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color bajo el ratón</translation>
     </message>
     <message>
         <source>Colour of Editable Control when &lt;b&gt;Read Only&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de un campo de &lt;b&gt;solo lectura&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Colour of Editable Control when it has the &lt;b&gt;Focus&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de un campo que tiene el &lt;b&gt;foco&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Colour of Editable Control when the &lt;b&gt;Mouse Passes&lt;/b&gt; over it, and it is not Read Only nor has the Focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de un campo cuando &lt;b&gt;pasa el ratón&lt;/b&gt; por encima y no es de solo lectura ni tiene el foco.</translation>
     </message>
     <message>
         <source>Choose Colour from Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el color en un diálogo</translation>
     </message>
     <message>
         <source>Choose %1</source>
         <comment>a colour, by its field&apos;s caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elegir: %1</translation>
     </message>
 </context>
 <context>
     <name>TPrefixForm</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
 </context>
 <context>
     <name>TShapeCalcForm</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>
     <name>TSplashForm</name>
     <message>
         <source>Copyright © Orvik. Converts values between 902 units of 37 measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Orvik. Convierte valores entre 902 unidades de 37 magnitudes.</translation>
     </message>
     <message>
         <source>Open Above Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta de arriba</translation>
     </message>
     <message>
         <source>Open the Application Data Directory in Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre la carpeta de datos del programa en el gestor de archivos.</translation>
     </message>
 </context>
 <context>
     <name>TToolForm</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>
     <name>TUpdateCheck</name>
     <message>
         <source>The website&apos;s answer did not arrive completely within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta del sitio web no llegó completa en %1 segundos.</translation>
     </message>
     <message>
         <source>The website&apos;s answer was too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta del sitio web era demasiado grande.</translation>
     </message>
 </context>
 </TS>
