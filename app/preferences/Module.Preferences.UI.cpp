@@ -49,7 +49,7 @@ TQelFloatEdit* RangeEdit(TGeneralDM& DM, QWidget* Parent)
 }  // namespace
 
 TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent)
-    : TPrefFrameForm(DM, Main, QStringLiteral("  Customize User Interface."), htPrefUI, Parent)
+    : TPrefFrameForm(DM, Main, QT_TRANSLATE_NOOP("TPrefFrameForm", "Customize User Interface."), htPrefUI, Parent)
 {
     setObjectName(QStringLiteral("PrefUIForm"));
     QWidget* Panel = MainPanel();

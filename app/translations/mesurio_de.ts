@@ -281,6 +281,81 @@
     </message>
 </context>
 <context>
+    <name>TPrefFrameForm</name>
+    <message>
+        <source>Choose Preferences</source>
+        <translation>Einstellungen wählen</translation>
+    </message>
+    <message>
+        <source>Factory</source>
+        <translation>Werkseinstellung</translation>
+    </message>
+    <message>
+        <source>Change to &lt;b&gt;Factory&lt;/b&gt; Settings.&lt;br&gt;These are the recommended settings.</source>
+        <translation>Zu den &lt;b&gt;Werkseinstellungen&lt;/b&gt; wechseln.&lt;br&gt;Das sind die empfohlenen Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Conservative</source>
+        <translation>Zurückhaltend</translation>
+    </message>
+    <message>
+        <source>Change to &lt;b&gt;Conservative&lt;/b&gt; Settings.</source>
+        <translation>Zu &lt;b&gt;zurückhaltenden&lt;/b&gt; Einstellungen wechseln.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save Preferences to File&lt;br&gt;This also happens when the Application exits.</source>
+        <translation>Einstellungen in die Datei speichern.&lt;br&gt;Das geschieht auch beim Beenden des Programms.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore Preferences from File.</source>
+        <translation>Einstellungen aus der Datei wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Open &lt;b&gt;Help.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Hilfe&lt;/b&gt; öffnen.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Preferences have been saved!</source>
+        <translation>Die Einstellungen wurden gespeichert.</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden in&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2.</translation>
+    </message>
+    <message>
+        <source>Customize Tool Tips (Hints)</source>
+        <translation>Tooltips (Hinweise) anpassen</translation>
+    </message>
+    <message>
+        <source>Customize Printing</source>
+        <translation>Drucken anpassen</translation>
+    </message>
+    <message>
+        <source>Customize User Interface.</source>
+        <translation>Benutzeroberfläche anpassen</translation>
+    </message>
+    <message>
+        <source>Customize Updates</source>
+        <translation>Aktualisierungen anpassen</translation>
+    </message>
+</context>
+<context>
     <name>TPrefUIForm</name>
     <message>
         <source>Automatic</source>

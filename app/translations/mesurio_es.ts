@@ -281,6 +281,81 @@
     </message>
 </context>
 <context>
+    <name>TPrefFrameForm</name>
+    <message>
+        <source>Choose Preferences</source>
+        <translation>Elegir las preferencias</translation>
+    </message>
+    <message>
+        <source>Factory</source>
+        <translation>De fábrica</translation>
+    </message>
+    <message>
+        <source>Change to &lt;b&gt;Factory&lt;/b&gt; Settings.&lt;br&gt;These are the recommended settings.</source>
+        <translation>Volver a la configuración &lt;b&gt;de fábrica&lt;/b&gt;.&lt;br&gt;Es la configuración recomendada.</translation>
+    </message>
+    <message>
+        <source>Conservative</source>
+        <translation>Conservadora</translation>
+    </message>
+    <message>
+        <source>Change to &lt;b&gt;Conservative&lt;/b&gt; Settings.</source>
+        <translation>Cambiar a la configuración &lt;b&gt;conservadora&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save Preferences to File&lt;br&gt;This also happens when the Application exits.</source>
+        <translation>Guardar las preferencias en el archivo.&lt;br&gt;También ocurre al cerrar el programa.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Restore Preferences from File.</source>
+        <translation>Restaurar las preferencias desde el archivo.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Open &lt;b&gt;Help.&lt;/b&gt;</source>
+        <translation>Abrir la &lt;b&gt;ayuda&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Preferences have been saved!</source>
+        <translation>Las preferencias se han guardado.</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2.</source>
+        <translation>No se pudieron guardar las preferencias en&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2.</translation>
+    </message>
+    <message>
+        <source>Customize Tool Tips (Hints)</source>
+        <translation>Personalizar la información sobre herramientas</translation>
+    </message>
+    <message>
+        <source>Customize Printing</source>
+        <translation>Personalizar la impresión</translation>
+    </message>
+    <message>
+        <source>Customize User Interface.</source>
+        <translation>Personalizar la interfaz</translation>
+    </message>
+    <message>
+        <source>Customize Updates</source>
+        <translation>Personalizar las actualizaciones</translation>
+    </message>
+</context>
+<context>
     <name>TPrefUIForm</name>
     <message>
         <source>Automatic</source>

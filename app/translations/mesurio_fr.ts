@@ -281,6 +281,81 @@
     </message>
 </context>
 <context>
+    <name>TPrefFrameForm</name>
+    <message>
+        <source>Choose Preferences</source>
+        <translation>Choisir les préférences</translation>
+    </message>
+    <message>
+        <source>Factory</source>
+        <translation>Usine</translation>
+    </message>
+    <message>
+        <source>Change to &lt;b&gt;Factory&lt;/b&gt; Settings.&lt;br&gt;These are the recommended settings.</source>
+        <translation>Revenir aux réglages &lt;b&gt;d’usine&lt;/b&gt;.&lt;br&gt;Ce sont les réglages recommandés.</translation>
+    </message>
+    <message>
+        <source>Conservative</source>
+        <translation>Prudent</translation>
+    </message>
+    <message>
+        <source>Change to &lt;b&gt;Conservative&lt;/b&gt; Settings.</source>
+        <translation>Passer aux réglages &lt;b&gt;prudents&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save Preferences to File&lt;br&gt;This also happens when the Application exits.</source>
+        <translation>Enregistrer les préférences dans le fichier.&lt;br&gt;Cela se fait aussi à la fermeture du programme.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Restore Preferences from File.</source>
+        <translation>Restaurer les préférences depuis le fichier.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Open &lt;b&gt;Help.&lt;/b&gt;</source>
+        <translation>Ouvrir l’&lt;b&gt;aide&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Preferences have been saved!</source>
+        <translation>Les préférences ont été enregistrées.</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2.</source>
+        <translation>Impossible d’enregistrer les préférences dans&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2.</translation>
+    </message>
+    <message>
+        <source>Customize Tool Tips (Hints)</source>
+        <translation>Personnaliser les infobulles</translation>
+    </message>
+    <message>
+        <source>Customize Printing</source>
+        <translation>Personnaliser l’impression</translation>
+    </message>
+    <message>
+        <source>Customize User Interface.</source>
+        <translation>Personnaliser l’interface</translation>
+    </message>
+    <message>
+        <source>Customize Updates</source>
+        <translation>Personnaliser les mises à jour</translation>
+    </message>
+</context>
+<context>
     <name>TPrefUIForm</name>
     <message>
         <source>Automatic</source>

@@ -12,6 +12,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -165,6 +167,11 @@ TEST_F(LanguageTest, ChangingTheLanguageRelabelsEveryOpenWindowAtOnce)
     EXPECT_EQ(UI.LanguageCB()->itemText(0), "System");
     EXPECT_EQ(UI.LanguageCB()->parentWidget()->property("title").toString(), "Anzeigesprache wählen");
     EXPECT_EQ(UI.UnitRegionCB()->itemText(0), "Automatisch");
+    // The header and tool bar relabel on the LanguageChange event Qt posts to every window.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return UI.HeaderLbl()->text() == "  Benutzeroberfläche anpassen"; }))
+        << UI.HeaderLbl()->text().toStdString();
+    EXPECT_EQ(UI.SaveBtn()->text(), "Speichern");
+    EXPECT_EQ(Form->MainNB()->SmallButton(npTools)->accessibleName(), "Werkzeuge");
     // Qt's own texts, for its standard dialogs, in the same language.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
 
@@ -176,6 +183,7 @@ TEST_F(LanguageTest, ChangingTheLanguageRelabelsEveryOpenWindowAtOnce)
     EXPECT_EQ(Form->ToolsPL()->item(2)->text(), "Circle Calculator");
     EXPECT_EQ(UI.UnitRegionCB()->itemText(0), "Automatic");
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return UI.HeaderLbl()->text() == "  Customize User Interface."; }));
     ExpectMeasurementsIn(elEnglishInt);
 }
 
