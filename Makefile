@@ -13,7 +13,7 @@ ifeq ($(SANITIZE),ON)
 BUILD_DIR := build-asan
 endif
 
-.PHONY: all deps configure build test test-stress monkey bench fuzz run install deb format check-format clean
+.PHONY: all deps configure build test test-stress monkey bench fuzz run install deb format check-format translations clean
 
 all: build
 
@@ -96,6 +96,10 @@ deb: deps
 
 format: deps
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Brings app/translations/*.ts up to date with the windows' texts; then translate what it added.
+translations: deps
+	@bash scripts/update-translations.sh
 
 # Fails on a C++ file that `make format` would change (CI runs it first).
 check-format: deps

@@ -6,6 +6,9 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build make
   qt6-base-dev
+  # The translations: lupdate and lrelease with their CMake functions, and Qt's own translations
+  # of its standard dialogs, loaded beside the program's
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   units
   poppler-utils  # the printing tests read the PDF they print (pdftotext, pdfinfo)

@@ -24,7 +24,7 @@ inline const QString DefaultScrambleKey =
     QStringLiteral(u"\u00A7\u00B6\u00B1\u00B5\u00A4\u00A9\u00AE\u00B0\u00AC\u00BD\u00BE");
 struct TPreferences {
     // Stored in the section "Defaults", in the order the file lists them.
-    int Language = 0;   // 1: English (US); any other number behaves as English (International)
+    int Language = -1;  // a TQelLanguage; -1, or any number naming no language, follows the desktop
     int HintState = 1;  // tool tips shown when non-zero
     int HintPause = 500;
     int HintHidePause = 2500;

@@ -56,6 +56,13 @@ QSize TRadioGroup::minimumSizeHint() const
 
 QRadioButton* TRadioGroup::Item(int Index) const { return FItems.value(Index); }
 
+void TRadioGroup::SetTexts(const QString& Title, const QStringList& Items)
+{
+    setTitle(Title);
+    for (int I = 0; I < Count() && I < Items.size(); ++I) FItems[I]->setText(Items[I]);
+    updateGeometry();
+}
+
 void TRadioGroup::FocusItem()
 {
     QAbstractButton* Button = FGroup->checkedButton();

@@ -24,6 +24,8 @@ public:
     void SetItemIndex(int Index);
     QRadioButton* Item(int Index) const;
     int Count() const { return int(FItems.size()); }
+    // New texts for the title and the items (the language changed).
+    void SetTexts(const QString& Title, const QStringList& Items);
     // Focuses the checked item (the first when none is).
     void FocusItem();
     // Wide enough for the title too, which the style sheets' frames do not count.

@@ -3,6 +3,7 @@
 #include "Module.Preferences.Boxes.h"
 #include "Qel.VCL.Edits.h"
 #include "base/General.AppInfo.h"
+#include "base/General.Language.h"
 #include "base/General.DM.h"
 #include "base/General.Preferences.h"
 #include "base/Key.Hints.h"
@@ -47,21 +48,19 @@ QString PrefKeyHint(QPushButton* (TPrefFrameForm::*Button)() const, const QStrin
     return Hint;
 }
 
-QPushButton* ToolButton(const QString& Name, const QString& Caption, const QString& Hint, QWidget* Parent)
+QPushButton* ToolButton(const QString& Name, QWidget* Parent)
 {
-    auto* B = new QPushButton(Caption, Parent);
+    auto* B = new QPushButton(Parent);
     B->setObjectName(Name);
-    B->setToolTip(Hint);
     B->setAutoDefault(false);
     return B;
 }
 
 }  // namespace
 
-TPrefFrameForm::TPrefFrameForm(TGeneralDM& DM, TModuleHost* Main, const QString& Caption, int Topic, QWidget* Parent)
-    : TModuleForm(Parent), FDM(DM), FMain(Main), FTopic(Topic)
+TPrefFrameForm::TPrefFrameForm(TGeneralDM& DM, TModuleHost* Main, const char* Caption, int Topic, QWidget* Parent)
+    : TModuleForm(Parent), FDM(DM), FMain(Main), FCaption(Caption), FTopic(Topic)
 {
-    setToolTip(QStringLiteral("Choose Preferences"));
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->setSpacing(0);
@@ -71,7 +70,7 @@ TPrefFrameForm::TPrefFrameForm(TGeneralDM& DM, TModuleHost* Main, const QString&
     Header->setFrameShape(QFrame::StyledPanel);
     auto* HeaderLayout = new QHBoxLayout(Header);
     HeaderLayout->setContentsMargins(6, 6, 12, 6);
-    FHeaderLbl = new QLabel(Caption, Header);
+    FHeaderLbl = new QLabel(Header);
     FHeaderLbl->setObjectName(QStringLiteral("HeaderLbl"));
     FHeaderLbl->setTextFormat(Qt::PlainText);
     FPicture = new QLabel(Header);
@@ -85,23 +84,12 @@ TPrefFrameForm::TPrefFrameForm(TGeneralDM& DM, TModuleHost* Main, const QString&
     auto* BarLayout = new QHBoxLayout(Bar);
     BarLayout->setContentsMargins(6, 6, 6, 6);
     BarLayout->setSpacing(6);
-    FFactoryBtn = ToolButton(
-        QStringLiteral("FactoryBtn"), QStringLiteral("Factory"),
-        PrefKeyHint(&TPrefFrameForm::FactoryBtn,
-                    QStringLiteral("Change to <b>Factory</b> Settings.<br>These are the recommended settings.")),
-        Bar);
-    FConservativeBtn = ToolButton(
-        QStringLiteral("ConservativeBtn"), QStringLiteral("Conservative"),
-        PrefKeyHint(&TPrefFrameForm::ConservativeBtn, QStringLiteral("Change to <b>Conservative</b> Settings.")), Bar);
-    FSaveBtn = ToolButton(
-        QStringLiteral("SaveBtn"), QStringLiteral("Save"),
-        PrefKeyHint(&TPrefFrameForm::SaveBtn,
-                    QStringLiteral("Save Preferences to File<br>This also happens when the Application exits.")),
-        Bar);
-    FRestoreBtn =
-        ToolButton(QStringLiteral("RestoreBtn"), QStringLiteral("Restore"),
-                   PrefKeyHint(&TPrefFrameForm::RestoreBtn, QStringLiteral("Restore Preferences from File.")), Bar);
-    FHelpBtn = ToolButton(QStringLiteral("HelpBtn"), QStringLiteral("Help"), QStringLiteral("Open <b>Help.</b>"), Bar);
+    FFactoryBtn = ToolButton(QStringLiteral("FactoryBtn"), Bar);
+    FConservativeBtn = ToolButton(QStringLiteral("ConservativeBtn"), Bar);
+    FSaveBtn = ToolButton(QStringLiteral("SaveBtn"), Bar);
+    FRestoreBtn = ToolButton(QStringLiteral("RestoreBtn"), Bar);
+    FHelpBtn = ToolButton(QStringLiteral("HelpBtn"), Bar);
+    TranslateFrame();
     for (QPushButton* B : {FFactoryBtn, FConservativeBtn, FSaveBtn, FRestoreBtn}) BarLayout->addWidget(B);
     BarLayout->addStretch(1);
     BarLayout->addWidget(FHelpBtn);
@@ -160,14 +148,40 @@ bool SavePreferencesNow(TGeneralDM& DM, QString* Reason)
     return DM.StoreCtrl()->FlushStorage(Reason);
 }
 
+void TPrefFrameForm::TranslateFrame()
+{
+    setToolTip(tr("Choose Preferences"));
+    // The header's text keeps its indent in every language.
+    FHeaderLbl->setText(QStringLiteral("  ") + tr(FCaption));
+    FFactoryBtn->setText(tr("Factory"));
+    FFactoryBtn->setToolTip(PrefKeyHint(
+        &TPrefFrameForm::FactoryBtn, tr("Change to <b>Factory</b> Settings.<br>These are the recommended settings.")));
+    FConservativeBtn->setText(tr("Conservative"));
+    FConservativeBtn->setToolTip(
+        PrefKeyHint(&TPrefFrameForm::ConservativeBtn, tr("Change to <b>Conservative</b> Settings.")));
+    FSaveBtn->setText(tr("Save"));
+    FSaveBtn->setToolTip(PrefKeyHint(&TPrefFrameForm::SaveBtn,
+                                     tr("Save Preferences to File<br>This also happens when the Application exits.")));
+    FRestoreBtn->setText(tr("Restore"));
+    FRestoreBtn->setToolTip(PrefKeyHint(&TPrefFrameForm::RestoreBtn, tr("Restore Preferences from File.")));
+    FHelpBtn->setText(tr("Help"));
+    FHelpBtn->setToolTip(tr("Open <b>Help.</b>"));
+}
+
+void TPrefFrameForm::changeEvent(QEvent* Event)
+{
+    TModuleForm::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange) TranslateFrame();
+}
+
 void TPrefFrameForm::SaveBtnClick()
 {
     // The file is written now, so the message tells the truth even if the program ends badly.
     QString Reason;
     if (SavePreferencesNow(FDM, &Reason))
-        ShowInformationBox(QStringLiteral("Information"), QStringLiteral("Preferences have been saved!"), this);
+        ShowInformationBox(tr("Information"), tr("Preferences have been saved!"), this);
     else
-        ShowWarning(QStringLiteral("The preferences could not be saved to<br><b>%1</b><br>%2.")
+        ShowWarning(tr("The preferences could not be saved to<br><b>%1</b><br>%2.")
                         .arg(QDir::toNativeSeparators(FDM.SettingsFileName()).toHtmlEscaped(), Reason.toHtmlEscaped()),
                     this);
 }
@@ -210,7 +224,7 @@ QLabel* FieldLabel(const QString& Caption, QWidget* Buddy, QWidget* Parent)
 
 QString LocalSpelling(QString Text)
 {
-    if (Preferences().Language == 1) Text.replace(QStringLiteral("Colour"), QStringLiteral("Color"));
+    if (DisplayLanguage() == elEnglishUS) Text.replace(QStringLiteral("Colour"), QStringLiteral("Color"));
     return Text;
 }
 

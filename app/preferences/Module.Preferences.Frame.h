@@ -28,8 +28,9 @@ enum TPrefHelpTopic : int {
 class TPrefFrameForm : public TModuleForm {
     Q_OBJECT
 public:
-    // Main, when given, is refreshed by changes that concern every window.
-    TPrefFrameForm(TGeneralDM& DM, TModuleHost* Main, const QString& Caption, int Topic, QWidget* Parent);
+    // Main, when given, is refreshed by changes that concern every window. Caption is the header's
+    // text before translation (marked with QT_TRANSLATE_NOOP in the context TPrefFrameForm).
+    TPrefFrameForm(TGeneralDM& DM, TModuleHost* Main, const char* Caption, int Topic, QWidget* Parent);
 
     // Display font and tool tips, then the layout.
     void UpdatePreferences() override;
@@ -61,6 +62,8 @@ protected:
     void ApplyRestored(int OldLanguage, int OldStyle);
     // The fields' arrangement for the present font.
     virtual void UpdateLayout() {}
+    // The header and tool bar follow a change of language.
+    void changeEvent(QEvent* Event) override;
 
     // True while the fields are being loaded: their change handlers then do nothing.
     bool Loading() const { return FLoading; }
@@ -78,6 +81,10 @@ protected:
     TModuleHost* FMain;
 
 private:
+    // The header's and tool bar's texts in the display language.
+    void TranslateFrame();
+
+    const char* FCaption;
     int FTopic;
     bool FLoading = false;
     QLabel* FHeaderLbl = nullptr;

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 TPrefHintsForm::TPrefHintsForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent)
-    : TPrefFrameForm(DM, Main, QStringLiteral("  Customize Tool Tips (Hints)"), htPrefHints, Parent)
+    : TPrefFrameForm(DM, Main, QT_TRANSLATE_NOOP("TPrefFrameForm", "Customize Tool Tips (Hints)"), htPrefHints, Parent)
 {
     setObjectName(QStringLiteral("PrefHintsForm"));
     QWidget* Panel = MainPanel();

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 TPrefPrintingForm::TPrefPrintingForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent)
-    : TPrefFrameForm(DM, Main, QStringLiteral("  Customize Printing"), htPrefPrinting, Parent)
+    : TPrefFrameForm(DM, Main, QT_TRANSLATE_NOOP("TPrefFrameForm", "Customize Printing"), htPrefPrinting, Parent)
 {
     setObjectName(QStringLiteral("PrefPrintingForm"));
     QWidget* Panel = MainPanel();

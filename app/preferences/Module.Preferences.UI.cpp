@@ -1,6 +1,7 @@
 #include "Module.Preferences.UI.h"
 
 #include "base/General.DM.h"
+#include "base/General.Language.h"
 #include "base/General.Preferences.h"
 #include "base/Module.Host.h"
 #include "Module.Preferences.Boxes.h"
@@ -21,50 +22,47 @@
 
 namespace {
 
-const QStringList StyleCaptions = {
-    QStringLiteral("Factory (Default)"),
-    QStringLiteral("Blue"),
-    QStringLiteral("Light Blue"),
-    QStringLiteral("Medium Blue"),
-    QStringLiteral("Silver"),
-    QStringLiteral("Olive"),
-    QStringLiteral("Luna"),
-    QStringLiteral("Obsidian"),
-    QStringLiteral("Black"),
-    QStringLiteral("White"),
-    QStringLiteral("Plain"),
+// The display styles, in the order of their numbers.
+const char* const StyleCaptions[] = {
+    QT_TRANSLATE_NOOP("TPrefUIForm", "Factory (Default)"),
+    QT_TRANSLATE_NOOP("TPrefUIForm", "Blue"),
+    QT_TRANSLATE_NOOP("TPrefUIForm", "Light Blue"),
+    QT_TRANSLATE_NOOP("TPrefUIForm", "Medium Blue"),
+    QT_TRANSLATE_NOOP("TPrefUIForm", "Silver"),
+    QT_TRANSLATE_NOOP("TPrefUIForm", "Olive"),
+    QT_TRANSLATE_NOOP("TPrefUIForm", "Luna"),
+    QT_TRANSLATE_NOOP("TPrefUIForm", "Obsidian"),
+    QT_TRANSLATE_NOOP("TPrefUIForm", "Black"),
+    QT_TRANSLATE_NOOP("TPrefUIForm", "White"),
+    QT_TRANSLATE_NOOP("TPrefUIForm", "Plain"),
 };
 
-QCheckBox* CheckBox(const QString& Caption, const QString& Hint, QWidget* Parent)
-{
-    auto* B = new QCheckBox(Caption, Parent);
-    B->setToolTip(Hint);
-    return B;
-}
-
-TQelFloatEdit* RangeEdit(TGeneralDM& DM, const QString& Hint, QWidget* Parent)
+TQelFloatEdit* RangeEdit(TGeneralDM& DM, QWidget* Parent)
 {
     auto* E = new TQelFloatEdit(Parent);
     E->SetFormatter(DM.DefFormatter());
     E->SetUICtrl(DM.DefUICtrl());
     E->SetAllowNegatives(false);
-    E->setToolTip(Hint);
     return E;
 }
 
 }  // namespace
 
 TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent)
-    : TPrefFrameForm(DM, Main, QStringLiteral("  Customize User Interface."), htPrefUI, Parent)
+    : TPrefFrameForm(DM, Main, QT_TRANSLATE_NOOP("TPrefFrameForm", "Customize User Interface."), htPrefUI, Parent)
 {
     setObjectName(QStringLiteral("PrefUIForm"));
     QWidget* Panel = MainPanel();
 
-    FStyleRG = new TRadioGroup(QStringLiteral("Choose Display Style"), StyleCaptions, Panel);
-    FStyleRG->setToolTip(QStringLiteral("Choose Visual Style"));
-    FLanguageRG = new TRadioGroup(QStringLiteral("Choose Language to Display"),
-                                  {QStringLiteral("English (International)"), QStringLiteral("English (US)")}, Panel);
-    FLanguageRG->setToolTip(QStringLiteral("Choose Language to Display"));
+    // The texts are set by UpdateLanguage, and again at each change of language.
+    FStyleRG = new TRadioGroup(QString(), QStringList(int(std::size(StyleCaptions))), Panel);
+    // "System" follows the desktop's language; then each language by its own name.
+    FLanguageBox = new QGroupBox(Panel);
+    FLanguageCB = new QComboBox(FLanguageBox);
+    FLanguageCB->setObjectName(QStringLiteral("LanguageCB"));
+    FLanguageCB->addItem(QString(), LanguageSystem);
+    for (int L = 0; L < ChoosableLanguageCount; ++L) FLanguageCB->addItem(LanguageOwnName(TQelLanguage(L)), L);
+    (new QVBoxLayout(FLanguageBox))->addWidget(FLanguageCB);
 
     FROCCB = new TColorBox(Panel);
     FFocusCCB = new TColorBox(Panel);
@@ -74,67 +72,32 @@ TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent)
     FFocusLbl = new QLabel(Panel);
     FHotLbl = new QLabel(Panel);
     FDefaultFCB = new TFontBox(Panel);
-    FDefaultFCB->setToolTip(
-        QStringLiteral("Font to used as the base for Display.<br>Not all Fonts will look as equally good."));
-    FDefSizeSE = PrefSpinEdit(
-        DM, 0, 100,
-        QStringLiteral("Font Size to use for Display.<br>If set too large then display anomalies will occur."), Panel,
-        [this] { FontSizeChange(); });
+    FDefSizeSE = PrefSpinEdit(DM, 0, 100, QString(), Panel, [this] { FontSizeChange(); });
 
-    FThousandsRG = new TRadioGroup(
-        QStringLiteral("Thousands Separators"),
-        {QStringLiteral("Do not Show"), QStringLiteral("Show Standard"), QStringLiteral("Show using Lakh Format")},
-        Panel);
-    FThousandsRG->setToolTip(QStringLiteral("Choose how Thousands Separators should be displayed."));
-    FTrimTrailingCB = CheckBox(QStringLiteral("Trim Trailing Zeroes"),
-                               QStringLiteral("Trim Trailing Zeroes after the Decimal Point.<br>If Decimal Places is "
-                                              "set sufficiently high then when this is checked it will act like a "
-                                              "<em>floating decimal point</em>."),
-                               Panel);
-    FPrefixFnCB = CheckBox(QStringLiteral("Prefix Operation for Functions?"),
-                           QStringLiteral("If checked then many of the functions (in Calculator and Expressions) will "
-                                          "work as prefix functions - thus 5 + log 10 would be used instead of 5 + 10 "
-                                          "log."),
-                           Panel);
-    FPrecedenceCB =
-        CheckBox(QStringLiteral("Normal Precedence for Operators?"),
-                 QStringLiteral("If checked then 5 + 2 x 3 = 11.<br>If unchecked then 5 + 2 x 3 = 21."), Panel);
-    FLeadingZeroesCB = CheckBox(QStringLiteral("Show Leading Zeroes on Secondary Units?"),
-                                QStringLiteral("When displaying mixed units, like degrees and minutes, then when "
-                                               "checked secondary (and following) units will show leading zeroes."),
-                                Panel);
+    FThousandsRG = new TRadioGroup(QString(), QStringList(3), Panel);
+    FTrimTrailingCB = new QCheckBox(Panel);
+    FPrefixFnCB = new QCheckBox(Panel);
+    FPrecedenceCB = new QCheckBox(Panel);
+    FLeadingZeroesCB = new QCheckBox(Panel);
     // Feet and inches with the inches in fractions: off, or a denominator from 2 to 64.
     FInchFractionsCB = new QComboBox(Panel);
     FInchFractionsCB->setObjectName(QStringLiteral("InchFractionsCB"));
-    for (int D : {0, 2, 4, 8, 16, 32, 64})
-        FInchFractionsCB->addItem(D == 0 ? QStringLiteral("Off") : QStringLiteral("1/%1").arg(D), D);
-    FInchFractionsCB->setToolTip(
-        QStringLiteral("Show Feet and Inches with the inches in fractions, such as 5' 7 3/8\",<br>"
-                       "rounded to the nearest fraction chosen here."));
+    for (int D : {0, 2, 4, 8, 16, 32, 64}) FInchFractionsCB->addItem(QStringLiteral("1/%1").arg(D), D);
     // Which country's units typed words with several readings take ("cup", "gallon", "mpg").
     FUnitRegionCB = new QComboBox(Panel);
     FUnitRegionCB->setObjectName(QStringLiteral("UnitRegionCB"));
-    FUnitRegionCB->addItems({tr("Automatic"), tr("United States"), tr("UK and Ireland"), tr("Metric")});
+    for (int I = 0; I < 4; ++I) FUnitRegionCB->addItem(QString());
     // A narrow box: the column keeps the width the other options give it.
     FUnitRegionCB->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     FUnitRegionCB->setMinimumContentsLength(8);
-    FUnitRegionCB->setAccessibleName(tr("Regional Units"));
-    FUnitRegionCB->setToolTip(
-        tr("How typed conversions read words such as cup, gallon, pint, ton and mpg: "
-           "automatic takes the region of the display language and the system's locale."));
-    FMinValue = RangeEdit(
-        DM, QStringLiteral("Any value with a Magnitude less than this will be displayed in Scientific Notation."),
-        Panel);
+    FMinValue = RangeEdit(DM, Panel);
     FMinValue->SetDecimalOverride(true);
     FMinValue->SetDecimalPlaces(17);
-    FMaxValue = RangeEdit(
-        DM, QStringLiteral("Any value with a Magnitude greater than this will be displayed in Scientific Notation."),
-        Panel);
+    FMaxValue = RangeEdit(DM, Panel);
 
-    FSampleBox = new QGroupBox(QStringLiteral("Sample Controls"), Panel);
+    FSampleBox = new QGroupBox(Panel);
     FNormalEdit = new TQelEdit(FSampleBox);
     FNormalEdit->SetUICtrl(DM.DefUICtrl());
-    FNormalEdit->setText(QStringLiteral("Normal"));
     FReadOnlyEdit = new TQelFloatEdit(FSampleBox);
     FReadOnlyEdit->SetFormatter(DM.DefFormatter());
     FReadOnlyEdit->SetUICtrl(DM.DefUICtrl());
@@ -153,7 +116,7 @@ TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent)
     auto* Left = FLeft;
     Left->setSpacing(12);
     Left->addWidget(FStyleRG);
-    Left->addWidget(FLanguageRG);
+    Left->addWidget(FLanguageBox);
     Left->addStretch(1);
 
     FMiddle = new QVBoxLayout();
@@ -170,19 +133,21 @@ TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent)
     auto* FontRow = new QGridLayout();
     FontRow->setHorizontalSpacing(6);
     FontRow->setVerticalSpacing(2);
-    FontRow->addWidget(FieldLabel(QStringLiteral("Default Font"), FDefaultFCB, Panel), 0, 0, 1, 2);
+    FFontLbl = FieldLabel(QString(), FDefaultFCB, Panel);
+    FontRow->addWidget(FFontLbl, 0, 0, 1, 2);
     FontRow->addWidget(FDefaultFCB, 1, 0);
     FontRow->addWidget(FDefSizeSE, 1, 1);
-    FDefSizeSE->setAccessibleName(QStringLiteral("Default font size"));
     FontRow->setColumnStretch(0, 1);
     Middle->addLayout(FontRow);
     Middle->addWidget(FThousandsRG);
     auto* Range = new QGridLayout();
     Range->setHorizontalSpacing(6);
     Range->setVerticalSpacing(6);
-    Range->addWidget(FieldLabel(QStringLiteral("Min Value:"), FMinValue, Panel), 0, 0);
+    FMinLbl = FieldLabel(QString(), FMinValue, Panel);
+    Range->addWidget(FMinLbl, 0, 0);
     Range->addWidget(FMinValue, 0, 1);
-    Range->addWidget(FieldLabel(QStringLiteral("Max Value:"), FMaxValue, Panel), 1, 0);
+    FMaxLbl = FieldLabel(QString(), FMaxValue, Panel);
+    Range->addWidget(FMaxLbl, 1, 0);
     Range->addWidget(FMaxValue, 1, 1);
     Middle->addLayout(Range);
     Middle->addStretch(1);
@@ -193,13 +158,15 @@ TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent)
     for (QCheckBox* B : {FTrimTrailingCB, FPrefixFnCB, FPrecedenceCB, FLeadingZeroesCB}) Right->addWidget(B);
     auto* Fractions = new QHBoxLayout();
     Fractions->setSpacing(6);
-    Fractions->addWidget(FieldLabel(QStringLiteral("Inch Fractions:"), FInchFractionsCB, Panel));
+    FFractionsLbl = FieldLabel(QString(), FInchFractionsCB, Panel);
+    Fractions->addWidget(FFractionsLbl);
     Fractions->addWidget(FInchFractionsCB);
     Fractions->addStretch(1);
     Right->addLayout(Fractions);
     auto* RegionRow = new QHBoxLayout();
     RegionRow->setSpacing(6);
-    RegionRow->addWidget(FieldLabel(tr("Regional Units:"), FUnitRegionCB, Panel));
+    FRegionLbl = FieldLabel(QString(), FUnitRegionCB, Panel);
+    RegionRow->addWidget(FRegionLbl);
     RegionRow->addWidget(FUnitRegionCB);
     RegionRow->addStretch(1);
     Right->addLayout(RegionRow);
@@ -207,9 +174,11 @@ TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent)
     auto* Samples = new QGridLayout(FSampleBox);
     Samples->setContentsMargins(12, 12, 12, 12);
     Samples->setSpacing(6);
-    Samples->addWidget(FieldLabel(QStringLiteral("Normal Edit:"), FNormalEdit, FSampleBox), 0, 0);
+    FNormalLbl = FieldLabel(QString(), FNormalEdit, FSampleBox);
+    Samples->addWidget(FNormalLbl, 0, 0);
     Samples->addWidget(FNormalEdit, 0, 1);
-    Samples->addWidget(FieldLabel(QStringLiteral("Read Only Edit:"), FReadOnlyEdit, FSampleBox), 1, 0);
+    FReadOnlyLbl = FieldLabel(QString(), FReadOnlyEdit, FSampleBox);
+    Samples->addWidget(FReadOnlyLbl, 1, 0);
     Samples->addWidget(FReadOnlyEdit, 1, 1);
     Right->addWidget(FSampleBox);
     Right->addStretch(1);
@@ -224,7 +193,7 @@ TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent)
     // Every field acts at once.
     TQelFloatSection& Float = DM.DefFormatter()->FloatSettings();
     connect(FStyleRG, &TRadioGroup::ItemIndexChanged, this, &TPrefUIForm::StyleClick);
-    connect(FLanguageRG, &TRadioGroup::ItemIndexChanged, this, &TPrefUIForm::LanguageClick);
+    connect(FLanguageCB, &QComboBox::currentIndexChanged, this, &TPrefUIForm::LanguageClick);
     connect(FROCCB, &TColorBox::ColorChanged, this, [this](TColor C) {
         if (Loading()) return;
         Preferences().ReadOnlyColor = C;
@@ -349,18 +318,71 @@ void TPrefUIForm::resizeEvent(QResizeEvent* Event)
 
 void TPrefUIForm::UpdateLanguage(bool DoGlobal)
 {
-    FROLbl->setText(LocalSpelling(QStringLiteral("Read Only Colour")));
-    FFocusLbl->setText(LocalSpelling(QStringLiteral("Focus Colour")));
-    FHotLbl->setText(LocalSpelling(QStringLiteral("Hot Colour")));
-    FROCCB->setToolTip(LocalSpelling(QStringLiteral("Colour of Editable Control when <b>Read Only</b>.")));
-    FFocusCCB->setToolTip(LocalSpelling(QStringLiteral("Colour of Editable Control when it has the <b>Focus</b>.")));
+    QStringList Styles;
+    for (const char* Caption : StyleCaptions) Styles << tr(Caption);
+    FStyleRG->SetTexts(tr("Choose Display Style"), Styles);
+    FStyleRG->setToolTip(tr("Choose Visual Style"));
+    FDefaultFCB->setToolTip(tr("Font to used as the base for Display.<br>Not all Fonts will look as equally good."));
+    FDefSizeSE->setToolTip(tr("Font Size to use for Display.<br>If set too large then display anomalies will occur."));
+    FDefSizeSE->setAccessibleName(tr("Default font size"));
+    FFontLbl->setText(tr("Default Font"));
+    FThousandsRG->SetTexts(tr("Thousands Separators"),
+                           {tr("Do not Show"), tr("Show Standard"), tr("Show using Lakh Format")});
+    FThousandsRG->setToolTip(tr("Choose how Thousands Separators should be displayed."));
+    FTrimTrailingCB->setText(tr("Trim Trailing Zeroes"));
+    FTrimTrailingCB->setToolTip(
+        tr("Trim Trailing Zeroes after the Decimal Point.<br>If Decimal Places is set "
+           "sufficiently high then when this is checked it will act like a <em>floating "
+           "decimal point</em>."));
+    FPrefixFnCB->setText(tr("Prefix Operation for Functions?"));
+    FPrefixFnCB->setToolTip(
+        tr("If checked then many of the functions (in Calculator and Expressions) will work as "
+           "prefix functions - thus 5 + log 10 would be used instead of 5 + 10 log."));
+    FPrecedenceCB->setText(tr("Normal Precedence for Operators?"));
+    FPrecedenceCB->setToolTip(tr("If checked then 5 + 2 x 3 = 11.<br>If unchecked then 5 + 2 x 3 = 21."));
+    FLeadingZeroesCB->setText(tr("Show Leading Zeroes on Secondary Units?"));
+    FLeadingZeroesCB->setToolTip(
+        tr("When displaying mixed units, like degrees and minutes, then when checked "
+           "secondary (and following) units will show leading zeroes."));
+    FInchFractionsCB->setItemText(0, tr("Off", "no inch fractions"));
+    FInchFractionsCB->setToolTip(
+        tr("Show Feet and Inches with the inches in fractions, such as 5' 7 3/8\",<br>"
+           "rounded to the nearest fraction chosen here."));
+    FFractionsLbl->setText(tr("Inch Fractions:"));
+    const QString Regions[] = {tr("Automatic"), tr("United States"), tr("UK and Ireland"), tr("Metric")};
+    for (int I = 0; I < int(std::size(Regions)); ++I) FUnitRegionCB->setItemText(I, Regions[I]);
+    FUnitRegionCB->setAccessibleName(tr("Regional Units"));
+    FUnitRegionCB->setToolTip(
+        tr("How typed conversions read words such as cup, gallon, pint, ton and mpg: "
+           "automatic takes the region of the display language and the system's locale."));
+    FRegionLbl->setText(tr("Regional Units:"));
+    FMinValue->setToolTip(tr("Any value with a Magnitude less than this will be displayed in Scientific Notation."));
+    FMaxValue->setToolTip(tr("Any value with a Magnitude greater than this will be displayed in Scientific Notation."));
+    FMinLbl->setText(tr("Min Value:"));
+    FMaxLbl->setText(tr("Max Value:"));
+    FSampleBox->setTitle(tr("Sample Controls"));
+    FNormalEdit->setText(tr("Normal", "a sample text in an edit"));
+    FNormalLbl->setText(tr("Normal Edit:"));
+    FReadOnlyLbl->setText(tr("Read Only Edit:"));
+    FLanguageBox->setTitle(tr("Choose Language to Display"));
+    FLanguageBox->setTitle(tr("Choose Language to Display"));
+    FLanguageCB->setAccessibleName(tr("Language"));
+    FLanguageCB->setToolTip(
+        tr("The language of the windows and of the units' names.<br>"
+           "System follows the language of the desktop."));
+    FLanguageCB->setItemText(0, tr("System", "the language of the desktop"));
+    FROLbl->setText(LocalSpelling(tr("Read Only Colour")));
+    FFocusLbl->setText(LocalSpelling(tr("Focus Colour")));
+    FHotLbl->setText(LocalSpelling(tr("Hot Colour")));
+    FROCCB->setToolTip(LocalSpelling(tr("Colour of Editable Control when <b>Read Only</b>.")));
+    FFocusCCB->setToolTip(LocalSpelling(tr("Colour of Editable Control when it has the <b>Focus</b>.")));
     FHotCCB->setToolTip(
-        LocalSpelling(QStringLiteral("Colour of Editable Control when the <b>Mouse Passes</b> over it, and it is not "
-                                     "Read Only nor has the Focus.")));
+        LocalSpelling(tr("Colour of Editable Control when the <b>Mouse Passes</b> over it, and it is "
+                         "not Read Only nor has the Focus.")));
     for (auto [Box, Label] :
          {std::pair{FROCCB, FROLbl}, std::pair{FFocusCCB, FFocusLbl}, std::pair{FHotCCB, FHotLbl}}) {
-        Box->DialogButton()->setToolTip(LocalSpelling(QStringLiteral("Choose Colour from Dialog")));
-        Box->DialogButton()->setAccessibleName(QStringLiteral("Choose ") + Label->text());
+        Box->DialogButton()->setToolTip(LocalSpelling(tr("Choose Colour from Dialog")));
+        Box->DialogButton()->setAccessibleName(tr("Choose %1", "a colour, by its field's caption").arg(Label->text()));
     }
     if (DoGlobal && FMain) FMain->UpdateLanguage();
 }
@@ -371,7 +393,7 @@ void TPrefUIForm::UpdateChanges()
     const TQelFloatSection& Float = FDM.DefFormatter()->FloatSettings();
     Silently([&] {
         FStyleRG->SetItemIndex(P.WindowStyle >= 1 && P.WindowStyle <= 10 ? P.WindowStyle : 0);
-        FLanguageRG->SetItemIndex(P.Language == 1 ? 1 : 0);
+        FLanguageCB->setCurrentIndex(NamesLanguage(P.Language) ? P.Language + 1 : 0);
         FROCCB->SetSelected(P.ReadOnlyColor);
         FFocusCCB->SetSelected(P.FocusColor);
         FHotCCB->SetSelected(P.HotColor);
@@ -403,7 +425,7 @@ void TPrefUIForm::StyleClick(int Index)
 void TPrefUIForm::LanguageClick(int Index)
 {
     if (Loading() || Index < 0) return;
-    Preferences().Language = Index;
+    Preferences().Language = FLanguageCB->itemData(Index).toInt();
     UpdateLanguage(true);
 }
 
@@ -436,7 +458,7 @@ void TPrefUIForm::SetFixed(const TUISet& Set)
     P.HotColor = Set.Hot;
     FDM.UpdateUIColors();
     P.WindowStyle = Set.Style;
-    P.Language = 0;
+    P.Language = LanguageSystem;
     P.FontName = P.DefaultFontName;
     P.FontSize = P.DefaultFontSize;
     Float.SetTrimTrailingZeroes(false);
@@ -455,7 +477,7 @@ void TPrefUIForm::SetFixed(const TUISet& Set)
     }
     UpdateChanges();
     FDM.UpdateStyle();
-    // A language that changed back to international English relabels everything.
+    // A language that changed back to the desktop's relabels everything.
     if (OldLanguage != P.Language) UpdateLanguage(true);
     UpdatePreferences(false);
 }

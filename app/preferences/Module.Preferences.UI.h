@@ -36,7 +36,7 @@ public:
     void FocusFirstControl() override;
 
     TRadioGroup* StyleRG() const { return FStyleRG; }
-    TRadioGroup* LanguageRG() const { return FLanguageRG; }
+    QComboBox* LanguageCB() const { return FLanguageCB; }
     TColorBox* ROCCB() const { return FROCCB; }
     TColorBox* FocusCCB() const { return FFocusCCB; }
     TColorBox* HotCCB() const { return FHotCCB; }
@@ -84,7 +84,8 @@ private:
     QVBoxLayout* FRight = nullptr;
     bool FStacked = false;
     TRadioGroup* FStyleRG = nullptr;
-    TRadioGroup* FLanguageRG = nullptr;
+    QGroupBox* FLanguageBox = nullptr;
+    QComboBox* FLanguageCB = nullptr;
     TColorBox* FROCCB = nullptr;
     TColorBox* FFocusCCB = nullptr;
     TColorBox* FHotCCB = nullptr;
@@ -100,6 +101,13 @@ private:
     QCheckBox* FLeadingZeroesCB = nullptr;
     QComboBox* FInchFractionsCB = nullptr;
     QComboBox* FUnitRegionCB = nullptr;
+    QLabel* FFontLbl = nullptr;
+    QLabel* FMinLbl = nullptr;
+    QLabel* FMaxLbl = nullptr;
+    QLabel* FFractionsLbl = nullptr;
+    QLabel* FRegionLbl = nullptr;
+    QLabel* FNormalLbl = nullptr;
+    QLabel* FReadOnlyLbl = nullptr;
     TQelFloatEdit* FMinValue = nullptr;
     TQelFloatEdit* FMaxValue = nullptr;
     QGroupBox* FSampleBox = nullptr;

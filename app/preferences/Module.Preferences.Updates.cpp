@@ -34,7 +34,7 @@ public:
 }  // namespace
 
 TPrefUpdatesForm::TPrefUpdatesForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent)
-    : TPrefFrameForm(DM, Main, QStringLiteral("  Customize Updates"), htPrefUpdates, Parent)
+    : TPrefFrameForm(DM, Main, QT_TRANSLATE_NOOP("TPrefFrameForm", "Customize Updates"), htPrefUpdates, Parent)
 {
     setObjectName(QStringLiteral("PrefUpdatesForm"));
     QWidget* Panel = MainPanel();

@@ -4,6 +4,7 @@
 #include "base/General.AppInfo.h"
 #include "General.CommandLine.h"
 #include "base/General.DM.h"
+#include "base/General.Language.h"
 #include "General.OpenRequest.h"
 #include "base/General.Preferences.h"
 #include "Session.Signals.h"
@@ -49,35 +50,40 @@
 
 namespace {
 
-const QString MeasurementsHint = QStringLiteral("Measurements<br>ShortCut: [Alt-M]");
-
 // One item of the Tools, Setup and Info lists: the module it shows, or the help topic it opens.
+// Its texts are translated in the context of TMainForm when shown.
 struct TNavItem {
-    const char16_t* Caption;
-    const char16_t* Hint;
+    const char* Caption;
+    const char* Hint;
     int Module;
     int Topic;
 };
 
 const TNavItem ToolsItems[] = {
-    {u"American Wire Gauges", u"", mnAWG, 0},
-    {u"Metric Prefixes", u"", mnMetricPrefixes, 0},
-    {u"Circle Calculator", u"", mnCircleCalc, 0},
-    {u"Sphere Calculator", u"", mnSphereCalc, 0},
+    {QT_TRANSLATE_NOOP("TMainForm", "American Wire Gauges"), nullptr, mnAWG, 0},
+    {QT_TRANSLATE_NOOP("TMainForm", "Metric Prefixes"), nullptr, mnMetricPrefixes, 0},
+    {QT_TRANSLATE_NOOP("TMainForm", "Circle Calculator"), nullptr, mnCircleCalc, 0},
+    {QT_TRANSLATE_NOOP("TMainForm", "Sphere Calculator"), nullptr, mnSphereCalc, 0},
 };
 const TNavItem SetupItems[] = {
-    {u"User Interface", u"", mnPrefUI, 0},
-    {u"Tool Tips (Hints)", u"", mnPrefHints, 0},
-    {u"Printing", u"", mnPrefPrinting, 0},
-    {u"Updates", u"", mnPrefUpdates, 0},
+    {QT_TRANSLATE_NOOP("TMainForm", "User Interface"), nullptr, mnPrefUI, 0},
+    {QT_TRANSLATE_NOOP("TMainForm", "Tool Tips (Hints)"), nullptr, mnPrefHints, 0},
+    {QT_TRANSLATE_NOOP("TMainForm", "Printing"), nullptr, mnPrefPrinting, 0},
+    {QT_TRANSLATE_NOOP("TMainForm", "Updates"), nullptr, mnPrefUpdates, 0},
 };
 const TNavItem InfoItems[] = {
-    {u"Info/About", u"Info about Mesurio Pro", mnAbout, 0},
-    {u"What's New", u"Displays the What's New File.<br>ShortCut: [Shift-F9]", mnWhatsNew, 0},
-    {u"Significant Figures", u"Displays info about Significant Figures from the Help Sytem.<br>ShortCut: [Alt-F2]", 0,
-     htSignificantFigures},
-    {u"Help: Units", u"Open the Help System at Units of Measurment.<br>ShortCut: [Alt-U]", 0, htUnits},
-    {u"Help System", u"Open up the Help System.<br>ShortCut: [Alt-F1]", 0, htContents},
+    {QT_TRANSLATE_NOOP("TMainForm", "Info/About"), QT_TRANSLATE_NOOP("TMainForm", "Info about Mesurio Pro"), mnAbout,
+     0},
+    {QT_TRANSLATE_NOOP("TMainForm", "What's New"),
+     QT_TRANSLATE_NOOP("TMainForm", "Displays the What's New File.<br>ShortCut: [Shift-F9]"), mnWhatsNew, 0},
+    {QT_TRANSLATE_NOOP("TMainForm", "Significant Figures"),
+     QT_TRANSLATE_NOOP("TMainForm",
+                       "Displays info about Significant Figures from the Help Sytem.<br>ShortCut: [Alt-F2]"),
+     0, htSignificantFigures},
+    {QT_TRANSLATE_NOOP("TMainForm", "Help: Units"),
+     QT_TRANSLATE_NOOP("TMainForm", "Open the Help System at Units of Measurment.<br>ShortCut: [Alt-U]"), 0, htUnits},
+    {QT_TRANSLATE_NOOP("TMainForm", "Help System"),
+     QT_TRANSLATE_NOOP("TMainForm", "Open up the Help System.<br>ShortCut: [Alt-F1]"), 0, htContents},
 };
 constexpr int InfoItemWhatsNew = 1;
 constexpr int InfoItemSigFigs = 2;
@@ -92,12 +98,20 @@ QListWidget* ItemList(const QString& Name, const TNavItem (&Items)[N], QWidget* 
     List->setFrameShape(QFrame::NoFrame);
     List->setSpacing(2);
     UseElidingRows(List);
-    for (const TNavItem& It : Items) {
-        auto* Item = new QListWidgetItem(QString::fromUtf16(It.Caption), List);
-        const QString Hint = QString::fromUtf16(It.Hint);
-        if (!Hint.isEmpty()) Item->setToolTip(Hint);
-    }
+    for (std::size_t I = 0; I < N; ++I) new QListWidgetItem(List);
     return List;
+}
+
+// The items' texts in the display language.
+template <std::size_t N>
+void TranslateItems(QListWidget* List, const TNavItem (&Items)[N])
+{
+    for (int Row = 0; Row < int(N); ++Row) {
+        QListWidgetItem* Item = List->item(Row);
+        Item->setText(TMainForm::tr(Items[Row].Caption));
+        // The Updates item's hint tells of a newer version once one is known: that one stays.
+        if (Items[Row].Hint) Item->setToolTip(TMainForm::tr(Items[Row].Hint));
+    }
 }
 
 template <std::size_t N>
@@ -146,7 +160,6 @@ TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Parent), FDM(DM)
 
     FMeasurementsLB = new QListWidget(this);
     FMeasurementsLB->setObjectName(QStringLiteral("MeasurementsLB"));
-    FMeasurementsLB->setAccessibleName(QStringLiteral("Measurements"));
     FMeasurementsLB->setFrameShape(QFrame::NoFrame);
     UseElidingRows(FMeasurementsLB);
     FMeasurementsLB->setMouseTracking(true);
@@ -163,11 +176,6 @@ TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Parent), FDM(DM)
     PanelLayout->setSpacing(2);
     FFindField = new QLineEdit(MeasurementsPanel);
     FFindField->setObjectName(QStringLiteral("FindField"));
-    FFindField->setAccessibleName(QStringLiteral("Find a unit"));
-    FFindField->setPlaceholderText(QStringLiteral("Find a unit (Ctrl+F)"));
-    FFindField->setToolTip(
-        QStringLiteral("Find any unit of any measurement, or type a conversion (5 ft to m).<br>"
-                       "ShortCut: [Ctrl-F]"));
     connect(FFindField, &QLineEdit::textEdited, this, [this](const QString& Text) {
         const QSignalBlocker Block(FFindField);
         FFindField->clear();
@@ -177,19 +185,12 @@ TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Parent), FDM(DM)
     PanelLayout->addWidget(FMeasurementsLB, 1);
     // The field sits above the list: Tab reaches it first.
     setTabOrder(FFindField, FMeasurementsLB);
-    FMainNB->AddPanel(QStringLiteral("Measurements"), MeasurementsPanel);
-    FMainNB->AddPanel(QStringLiteral("Tools"), FToolsPL);
-    FMainNB->AddPanel(QStringLiteral("Setup"), FSetupPL);
-    FMainNB->AddPanel(QStringLiteral("Info"), FInfoPL);
+    for (QWidget* Panel : {MeasurementsPanel, static_cast<QWidget*>(FToolsPL), static_cast<QWidget*>(FSetupPL),
+                           static_cast<QWidget*>(FInfoPL)})
+        FMainNB->AddPanel(QString(), Panel);
     FFavouritesPanel = new TFavouritesPanel(FDM, this);
-    FMainNB->AddPanel(tr("Favourites"), FFavouritesPanel);
-    FMainNB->SetPanelHint(npFavourites,
-                          tr("Favourite and recent conversions<br>ShortCut: [Alt-P], [Ctrl-1] to [Ctrl-9]  "));
+    FMainNB->AddPanel(QString(), FFavouritesPanel);
     connect(FFavouritesPanel, &TFavouritesPanel::Open, this, [this](bool Recent, int I) { OpenFavourite(Recent, I); });
-    FMainNB->SetPanelHint(npMeasurements, MeasurementsHint);
-    FMainNB->SetPanelHint(npTools, QStringLiteral("Extra Tools<br>ShortCut: [Alt-O]  "));
-    FMainNB->SetPanelHint(npSetup, QStringLiteral("Setup Preferences<br>ShortCut: [Alt-S]  "));
-    FMainNB->SetPanelHint(npInfo, QStringLiteral("Information<br>ShortCut: [Alt-I]  "));
     connect(FMainNB, &TNavBar::PanelActivate, this, &TMainForm::MainNBPanelActivate);
 
     connect(FMeasurementsLB, &QListWidget::currentRowChanged, this, &TMainForm::MeasurementsLBClick);
@@ -201,13 +202,10 @@ TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Parent), FDM(DM)
                 [this, List](QListWidgetItem* Item) { ItemClick(List, List->row(Item)); });
     }
 
-    FToolsPL->setAccessibleName(QStringLiteral("Tools"));
-    FSetupPL->setAccessibleName(QStringLiteral("Setup"));
-    FInfoPL->setAccessibleName(QStringLiteral("Info"));
-
     // Key preview: the window sees every key of its controls first.
     qApp->installEventFilter(this);
     CentreDialogsOnOwners();
+    TranslateTexts();
     UpdateCaption();
     // Each measurement's help page is made from the converter's tables when it is opened.
     SetHelpPageProvider([Converter = FDM.Converter()](int Topic) { return MeasurementHelpPage(*Converter, Topic); });
@@ -523,14 +521,45 @@ void TMainForm::OpenHelp(int Topic, int InfoItem)
 
 void TMainForm::UpdateCaption()
 {
-    const QString Language =
-        Preferences().Language == 1 ? QStringLiteral("English (US)") : QStringLiteral("English (International)");
-    setWindowTitle(AppTitleVersion() + QStringLiteral(" - ") + Language);
+    setWindowTitle(AppTitleVersion() + QStringLiteral(" - ") + LanguageOwnName(DisplayLanguage()));
+}
+
+QString TMainForm::MeasurementsHint() { return tr("Measurements<br>ShortCut: [Alt-M]"); }
+
+void TMainForm::TranslateTexts()
+{
+    FMeasurementsLB->setAccessibleName(tr("Measurements"));
+    FFindField->setAccessibleName(tr("Find a unit"));
+    FFindField->setPlaceholderText(tr("Find a unit (Ctrl+F)"));
+    FFindField->setToolTip(
+        tr("Find any unit of any measurement, or type a conversion (5 ft to m).<br>"
+           "ShortCut: [Ctrl-F]"));
+    const std::pair<QString, QString> Panels[] = {
+        {tr("Measurements"), MeasurementsHint()},
+        {tr("Tools"), tr("Extra Tools<br>ShortCut: [Alt-O]  ")},
+        {tr("Setup"), tr("Setup Preferences<br>ShortCut: [Alt-S]  ")},
+        {tr("Info"), tr("Information<br>ShortCut: [Alt-I]  ")},
+        {tr("Favourites"), tr("Favourite and recent conversions<br>ShortCut: [Alt-P], [Ctrl-1] to [Ctrl-9]  ")},
+    };
+    for (int I = 0; I < int(std::size(Panels)); ++I) {
+        FMainNB->SetPanelCaption(I, Panels[I].first);
+        FMainNB->SetPanelHint(I, Panels[I].second);
+    }
+    FToolsPL->setAccessibleName(Panels[npTools].first);
+    FSetupPL->setAccessibleName(Panels[npSetup].first);
+    FInfoPL->setAccessibleName(Panels[npInfo].first);
+    TranslateItems(FToolsPL, ToolsItems);
+    TranslateItems(FSetupPL, SetupItems);
+    TranslateItems(FInfoPL, InfoItems);
 }
 
 void TMainForm::UpdateLanguage()
 {
-    FDM.Converter()->SetLanguage(Preferences().Language == 1 ? elEnglishUS : elEnglishInt);
+    // The translations first: the texts read below are then in the new language.
+    const TQelLanguage Language = DisplayLanguage();
+    if (Language != InstalledLanguage()) InstallTranslations(Language);
+    FDM.Converter()->SetLanguage(Language);
+    TranslateTexts();
     UpdateCaption();
     UpdateMeasurements();
     if (FFavouritesPanel) FFavouritesPanel->Refresh();
@@ -593,7 +622,7 @@ void TMainForm::MarkUpdates(const QString& SiteVersion)
     QListWidgetItem* Item = FSetupPL->item(mnPrefUpdates - mnPrefUI);
     if (!Item) return;
     Item->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    Item->setToolTip(QStringLiteral("A newer version (%1) is available.").arg(SiteVersion.toHtmlEscaped()));
+    Item->setToolTip(tr("A newer version (%1) is available.").arg(SiteVersion.toHtmlEscaped()));
 }
 
 void TMainForm::ColorMeasurementsLB(bool Focused)
@@ -686,12 +715,11 @@ void TMainForm::MeasurementsLBMouseMove(const QPoint& Pos)
     if (Row != FOldIndex) QToolTip::hideText();
     FOldIndex = Row;
     const QListWidgetItem* Item = FMeasurementsLB->item(Row);
-    FMainNB->SetPanelHint(npMeasurements,
-                          Item ? QStringLiteral("Click to choose: <b>") + Item->text() + QStringLiteral("</b>")
-                               : QStringLiteral("Click to Choose Measurement"));
+    FMainNB->SetPanelHint(
+        npMeasurements, Item ? tr("Click to choose: <b>%1</b>").arg(Item->text()) : tr("Click to Choose Measurement"));
 }
 
-void TMainForm::MeasurementsLBMouseLeave() { FMainNB->SetPanelHint(npMeasurements, MeasurementsHint); }
+void TMainForm::MeasurementsLBMouseLeave() { FMainNB->SetPanelHint(npMeasurements, MeasurementsHint()); }
 
 int TMainForm::FocusedHelpTopic() const
 {

@@ -54,6 +54,9 @@ public:
     bool SaveSession();
 
     void UpdateCaption();
+    // The window's own texts in the display language.
+    void TranslateTexts();
+    static QString MeasurementsHint();
     void UpdateLanguage() override;
     void UpdateMeasurements();
     void UpdatePreferences() override;

@@ -22,6 +22,12 @@ public:
     {
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     }
+    void setText(const QString& Text)
+    {
+        FText = Text;
+        updateGeometry();
+        update();
+    }
     QSize sizeHint() const override
     {
         const QFontMetrics M(font());
@@ -148,14 +154,12 @@ int TNavBar::AddPanel(const QString& Caption, QWidget* Content)
     P.Content = Content;
     FStack->addWidget(Content);
     P.Large = PanelButton(this, true);
-    P.Large->setText(Caption);
     FLargeLayout->addWidget(P.Large);
     P.Small = PanelButton(this, false);
-    P.Small->setText(Caption.left(1));
-    P.Small->setAccessibleName(Caption);
     for (QToolButton* B : {P.Large, P.Small})
         connect(B, &QToolButton::clicked, this, [this, Index] { SetActivePanel(Index); });
     FPanels.push_back(P);
+    SetPanelCaption(Index, Caption);
     if (FActive < 0) {
         FActive = Index;
         FStack->setCurrentIndex(Index);
@@ -172,6 +176,17 @@ QWidget* TNavBar::PanelContent(int Index) const
 QString TNavBar::PanelCaption(int Index) const
 {
     return Index >= 0 && Index < PanelCount() ? FPanels[Index].Caption : QString();
+}
+
+void TNavBar::SetPanelCaption(int Index, const QString& Caption)
+{
+    if (Index < 0 || Index >= PanelCount()) return;
+    TPanel& P = FPanels[Index];
+    P.Caption = Caption;
+    P.Large->setText(Caption);
+    P.Small->setText(Caption.left(1));
+    P.Small->setAccessibleName(Caption);
+    if (Index == FActive) FCaptionLbl->SetFullText(Caption);
 }
 
 QString TNavBar::PanelHint(int Index) const
@@ -237,6 +252,15 @@ void TNavBar::SetFonts(const QFont& BarFont, const QFont& CaptionFont)
         P.Large->setFont(Button);
         P.Small->setFont(Button);
     }
+}
+
+void TNavBar::changeEvent(QEvent* Event)
+{
+    QWidget::changeEvent(Event);
+    if (Event->type() != QEvent::LanguageChange) return;
+    static_cast<TVerticalLabel*>(FModulesLbl)->setText(tr("Modules"));
+    FGrip->setToolTip(tr("Drag up or down to show more or fewer panel buttons"));
+    UpdateButtons();
 }
 
 void TNavBar::UpdateButtons()

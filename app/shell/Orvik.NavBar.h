@@ -24,6 +24,8 @@ public:
     int PanelCount() const { return int(FPanels.size()); }
     QWidget* PanelContent(int Index) const;
     QString PanelCaption(int Index) const;
+    // A new caption for a panel (the language changed).
+    void SetPanelCaption(int Index, const QString& Caption);
 
     // The panel's hint: the tool tip of its buttons and of its content.
     QString PanelHint(int Index) const;
@@ -54,6 +56,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
     struct TPanel {

@@ -141,7 +141,7 @@ struct TRange {
 };
 constexpr qint64 AnyInt = 2147483647;
 const TRange IntRanges[] = {
-    {"Language", 0, 1},
+    {"Language", -1, 13},  // -1: the desktop's language; else a display language but the user's table
     {"Hint State", 0, 1},
     {"Hint Pause", 0, 10000},
     {"Hint Hide Pause", 0, 50000},

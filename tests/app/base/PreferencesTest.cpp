@@ -55,7 +55,7 @@ const QStringList MeasurementNames = {"Temperature",
                                       "Thermal Conductivity"};
 
 // The section "Defaults" of a first run, in the order it is written.
-const QStringList FirstRunDefaults = {"Language=0",
+const QStringList FirstRunDefaults = {"Language=-1",
                                       "Hint State=1",
                                       "Hint Pause=500",
                                       "Hint Hide Pause=2500",

@@ -158,8 +158,14 @@ TEST_F(PreferenceWindowsTest, LanguageRelabelsColoursCaptionAndMeasurementsAtOnc
     EXPECT_EQ(UI.ROColourLbl()->text(), "Read Only Colour");
     EXPECT_EQ(UI.PickFocusColourBtn()->toolTip(), "Choose Colour from Dialog");
 
-    // Down from "English (International)" chooses "English (US)".
-    UI.LanguageRG()->FocusItem();
+    // "System" first, then the languages by their own names: "English (International)", then
+    // "English (US)".
+    UI.LanguageCB()->setFocus();
+    Press(*Form, Qt::Key_Home);
+    EXPECT_EQ(UI.LanguageCB()->currentText(), "System");
+    EXPECT_EQ(UI.LanguageCB()->itemText(9), "Deutsch");
+    Press(*Form, Qt::Key_Down);
+    EXPECT_EQ(Preferences().Language, 0);
     Press(*Form, Qt::Key_Down);
     EXPECT_EQ(Preferences().Language, 1);
     EXPECT_EQ(Form->windowTitle(), "Mesurio Pro v9.0.6 - English (US)");
@@ -236,7 +242,7 @@ TEST_F(PreferenceWindowsTest, RestoreBringsBackTheColourLastLoaded)
     EXPECT_EQ(UI.FocusCCB()->Selected(), 65280);
 
     // A language and a style chosen since are taken back too, and act at once.
-    UI.LanguageRG()->FocusItem();
+    UI.LanguageCB()->setFocus();
     Press(*Form, Qt::Key_Down);
     UI.StyleRG()->FocusItem();
     Press(*Form, Qt::Key_Down);
@@ -245,7 +251,7 @@ TEST_F(PreferenceWindowsTest, RestoreBringsBackTheColourLastLoaded)
     Press(*Form, Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(Form->windowTitle(), "Mesurio Pro v9.0.6 - English (International)");
     EXPECT_EQ(UI.ROColourLbl()->text(), "Read Only Colour");
-    EXPECT_EQ(UI.LanguageRG()->ItemIndex(), 0);
+    EXPECT_EQ(UI.LanguageCB()->currentText(), "English (International)");
     EXPECT_EQ(AppliedTMSStyle(), tsOffice2010Blue);
     EXPECT_EQ(UI.StyleRG()->ItemIndex(), 0);
 }

@@ -319,14 +319,15 @@ TEST_F(MainFormTest, LanguageChangeUpdatesCaptionAndKeepsTheMeasurement)
     EXPECT_EQ(Form.MeasurementsLB()->count(), 37);
     EXPECT_EQ(Form.MeasurementOfRow(Form.MeasurementsLB()->currentRow()), Measurement);
 
-    // Any other number is English (International), and is kept as it was stored.
-    Preferences().Language = 5;
+    // A number that names no language follows the desktop's (the tests' is international
+    // English), and is kept as it was stored.
+    Preferences().Language = 14;
     Form.UpdateLanguage();
     EXPECT_EQ(Form.windowTitle(), "Mesurio Pro v9.0.6 - English (International)");
     EXPECT_EQ(DM->Converter()->Language(), elEnglishInt);
     EXPECT_EQ(ListTexts(Form.MeasurementsLB()), Before);
     Stop();
-    EXPECT_TRUE(ReadSettings().contains("Language=5\n"));
+    EXPECT_TRUE(ReadSettings().contains("Language=14\n"));
 }
 
 TEST_F(MainFormTest, MeasurementListHintAndColours)

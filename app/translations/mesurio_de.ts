@@ -1,0 +1,652 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>KeyHint</name>
+    <message>
+        <source>Ctrl-</source>
+        <translation>Strg-</translation>
+    </message>
+    <message>
+        <source>Shift-</source>
+        <translation>Umschalt-</translation>
+    </message>
+    <message>
+        <source>Alt-</source>
+        <translation>Alt-</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>%1&lt;br&gt;ShortCut: [%2]</source>
+        <translation>%1&lt;br&gt;Tastenkürzel: [%2]</translation>
+    </message>
+</context>
+<context>
+    <name>TAWGForm</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Hide MCM</source>
+        <translation>MCM ausblenden</translation>
+    </message>
+    <message>
+        <source>Show MCM</source>
+        <translation>MCM einblenden</translation>
+    </message>
+</context>
+<context>
+    <name>TColorBox</name>
+    <message>
+        <source>Custom %1</source>
+        <translation>Eigene Farbe %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFileViewerForm</name>
+    <message>
+        <source>File Name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print Pick List</source>
+        <translation>Auswahlliste drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Word Wrap?</source>
+        <translation>&amp;Zeilenumbruch?</translation>
+    </message>
+    <message>
+        <source>Toggle Word Wrap</source>
+        <translation>Zeilenumbruch ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>File contents</source>
+        <translation>Dateiinhalt</translation>
+    </message>
+    <message>
+        <source>Print %1</source>
+        <translation>%1 drucken</translation>
+    </message>
+</context>
+<context>
+    <name>THelpForm</name>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;No help page&lt;/h2&gt;&lt;p&gt;The help has no page for topic %1.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;qrc:/help/%2.html&quot;&gt;Contents&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Keine Hilfeseite&lt;/h2&gt;&lt;p&gt;Zum Thema %1 gibt es keine Hilfeseite.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;qrc:/help/%2.html&quot;&gt;Inhalt&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TLogPanel</name>
+    <message>
+        <source>Log not saved</source>
+        <translation>Protokoll nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The log cannot be saved to&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;:&lt;br&gt;%2</source>
+        <translation>Das Protokoll kann nicht gespeichert werden in&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;:&lt;br&gt;%2</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>American Wire Gauges</source>
+        <translation>Amerikanische Drahtstärken</translation>
+    </message>
+    <message>
+        <source>Metric Prefixes</source>
+        <translation>Metrische Vorsätze</translation>
+    </message>
+    <message>
+        <source>Circle Calculator</source>
+        <translation>Kreisrechner</translation>
+    </message>
+    <message>
+        <source>Sphere Calculator</source>
+        <translation>Kugelrechner</translation>
+    </message>
+    <message>
+        <source>User Interface</source>
+        <translation>Benutzeroberfläche</translation>
+    </message>
+    <message>
+        <source>Tool Tips (Hints)</source>
+        <translation>Tooltips (Hinweise)</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Aktualisierungen</translation>
+    </message>
+    <message>
+        <source>Info/About</source>
+        <translation>Info/Über</translation>
+    </message>
+    <message>
+        <source>Info about Mesurio Pro</source>
+        <translation>Informationen über Mesurio Pro</translation>
+    </message>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message>
+        <source>Displays the What&apos;s New File.&lt;br&gt;ShortCut: [Shift-F9]</source>
+        <translation>Zeigt die Datei mit den Neuigkeiten.&lt;br&gt;Tastenkürzel: [Umschalt-F9]</translation>
+    </message>
+    <message>
+        <source>Significant Figures</source>
+        <translation>Signifikante Stellen</translation>
+    </message>
+    <message>
+        <source>Displays info about Significant Figures from the Help Sytem.&lt;br&gt;ShortCut: [Alt-F2]</source>
+        <translation>Zeigt die Hilfeseite über signifikante Stellen.&lt;br&gt;Tastenkürzel: [Alt-F2]</translation>
+    </message>
+    <message>
+        <source>Help: Units</source>
+        <translation>Hilfe: Einheiten</translation>
+    </message>
+    <message>
+        <source>Open the Help System at Units of Measurment.&lt;br&gt;ShortCut: [Alt-U]</source>
+        <translation>Öffnet die Hilfe bei den Maßeinheiten.&lt;br&gt;Tastenkürzel: [Alt-U]</translation>
+    </message>
+    <message>
+        <source>Help System</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Open up the Help System.&lt;br&gt;ShortCut: [Alt-F1]</source>
+        <translation>Öffnet die Hilfe.&lt;br&gt;Tastenkürzel: [Alt-F1]</translation>
+    </message>
+    <message>
+        <source>Measurements&lt;br&gt;ShortCut: [Alt-M]</source>
+        <translation>Größen&lt;br&gt;Tastenkürzel: [Alt-M]</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Größen</translation>
+    </message>
+    <message>
+        <source>Find a unit</source>
+        <translation>Einheit suchen</translation>
+    </message>
+    <message>
+        <source>Find a unit (Ctrl+F)</source>
+        <translation>Einheit suchen (Strg+F)</translation>
+    </message>
+    <message>
+        <source>Find any unit of any measurement, or type a conversion (5 ft to m).&lt;br&gt;ShortCut: [Ctrl-F]</source>
+        <translation>Findet jede Einheit jeder Größe; Sie können auch eine Umrechnung eintippen (5 ft to m).&lt;br&gt;Tastenkürzel: [Strg-F]</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Extra Tools&lt;br&gt;ShortCut: [Alt-O]  </source>
+        <translation>Zusätzliche Werkzeuge&lt;br&gt;Tastenkürzel: [Alt-O]  </translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Setup Preferences&lt;br&gt;ShortCut: [Alt-S]  </source>
+        <translation>Einstellungen anpassen&lt;br&gt;Tastenkürzel: [Alt-S]  </translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Information&lt;br&gt;ShortCut: [Alt-I]  </source>
+        <translation>Informationen&lt;br&gt;Tastenkürzel: [Alt-I]  </translation>
+    </message>
+    <message>
+        <source>A newer version (%1) is available.</source>
+        <translation>Eine neuere Version (%1) ist verfügbar.</translation>
+    </message>
+    <message>
+        <source>Click to choose: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Klicken, um &lt;b&gt;%1&lt;/b&gt; zu wählen</translation>
+    </message>
+    <message>
+        <source>Click to Choose Measurement</source>
+        <translation>Klicken, um eine Größe zu wählen</translation>
+    </message>
+</context>
+<context>
+    <name>TMsgForm</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TNavBar</name>
+    <message>
+        <source>Modules</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Drag up or down to show more or fewer panel buttons</source>
+        <translation>Nach oben oder unten ziehen, um mehr oder weniger Schaltflächen zu zeigen</translation>
+    </message>
+    <message>
+        <source>Show the navigation bar</source>
+        <translation>Navigationsleiste einblenden</translation>
+    </message>
+    <message>
+        <source>Collapse the navigation bar</source>
+        <translation>Navigationsleiste einklappen</translation>
+    </message>
+    <message>
+        <source>Show navigation bar</source>
+        <translation>Navigationsleiste einblenden</translation>
+    </message>
+    <message>
+        <source>Collapse navigation bar</source>
+        <translation>Navigationsleiste einklappen</translation>
+    </message>
+</context>
+<context>
+    <name>TPrefFrameForm</name>
+    <message>
+        <source>Choose Preferences</source>
+        <translation>Einstellungen wählen</translation>
+    </message>
+    <message>
+        <source>Factory</source>
+        <translation>Werkseinstellung</translation>
+    </message>
+    <message>
+        <source>Change to &lt;b&gt;Factory&lt;/b&gt; Settings.&lt;br&gt;These are the recommended settings.</source>
+        <translation>Zu den &lt;b&gt;Werkseinstellungen&lt;/b&gt; wechseln.&lt;br&gt;Das sind die empfohlenen Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Conservative</source>
+        <translation>Zurückhaltend</translation>
+    </message>
+    <message>
+        <source>Change to &lt;b&gt;Conservative&lt;/b&gt; Settings.</source>
+        <translation>Zu &lt;b&gt;zurückhaltenden&lt;/b&gt; Einstellungen wechseln.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save Preferences to File&lt;br&gt;This also happens when the Application exits.</source>
+        <translation>Einstellungen in die Datei speichern.&lt;br&gt;Das geschieht auch beim Beenden des Programms.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore Preferences from File.</source>
+        <translation>Einstellungen aus der Datei wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Open &lt;b&gt;Help.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Hilfe&lt;/b&gt; öffnen.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Preferences have been saved!</source>
+        <translation>Die Einstellungen wurden gespeichert.</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden in&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2.</translation>
+    </message>
+    <message>
+        <source>Customize Tool Tips (Hints)</source>
+        <translation>Tooltips (Hinweise) anpassen</translation>
+    </message>
+    <message>
+        <source>Customize Printing</source>
+        <translation>Drucken anpassen</translation>
+    </message>
+    <message>
+        <source>Customize User Interface.</source>
+        <translation>Benutzeroberfläche anpassen</translation>
+    </message>
+    <message>
+        <source>Customize Updates</source>
+        <translation>Aktualisierungen anpassen</translation>
+    </message>
+</context>
+<context>
+    <name>TPrefUIForm</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>Vereinigte Staaten</translation>
+    </message>
+    <message>
+        <source>UK and Ireland</source>
+        <translation>Großbritannien und Irland</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Metrisch</translation>
+    </message>
+    <message>
+        <source>Regional Units</source>
+        <translation>Regionale Einheiten</translation>
+    </message>
+    <message>
+        <source>How typed conversions read words such as cup, gallon, pint, ton and mpg: automatic takes the region of the display language and the system&apos;s locale.</source>
+        <translation>Wie eingetippte Umrechnungen Wörter wie cup, gallon, pint, ton und mpg verstehen: „Automatisch“ nimmt die Region der Anzeigesprache und des Gebietsschemas des Systems.</translation>
+    </message>
+    <message>
+        <source>Regional Units:</source>
+        <translation>Regionale Einheiten:</translation>
+    </message>
+    <message>
+        <source>Choose Language to Display</source>
+        <translation>Anzeigesprache wählen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>The language of the windows and of the units&apos; names.&lt;br&gt;System follows the language of the desktop.</source>
+        <translation>Die Sprache der Fenster und der Einheitennamen.&lt;br&gt;„System“ folgt der Sprache der Arbeitsumgebung.</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>the language of the desktop</comment>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Factory (Default)</source>
+        <translation>Werkseinstellung (Standard)</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Light Blue</source>
+        <translation>Hellblau</translation>
+    </message>
+    <message>
+        <source>Medium Blue</source>
+        <translation>Mittelblau</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliv</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Luna</translation>
+    </message>
+    <message>
+        <source>Obsidian</source>
+        <translation>Obsidian</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>Schlicht</translation>
+    </message>
+    <message>
+        <source>Choose Display Style</source>
+        <translation>Anzeigestil wählen</translation>
+    </message>
+    <message>
+        <source>Choose Visual Style</source>
+        <translation>Wählen Sie den Anzeigestil</translation>
+    </message>
+    <message>
+        <source>Font to used as the base for Display.&lt;br&gt;Not all Fonts will look as equally good.</source>
+        <translation>Die Schriftart, auf der die Anzeige beruht.&lt;br&gt;Nicht jede Schriftart sieht gleich gut aus.</translation>
+    </message>
+    <message>
+        <source>Font Size to use for Display.&lt;br&gt;If set too large then display anomalies will occur.</source>
+        <translation>Die Schriftgröße der Anzeige.&lt;br&gt;Ist sie zu groß, wird die Anzeige fehlerhaft.</translation>
+    </message>
+    <message>
+        <source>Default font size</source>
+        <translation>Standard-Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Default Font</source>
+        <translation>Standardschriftart</translation>
+    </message>
+    <message>
+        <source>Thousands Separators</source>
+        <translation>Tausendertrennzeichen</translation>
+    </message>
+    <message>
+        <source>Do not Show</source>
+        <translation>Nicht anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Standard</source>
+        <translation>Standard anzeigen</translation>
+    </message>
+    <message>
+        <source>Show using Lakh Format</source>
+        <translation>Im Lakh-Format anzeigen</translation>
+    </message>
+    <message>
+        <source>Choose how Thousands Separators should be displayed.</source>
+        <translation>Wählen Sie, wie Tausendertrennzeichen angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>Trim Trailing Zeroes</source>
+        <translation>Nachkommanullen entfernen</translation>
+    </message>
+    <message>
+        <source>Trim Trailing Zeroes after the Decimal Point.&lt;br&gt;If Decimal Places is set sufficiently high then when this is checked it will act like a &lt;em&gt;floating decimal point&lt;/em&gt;.</source>
+        <translation>Entfernt Nullen am Ende hinter dem Dezimalkomma.&lt;br&gt;Bei genügend Nachkommastellen wirkt diese Einstellung wie ein &lt;em&gt;gleitendes Dezimalkomma&lt;/em&gt;.</translation>
+    </message>
+    <message>
+        <source>Prefix Operation for Functions?</source>
+        <translation>Funktionen vorangestellt?</translation>
+    </message>
+    <message>
+        <source>If checked then many of the functions (in Calculator and Expressions) will work as prefix functions - thus 5 + log 10 would be used instead of 5 + 10 log.</source>
+        <translation>Wenn aktiviert, stehen viele Funktionen (im Rechner und in Ausdrücken) vor ihrem Argument – also 5 + log 10 statt 5 + 10 log.</translation>
+    </message>
+    <message>
+        <source>Normal Precedence for Operators?</source>
+        <translation>Punkt- vor Strichrechnung?</translation>
+    </message>
+    <message>
+        <source>If checked then 5 + 2 x 3 = 11.&lt;br&gt;If unchecked then 5 + 2 x 3 = 21.</source>
+        <translation>Wenn aktiviert, ist 5 + 2 x 3 = 11.&lt;br&gt;Wenn nicht, ist 5 + 2 x 3 = 21.</translation>
+    </message>
+    <message>
+        <source>Show Leading Zeroes on Secondary Units?</source>
+        <translation>Führende Nullen bei Untereinheiten?</translation>
+    </message>
+    <message>
+        <source>When displaying mixed units, like degrees and minutes, then when checked secondary (and following) units will show leading zeroes.</source>
+        <translation>Bei gemischten Einheiten wie Grad und Minuten zeigen die zweite und alle folgenden Einheiten führende Nullen, wenn aktiviert.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>no inch fractions</comment>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Show Feet and Inches with the inches in fractions, such as 5&apos; 7 3/8&quot;,&lt;br&gt;rounded to the nearest fraction chosen here.</source>
+        <translation>Zeigt Fuß und Zoll mit den Zoll als Bruch, etwa 5&apos; 7 3/8&quot;,&lt;br&gt;gerundet auf den nächsten hier gewählten Bruch.</translation>
+    </message>
+    <message>
+        <source>Inch Fractions:</source>
+        <translation>Zollbrüche:</translation>
+    </message>
+    <message>
+        <source>Any value with a Magnitude less than this will be displayed in Scientific Notation.</source>
+        <translation>Jeder Wert, dessen Betrag kleiner ist, wird in wissenschaftlicher Schreibweise angezeigt.</translation>
+    </message>
+    <message>
+        <source>Any value with a Magnitude greater than this will be displayed in Scientific Notation.</source>
+        <translation>Jeder Wert, dessen Betrag größer ist, wird in wissenschaftlicher Schreibweise angezeigt.</translation>
+    </message>
+    <message>
+        <source>Min Value:</source>
+        <translation>Kleinster Wert:</translation>
+    </message>
+    <message>
+        <source>Max Value:</source>
+        <translation>Größter Wert:</translation>
+    </message>
+    <message>
+        <source>Sample Controls</source>
+        <translation>Beispielfelder</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>a sample text in an edit</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Normal Edit:</source>
+        <translation>Normales Feld:</translation>
+    </message>
+    <message>
+        <source>Read Only Edit:</source>
+        <translation>Schreibgeschütztes Feld:</translation>
+    </message>
+    <message>
+        <source>Read Only Colour</source>
+        <translation>Farbe schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Focus Colour</source>
+        <translation>Farbe bei Fokus</translation>
+    </message>
+    <message>
+        <source>Hot Colour</source>
+        <translation>Farbe unter der Maus</translation>
+    </message>
+    <message>
+        <source>Colour of Editable Control when &lt;b&gt;Read Only&lt;/b&gt;.</source>
+        <translation>Farbe eines Eingabefelds, das &lt;b&gt;schreibgeschützt&lt;/b&gt; ist.</translation>
+    </message>
+    <message>
+        <source>Colour of Editable Control when it has the &lt;b&gt;Focus&lt;/b&gt;.</source>
+        <translation>Farbe eines Eingabefelds, das den &lt;b&gt;Fokus&lt;/b&gt; hat.</translation>
+    </message>
+    <message>
+        <source>Colour of Editable Control when the &lt;b&gt;Mouse Passes&lt;/b&gt; over it, and it is not Read Only nor has the Focus.</source>
+        <translation>Farbe eines Eingabefelds, über das die &lt;b&gt;Maus fährt&lt;/b&gt;, wenn es weder schreibgeschützt ist noch den Fokus hat.</translation>
+    </message>
+    <message>
+        <source>Choose Colour from Dialog</source>
+        <translation>Farbe im Dialog wählen</translation>
+    </message>
+    <message>
+        <source>Choose %1</source>
+        <comment>a colour, by its field&apos;s caption</comment>
+        <translation>%1 wählen</translation>
+    </message>
+</context>
+<context>
+    <name>TPrefixForm</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>TShapeCalcForm</name>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+</context>
+<context>
+    <name>TSplashForm</name>
+    <message>
+        <source>Copyright © Orvik. Converts values between 902 units of 37 measurements.</source>
+        <translation>Copyright © Orvik. Rechnet Werte zwischen 902 Einheiten aus 37 Größen um.</translation>
+    </message>
+    <message>
+        <source>Open Above Folder</source>
+        <translation>Obigen Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Open the Application Data Directory in Explorer.</source>
+        <translation>Öffnet den Datenordner des Programms im Dateimanager.</translation>
+    </message>
+</context>
+<context>
+    <name>TToolForm</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateCheck</name>
+    <message>
+        <source>The website&apos;s answer did not arrive completely within %1 seconds.</source>
+        <translation>Die Antwort der Website kam nicht innerhalb von %1 Sekunden vollständig an.</translation>
+    </message>
+    <message>
+        <source>The website&apos;s answer was too large.</source>
+        <translation>Die Antwort der Website war zu groß.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,652 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>KeyHint</name>
+    <message>
+        <source>Ctrl-</source>
+        <translation>Ctrl-</translation>
+    </message>
+    <message>
+        <source>Shift-</source>
+        <translation>Mayús-</translation>
+    </message>
+    <message>
+        <source>Alt-</source>
+        <translation>Alt-</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>%1&lt;br&gt;ShortCut: [%2]</source>
+        <translation>%1&lt;br&gt;Atajo: [%2]</translation>
+    </message>
+</context>
+<context>
+    <name>TAWGForm</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Hide MCM</source>
+        <translation>Ocultar MCM</translation>
+    </message>
+    <message>
+        <source>Show MCM</source>
+        <translation>Mostrar MCM</translation>
+    </message>
+</context>
+<context>
+    <name>TColorBox</name>
+    <message>
+        <source>Custom %1</source>
+        <translation>Personalizado %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFileViewerForm</name>
+    <message>
+        <source>File Name</source>
+        <translation>Nombre del archivo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print Pick List</source>
+        <translation>Imprimir lista de selección</translation>
+    </message>
+    <message>
+        <source>&amp;Word Wrap?</source>
+        <translation>¿&amp;Ajuste de línea?</translation>
+    </message>
+    <message>
+        <source>Toggle Word Wrap</source>
+        <translation>Activar o desactivar el ajuste de línea</translation>
+    </message>
+    <message>
+        <source>File contents</source>
+        <translation>Contenido del archivo</translation>
+    </message>
+    <message>
+        <source>Print %1</source>
+        <translation>Imprimir %1</translation>
+    </message>
+</context>
+<context>
+    <name>THelpForm</name>
+    <message>
+        <source>Contents</source>
+        <translation>Índice</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;No help page&lt;/h2&gt;&lt;p&gt;The help has no page for topic %1.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;qrc:/help/%2.html&quot;&gt;Contents&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;No hay página de ayuda&lt;/h2&gt;&lt;p&gt;La ayuda no tiene página para el tema %1.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;qrc:/help/%2.html&quot;&gt;Índice&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TLogPanel</name>
+    <message>
+        <source>Log not saved</source>
+        <translation>Registro no guardado</translation>
+    </message>
+    <message>
+        <source>The log cannot be saved to&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;:&lt;br&gt;%2</source>
+        <translation>No se puede guardar el registro en&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;:&lt;br&gt;%2</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>American Wire Gauges</source>
+        <translation>Calibres de alambre americanos</translation>
+    </message>
+    <message>
+        <source>Metric Prefixes</source>
+        <translation>Prefijos métricos</translation>
+    </message>
+    <message>
+        <source>Circle Calculator</source>
+        <translation>Calculadora de círculos</translation>
+    </message>
+    <message>
+        <source>Sphere Calculator</source>
+        <translation>Calculadora de esferas</translation>
+    </message>
+    <message>
+        <source>User Interface</source>
+        <translation>Interfaz de usuario</translation>
+    </message>
+    <message>
+        <source>Tool Tips (Hints)</source>
+        <translation>Información sobre herramientas</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Impresión</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Actualizaciones</translation>
+    </message>
+    <message>
+        <source>Info/About</source>
+        <translation>Información/Acerca de</translation>
+    </message>
+    <message>
+        <source>Info about Mesurio Pro</source>
+        <translation>Información sobre Mesurio Pro</translation>
+    </message>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>Novedades</translation>
+    </message>
+    <message>
+        <source>Displays the What&apos;s New File.&lt;br&gt;ShortCut: [Shift-F9]</source>
+        <translation>Muestra el archivo de novedades.&lt;br&gt;Atajo: [Mayús-F9]</translation>
+    </message>
+    <message>
+        <source>Significant Figures</source>
+        <translation>Cifras significativas</translation>
+    </message>
+    <message>
+        <source>Displays info about Significant Figures from the Help Sytem.&lt;br&gt;ShortCut: [Alt-F2]</source>
+        <translation>Muestra la página de ayuda sobre cifras significativas.&lt;br&gt;Atajo: [Alt-F2]</translation>
+    </message>
+    <message>
+        <source>Help: Units</source>
+        <translation>Ayuda: unidades</translation>
+    </message>
+    <message>
+        <source>Open the Help System at Units of Measurment.&lt;br&gt;ShortCut: [Alt-U]</source>
+        <translation>Abre la ayuda en las unidades de medida.&lt;br&gt;Atajo: [Alt-U]</translation>
+    </message>
+    <message>
+        <source>Help System</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Open up the Help System.&lt;br&gt;ShortCut: [Alt-F1]</source>
+        <translation>Abre la ayuda.&lt;br&gt;Atajo: [Alt-F1]</translation>
+    </message>
+    <message>
+        <source>Measurements&lt;br&gt;ShortCut: [Alt-M]</source>
+        <translation>Magnitudes&lt;br&gt;Atajo: [Alt-M]</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Magnitudes</translation>
+    </message>
+    <message>
+        <source>Find a unit</source>
+        <translation>Buscar una unidad</translation>
+    </message>
+    <message>
+        <source>Find a unit (Ctrl+F)</source>
+        <translation>Buscar una unidad (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Find any unit of any measurement, or type a conversion (5 ft to m).&lt;br&gt;ShortCut: [Ctrl-F]</source>
+        <translation>Encuentra cualquier unidad de cualquier magnitud; también puede escribir una conversión (5 ft to m).&lt;br&gt;Atajo: [Ctrl-F]</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Extra Tools&lt;br&gt;ShortCut: [Alt-O]  </source>
+        <translation>Herramientas adicionales&lt;br&gt;Atajo: [Alt-O]  </translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Setup Preferences&lt;br&gt;ShortCut: [Alt-S]  </source>
+        <translation>Ajustar las preferencias&lt;br&gt;Atajo: [Alt-S]  </translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Information&lt;br&gt;ShortCut: [Alt-I]  </source>
+        <translation>Información&lt;br&gt;Atajo: [Alt-I]  </translation>
+    </message>
+    <message>
+        <source>A newer version (%1) is available.</source>
+        <translation>Hay una versión más reciente (%1) disponible.</translation>
+    </message>
+    <message>
+        <source>Click to choose: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Haga clic para elegir &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Click to Choose Measurement</source>
+        <translation>Haga clic para elegir una magnitud</translation>
+    </message>
+</context>
+<context>
+    <name>TMsgForm</name>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TNavBar</name>
+    <message>
+        <source>Modules</source>
+        <translation>Módulos</translation>
+    </message>
+    <message>
+        <source>Drag up or down to show more or fewer panel buttons</source>
+        <translation>Arrastre hacia arriba o hacia abajo para mostrar más o menos botones</translation>
+    </message>
+    <message>
+        <source>Show the navigation bar</source>
+        <translation>Mostrar la barra de navegación</translation>
+    </message>
+    <message>
+        <source>Collapse the navigation bar</source>
+        <translation>Contraer la barra de navegación</translation>
+    </message>
+    <message>
+        <source>Show navigation bar</source>
+        <translation>Mostrar la barra de navegación</translation>
+    </message>
+    <message>
+        <source>Collapse navigation bar</source>
+        <translation>Contraer la barra de navegación</translation>
+    </message>
+</context>
+<context>
+    <name>TPrefFrameForm</name>
+    <message>
+        <source>Choose Preferences</source>
+        <translation>Elegir las preferencias</translation>
+    </message>
+    <message>
+        <source>Factory</source>
+        <translation>De fábrica</translation>
+    </message>
+    <message>
+        <source>Change to &lt;b&gt;Factory&lt;/b&gt; Settings.&lt;br&gt;These are the recommended settings.</source>
+        <translation>Volver a la configuración &lt;b&gt;de fábrica&lt;/b&gt;.&lt;br&gt;Es la configuración recomendada.</translation>
+    </message>
+    <message>
+        <source>Conservative</source>
+        <translation>Conservadora</translation>
+    </message>
+    <message>
+        <source>Change to &lt;b&gt;Conservative&lt;/b&gt; Settings.</source>
+        <translation>Cambiar a la configuración &lt;b&gt;conservadora&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save Preferences to File&lt;br&gt;This also happens when the Application exits.</source>
+        <translation>Guardar las preferencias en el archivo.&lt;br&gt;También ocurre al cerrar el programa.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Restore Preferences from File.</source>
+        <translation>Restaurar las preferencias desde el archivo.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Open &lt;b&gt;Help.&lt;/b&gt;</source>
+        <translation>Abrir la &lt;b&gt;ayuda&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Preferences have been saved!</source>
+        <translation>Las preferencias se han guardado.</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2.</source>
+        <translation>No se pudieron guardar las preferencias en&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2.</translation>
+    </message>
+    <message>
+        <source>Customize Tool Tips (Hints)</source>
+        <translation>Personalizar la información sobre herramientas</translation>
+    </message>
+    <message>
+        <source>Customize Printing</source>
+        <translation>Personalizar la impresión</translation>
+    </message>
+    <message>
+        <source>Customize User Interface.</source>
+        <translation>Personalizar la interfaz</translation>
+    </message>
+    <message>
+        <source>Customize Updates</source>
+        <translation>Personalizar las actualizaciones</translation>
+    </message>
+</context>
+<context>
+    <name>TPrefUIForm</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>Estados Unidos</translation>
+    </message>
+    <message>
+        <source>UK and Ireland</source>
+        <translation>Reino Unido e Irlanda</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Métrico</translation>
+    </message>
+    <message>
+        <source>Regional Units</source>
+        <translation>Unidades regionales</translation>
+    </message>
+    <message>
+        <source>How typed conversions read words such as cup, gallon, pint, ton and mpg: automatic takes the region of the display language and the system&apos;s locale.</source>
+        <translation>Cómo leen las conversiones escritas palabras como cup, gallon, pint, ton y mpg: «Automático» toma la región del idioma de la interfaz y la configuración regional del sistema.</translation>
+    </message>
+    <message>
+        <source>Regional Units:</source>
+        <translation>Unidades regionales:</translation>
+    </message>
+    <message>
+        <source>Choose Language to Display</source>
+        <translation>Idioma de la interfaz</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>The language of the windows and of the units&apos; names.&lt;br&gt;System follows the language of the desktop.</source>
+        <translation>El idioma de las ventanas y de los nombres de las unidades.&lt;br&gt;«Sistema» sigue el idioma del escritorio.</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>the language of the desktop</comment>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Factory (Default)</source>
+        <translation>De fábrica (predeterminado)</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Light Blue</source>
+        <translation>Azul claro</translation>
+    </message>
+    <message>
+        <source>Medium Blue</source>
+        <translation>Azul medio</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Plata</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliva</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Luna</translation>
+    </message>
+    <message>
+        <source>Obsidian</source>
+        <translation>Obsidiana</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>Sencillo</translation>
+    </message>
+    <message>
+        <source>Choose Display Style</source>
+        <translation>Estilo de visualización</translation>
+    </message>
+    <message>
+        <source>Choose Visual Style</source>
+        <translation>Elija el estilo de visualización</translation>
+    </message>
+    <message>
+        <source>Font to used as the base for Display.&lt;br&gt;Not all Fonts will look as equally good.</source>
+        <translation>La fuente base de la visualización.&lt;br&gt;No todas las fuentes se ven igual de bien.</translation>
+    </message>
+    <message>
+        <source>Font Size to use for Display.&lt;br&gt;If set too large then display anomalies will occur.</source>
+        <translation>El tamaño de fuente de la visualización.&lt;br&gt;Si es demasiado grande, la visualización fallará.</translation>
+    </message>
+    <message>
+        <source>Default font size</source>
+        <translation>Tamaño de fuente predeterminado</translation>
+    </message>
+    <message>
+        <source>Default Font</source>
+        <translation>Fuente predeterminada</translation>
+    </message>
+    <message>
+        <source>Thousands Separators</source>
+        <translation>Separadores de miles</translation>
+    </message>
+    <message>
+        <source>Do not Show</source>
+        <translation>No mostrar</translation>
+    </message>
+    <message>
+        <source>Show Standard</source>
+        <translation>Mostrar estándar</translation>
+    </message>
+    <message>
+        <source>Show using Lakh Format</source>
+        <translation>Mostrar en formato lakh</translation>
+    </message>
+    <message>
+        <source>Choose how Thousands Separators should be displayed.</source>
+        <translation>Elija cómo se muestran los separadores de miles.</translation>
+    </message>
+    <message>
+        <source>Trim Trailing Zeroes</source>
+        <translation>Quitar ceros finales</translation>
+    </message>
+    <message>
+        <source>Trim Trailing Zeroes after the Decimal Point.&lt;br&gt;If Decimal Places is set sufficiently high then when this is checked it will act like a &lt;em&gt;floating decimal point&lt;/em&gt;.</source>
+        <translation>Quita los ceros finales de la parte decimal.&lt;br&gt;Con suficientes decimales, esta opción actúa como una &lt;em&gt;coma flotante&lt;/em&gt;.</translation>
+    </message>
+    <message>
+        <source>Prefix Operation for Functions?</source>
+        <translation>¿Funciones prefijas?</translation>
+    </message>
+    <message>
+        <source>If checked then many of the functions (in Calculator and Expressions) will work as prefix functions - thus 5 + log 10 would be used instead of 5 + 10 log.</source>
+        <translation>Si se marca, muchas funciones (en la calculadora y las expresiones) van delante de su argumento: 5 + log 10 en lugar de 5 + 10 log.</translation>
+    </message>
+    <message>
+        <source>Normal Precedence for Operators?</source>
+        <translation>¿Precedencia normal de operadores?</translation>
+    </message>
+    <message>
+        <source>If checked then 5 + 2 x 3 = 11.&lt;br&gt;If unchecked then 5 + 2 x 3 = 21.</source>
+        <translation>Si se marca, 5 + 2 x 3 = 11.&lt;br&gt;Si no, 5 + 2 x 3 = 21.</translation>
+    </message>
+    <message>
+        <source>Show Leading Zeroes on Secondary Units?</source>
+        <translation>¿Ceros iniciales en unidades secundarias?</translation>
+    </message>
+    <message>
+        <source>When displaying mixed units, like degrees and minutes, then when checked secondary (and following) units will show leading zeroes.</source>
+        <translation>En unidades mixtas, como grados y minutos, las unidades secundarias (y siguientes) muestran ceros iniciales si se marca.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>no inch fractions</comment>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Show Feet and Inches with the inches in fractions, such as 5&apos; 7 3/8&quot;,&lt;br&gt;rounded to the nearest fraction chosen here.</source>
+        <translation>Muestra pies y pulgadas con las pulgadas en fracciones, como 5&apos; 7 3/8&quot;,&lt;br&gt;redondeadas a la fracción elegida aquí más cercana.</translation>
+    </message>
+    <message>
+        <source>Inch Fractions:</source>
+        <translation>Fracciones de pulgada:</translation>
+    </message>
+    <message>
+        <source>Any value with a Magnitude less than this will be displayed in Scientific Notation.</source>
+        <translation>Todo valor de magnitud menor se muestra en notación científica.</translation>
+    </message>
+    <message>
+        <source>Any value with a Magnitude greater than this will be displayed in Scientific Notation.</source>
+        <translation>Todo valor de magnitud mayor se muestra en notación científica.</translation>
+    </message>
+    <message>
+        <source>Min Value:</source>
+        <translation>Valor mínimo:</translation>
+    </message>
+    <message>
+        <source>Max Value:</source>
+        <translation>Valor máximo:</translation>
+    </message>
+    <message>
+        <source>Sample Controls</source>
+        <translation>Campos de ejemplo</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>a sample text in an edit</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Normal Edit:</source>
+        <translation>Campo normal:</translation>
+    </message>
+    <message>
+        <source>Read Only Edit:</source>
+        <translation>Campo de solo lectura:</translation>
+    </message>
+    <message>
+        <source>Read Only Colour</source>
+        <translation>Color de solo lectura</translation>
+    </message>
+    <message>
+        <source>Focus Colour</source>
+        <translation>Color con foco</translation>
+    </message>
+    <message>
+        <source>Hot Colour</source>
+        <translation>Color bajo el ratón</translation>
+    </message>
+    <message>
+        <source>Colour of Editable Control when &lt;b&gt;Read Only&lt;/b&gt;.</source>
+        <translation>Color de un campo de &lt;b&gt;solo lectura&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Colour of Editable Control when it has the &lt;b&gt;Focus&lt;/b&gt;.</source>
+        <translation>Color de un campo que tiene el &lt;b&gt;foco&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Colour of Editable Control when the &lt;b&gt;Mouse Passes&lt;/b&gt; over it, and it is not Read Only nor has the Focus.</source>
+        <translation>Color de un campo cuando &lt;b&gt;pasa el ratón&lt;/b&gt; por encima y no es de solo lectura ni tiene el foco.</translation>
+    </message>
+    <message>
+        <source>Choose Colour from Dialog</source>
+        <translation>Elegir el color en un diálogo</translation>
+    </message>
+    <message>
+        <source>Choose %1</source>
+        <comment>a colour, by its field&apos;s caption</comment>
+        <translation>Elegir: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPrefixForm</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>TShapeCalcForm</name>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+</context>
+<context>
+    <name>TSplashForm</name>
+    <message>
+        <source>Copyright © Orvik. Converts values between 902 units of 37 measurements.</source>
+        <translation>Copyright © Orvik. Convierte valores entre 902 unidades de 37 magnitudes.</translation>
+    </message>
+    <message>
+        <source>Open Above Folder</source>
+        <translation>Abrir la carpeta de arriba</translation>
+    </message>
+    <message>
+        <source>Open the Application Data Directory in Explorer.</source>
+        <translation>Abre la carpeta de datos del programa en el gestor de archivos.</translation>
+    </message>
+</context>
+<context>
+    <name>TToolForm</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateCheck</name>
+    <message>
+        <source>The website&apos;s answer did not arrive completely within %1 seconds.</source>
+        <translation>La respuesta del sitio web no llegó completa en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>The website&apos;s answer was too large.</source>
+        <translation>La respuesta del sitio web era demasiado grande.</translation>
+    </message>
+</context>
+</TS>

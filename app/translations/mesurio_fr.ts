@@ -1,0 +1,652 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>KeyHint</name>
+    <message>
+        <source>Ctrl-</source>
+        <translation>Ctrl-</translation>
+    </message>
+    <message>
+        <source>Shift-</source>
+        <translation>Maj-</translation>
+    </message>
+    <message>
+        <source>Alt-</source>
+        <translation>Alt-</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>%1&lt;br&gt;ShortCut: [%2]</source>
+        <translation>%1&lt;br&gt;Raccourci : [%2]</translation>
+    </message>
+</context>
+<context>
+    <name>TAWGForm</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Hide MCM</source>
+        <translation>Masquer les MCM</translation>
+    </message>
+    <message>
+        <source>Show MCM</source>
+        <translation>Afficher les MCM</translation>
+    </message>
+</context>
+<context>
+    <name>TColorBox</name>
+    <message>
+        <source>Custom %1</source>
+        <translation>Personnalisée %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFileViewerForm</name>
+    <message>
+        <source>File Name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Print Pick List</source>
+        <translation>Imprimer la liste de choix</translation>
+    </message>
+    <message>
+        <source>&amp;Word Wrap?</source>
+        <translation>Retour à la &amp;ligne ?</translation>
+    </message>
+    <message>
+        <source>Toggle Word Wrap</source>
+        <translation>Activer ou désactiver le retour à la ligne</translation>
+    </message>
+    <message>
+        <source>File contents</source>
+        <translation>Contenu du fichier</translation>
+    </message>
+    <message>
+        <source>Print %1</source>
+        <translation>Imprimer %1</translation>
+    </message>
+</context>
+<context>
+    <name>THelpForm</name>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;No help page&lt;/h2&gt;&lt;p&gt;The help has no page for topic %1.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;qrc:/help/%2.html&quot;&gt;Contents&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Aucune page d’aide&lt;/h2&gt;&lt;p&gt;L’aide n’a pas de page pour le sujet %1.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;qrc:/help/%2.html&quot;&gt;Sommaire&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TLogPanel</name>
+    <message>
+        <source>Log not saved</source>
+        <translation>Journal non enregistré</translation>
+    </message>
+    <message>
+        <source>The log cannot be saved to&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;:&lt;br&gt;%2</source>
+        <translation>Impossible d’enregistrer le journal dans&lt;br&gt;&lt;b&gt;%1&lt;/b&gt; :&lt;br&gt;%2</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>American Wire Gauges</source>
+        <translation>Calibres de fil américains</translation>
+    </message>
+    <message>
+        <source>Metric Prefixes</source>
+        <translation>Préfixes métriques</translation>
+    </message>
+    <message>
+        <source>Circle Calculator</source>
+        <translation>Calcul du cercle</translation>
+    </message>
+    <message>
+        <source>Sphere Calculator</source>
+        <translation>Calcul de la sphère</translation>
+    </message>
+    <message>
+        <source>User Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Tool Tips (Hints)</source>
+        <translation>Infobulles (conseils)</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Impression</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Mises à jour</translation>
+    </message>
+    <message>
+        <source>Info/About</source>
+        <translation>Infos/À propos</translation>
+    </message>
+    <message>
+        <source>Info about Mesurio Pro</source>
+        <translation>À propos de Mesurio Pro</translation>
+    </message>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>Nouveautés</translation>
+    </message>
+    <message>
+        <source>Displays the What&apos;s New File.&lt;br&gt;ShortCut: [Shift-F9]</source>
+        <translation>Affiche le fichier des nouveautés.&lt;br&gt;Raccourci : [Maj-F9]</translation>
+    </message>
+    <message>
+        <source>Significant Figures</source>
+        <translation>Chiffres significatifs</translation>
+    </message>
+    <message>
+        <source>Displays info about Significant Figures from the Help Sytem.&lt;br&gt;ShortCut: [Alt-F2]</source>
+        <translation>Affiche la page d’aide sur les chiffres significatifs.&lt;br&gt;Raccourci : [Alt-F2]</translation>
+    </message>
+    <message>
+        <source>Help: Units</source>
+        <translation>Aide : unités</translation>
+    </message>
+    <message>
+        <source>Open the Help System at Units of Measurment.&lt;br&gt;ShortCut: [Alt-U]</source>
+        <translation>Ouvre l’aide à la page des unités de mesure.&lt;br&gt;Raccourci : [Alt-U]</translation>
+    </message>
+    <message>
+        <source>Help System</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Open up the Help System.&lt;br&gt;ShortCut: [Alt-F1]</source>
+        <translation>Ouvre l’aide.&lt;br&gt;Raccourci : [Alt-F1]</translation>
+    </message>
+    <message>
+        <source>Measurements&lt;br&gt;ShortCut: [Alt-M]</source>
+        <translation>Grandeurs&lt;br&gt;Raccourci : [Alt-M]</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Grandeurs</translation>
+    </message>
+    <message>
+        <source>Find a unit</source>
+        <translation>Chercher une unité</translation>
+    </message>
+    <message>
+        <source>Find a unit (Ctrl+F)</source>
+        <translation>Chercher une unité (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Find any unit of any measurement, or type a conversion (5 ft to m).&lt;br&gt;ShortCut: [Ctrl-F]</source>
+        <translation>Trouve toute unité de toute grandeur ; vous pouvez aussi taper une conversion (5 ft to m).&lt;br&gt;Raccourci : [Ctrl-F]</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Extra Tools&lt;br&gt;ShortCut: [Alt-O]  </source>
+        <translation>Outils supplémentaires&lt;br&gt;Raccourci : [Alt-O]  </translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Setup Preferences&lt;br&gt;ShortCut: [Alt-S]  </source>
+        <translation>Régler les préférences&lt;br&gt;Raccourci : [Alt-S]  </translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>Information&lt;br&gt;ShortCut: [Alt-I]  </source>
+        <translation>Informations&lt;br&gt;Raccourci : [Alt-I]  </translation>
+    </message>
+    <message>
+        <source>A newer version (%1) is available.</source>
+        <translation>Une version plus récente (%1) est disponible.</translation>
+    </message>
+    <message>
+        <source>Click to choose: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Cliquez pour choisir &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Click to Choose Measurement</source>
+        <translation>Cliquez pour choisir une grandeur</translation>
+    </message>
+</context>
+<context>
+    <name>TMsgForm</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TNavBar</name>
+    <message>
+        <source>Modules</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>Drag up or down to show more or fewer panel buttons</source>
+        <translation>Faites glisser vers le haut ou le bas pour afficher plus ou moins de boutons</translation>
+    </message>
+    <message>
+        <source>Show the navigation bar</source>
+        <translation>Afficher la barre de navigation</translation>
+    </message>
+    <message>
+        <source>Collapse the navigation bar</source>
+        <translation>Réduire la barre de navigation</translation>
+    </message>
+    <message>
+        <source>Show navigation bar</source>
+        <translation>Afficher la barre de navigation</translation>
+    </message>
+    <message>
+        <source>Collapse navigation bar</source>
+        <translation>Réduire la barre de navigation</translation>
+    </message>
+</context>
+<context>
+    <name>TPrefFrameForm</name>
+    <message>
+        <source>Choose Preferences</source>
+        <translation>Choisir les préférences</translation>
+    </message>
+    <message>
+        <source>Factory</source>
+        <translation>Usine</translation>
+    </message>
+    <message>
+        <source>Change to &lt;b&gt;Factory&lt;/b&gt; Settings.&lt;br&gt;These are the recommended settings.</source>
+        <translation>Revenir aux réglages &lt;b&gt;d’usine&lt;/b&gt;.&lt;br&gt;Ce sont les réglages recommandés.</translation>
+    </message>
+    <message>
+        <source>Conservative</source>
+        <translation>Prudent</translation>
+    </message>
+    <message>
+        <source>Change to &lt;b&gt;Conservative&lt;/b&gt; Settings.</source>
+        <translation>Passer aux réglages &lt;b&gt;prudents&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save Preferences to File&lt;br&gt;This also happens when the Application exits.</source>
+        <translation>Enregistrer les préférences dans le fichier.&lt;br&gt;Cela se fait aussi à la fermeture du programme.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Restore Preferences from File.</source>
+        <translation>Restaurer les préférences depuis le fichier.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Open &lt;b&gt;Help.&lt;/b&gt;</source>
+        <translation>Ouvrir l’&lt;b&gt;aide&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Preferences have been saved!</source>
+        <translation>Les préférences ont été enregistrées.</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2.</source>
+        <translation>Impossible d’enregistrer les préférences dans&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2.</translation>
+    </message>
+    <message>
+        <source>Customize Tool Tips (Hints)</source>
+        <translation>Personnaliser les infobulles</translation>
+    </message>
+    <message>
+        <source>Customize Printing</source>
+        <translation>Personnaliser l’impression</translation>
+    </message>
+    <message>
+        <source>Customize User Interface.</source>
+        <translation>Personnaliser l’interface</translation>
+    </message>
+    <message>
+        <source>Customize Updates</source>
+        <translation>Personnaliser les mises à jour</translation>
+    </message>
+</context>
+<context>
+    <name>TPrefUIForm</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>États-Unis</translation>
+    </message>
+    <message>
+        <source>UK and Ireland</source>
+        <translation>Royaume-Uni et Irlande</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Métrique</translation>
+    </message>
+    <message>
+        <source>Regional Units</source>
+        <translation>Unités régionales</translation>
+    </message>
+    <message>
+        <source>How typed conversions read words such as cup, gallon, pint, ton and mpg: automatic takes the region of the display language and the system&apos;s locale.</source>
+        <translation>Comment les conversions tapées lisent des mots comme cup, gallon, pint, ton et mpg : « Automatique » prend la région de la langue d’affichage et des paramètres régionaux du système.</translation>
+    </message>
+    <message>
+        <source>Regional Units:</source>
+        <translation>Unités régionales :</translation>
+    </message>
+    <message>
+        <source>Choose Language to Display</source>
+        <translation>Langue d’affichage</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>The language of the windows and of the units&apos; names.&lt;br&gt;System follows the language of the desktop.</source>
+        <translation>La langue des fenêtres et des noms d’unités.&lt;br&gt;« Système » suit la langue du bureau.</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>the language of the desktop</comment>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Factory (Default)</source>
+        <translation>Usine (par défaut)</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Light Blue</source>
+        <translation>Bleu clair</translation>
+    </message>
+    <message>
+        <source>Medium Blue</source>
+        <translation>Bleu moyen</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Luna</translation>
+    </message>
+    <message>
+        <source>Obsidian</source>
+        <translation>Obsidienne</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Choose Display Style</source>
+        <translation>Style d’affichage</translation>
+    </message>
+    <message>
+        <source>Choose Visual Style</source>
+        <translation>Choisissez le style d’affichage</translation>
+    </message>
+    <message>
+        <source>Font to used as the base for Display.&lt;br&gt;Not all Fonts will look as equally good.</source>
+        <translation>La police de base de l’affichage.&lt;br&gt;Toutes les polices ne rendent pas aussi bien.</translation>
+    </message>
+    <message>
+        <source>Font Size to use for Display.&lt;br&gt;If set too large then display anomalies will occur.</source>
+        <translation>La taille de police de l’affichage.&lt;br&gt;Trop grande, elle provoque des défauts d’affichage.</translation>
+    </message>
+    <message>
+        <source>Default font size</source>
+        <translation>Taille de police par défaut</translation>
+    </message>
+    <message>
+        <source>Default Font</source>
+        <translation>Police par défaut</translation>
+    </message>
+    <message>
+        <source>Thousands Separators</source>
+        <translation>Séparateurs de milliers</translation>
+    </message>
+    <message>
+        <source>Do not Show</source>
+        <translation>Ne pas afficher</translation>
+    </message>
+    <message>
+        <source>Show Standard</source>
+        <translation>Affichage standard</translation>
+    </message>
+    <message>
+        <source>Show using Lakh Format</source>
+        <translation>Affichage en lakhs</translation>
+    </message>
+    <message>
+        <source>Choose how Thousands Separators should be displayed.</source>
+        <translation>Choisissez comment afficher les séparateurs de milliers.</translation>
+    </message>
+    <message>
+        <source>Trim Trailing Zeroes</source>
+        <translation>Supprimer les zéros finaux</translation>
+    </message>
+    <message>
+        <source>Trim Trailing Zeroes after the Decimal Point.&lt;br&gt;If Decimal Places is set sufficiently high then when this is checked it will act like a &lt;em&gt;floating decimal point&lt;/em&gt;.</source>
+        <translation>Supprime les zéros en fin de partie décimale.&lt;br&gt;Avec assez de décimales, cette option agit comme une &lt;em&gt;virgule flottante&lt;/em&gt;.</translation>
+    </message>
+    <message>
+        <source>Prefix Operation for Functions?</source>
+        <translation>Fonctions en préfixe ?</translation>
+    </message>
+    <message>
+        <source>If checked then many of the functions (in Calculator and Expressions) will work as prefix functions - thus 5 + log 10 would be used instead of 5 + 10 log.</source>
+        <translation>Si coché, de nombreuses fonctions (dans la calculatrice et les expressions) se placent avant leur argument : 5 + log 10 au lieu de 5 + 10 log.</translation>
+    </message>
+    <message>
+        <source>Normal Precedence for Operators?</source>
+        <translation>Priorité normale des opérateurs ?</translation>
+    </message>
+    <message>
+        <source>If checked then 5 + 2 x 3 = 11.&lt;br&gt;If unchecked then 5 + 2 x 3 = 21.</source>
+        <translation>Si coché, 5 + 2 x 3 = 11.&lt;br&gt;Sinon, 5 + 2 x 3 = 21.</translation>
+    </message>
+    <message>
+        <source>Show Leading Zeroes on Secondary Units?</source>
+        <translation>Zéros initiaux des unités secondaires ?</translation>
+    </message>
+    <message>
+        <source>When displaying mixed units, like degrees and minutes, then when checked secondary (and following) units will show leading zeroes.</source>
+        <translation>Pour les unités mixtes, comme les degrés et minutes, les unités secondaires (et suivantes) affichent leurs zéros initiaux si coché.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>no inch fractions</comment>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Show Feet and Inches with the inches in fractions, such as 5&apos; 7 3/8&quot;,&lt;br&gt;rounded to the nearest fraction chosen here.</source>
+        <translation>Affiche pieds et pouces avec les pouces en fractions, comme 5&apos; 7 3/8&quot;,&lt;br&gt;arrondis à la fraction choisie ici la plus proche.</translation>
+    </message>
+    <message>
+        <source>Inch Fractions:</source>
+        <translation>Fractions de pouce :</translation>
+    </message>
+    <message>
+        <source>Any value with a Magnitude less than this will be displayed in Scientific Notation.</source>
+        <translation>Toute valeur de magnitude inférieure s’affiche en notation scientifique.</translation>
+    </message>
+    <message>
+        <source>Any value with a Magnitude greater than this will be displayed in Scientific Notation.</source>
+        <translation>Toute valeur de magnitude supérieure s’affiche en notation scientifique.</translation>
+    </message>
+    <message>
+        <source>Min Value:</source>
+        <translation>Valeur min. :</translation>
+    </message>
+    <message>
+        <source>Max Value:</source>
+        <translation>Valeur max. :</translation>
+    </message>
+    <message>
+        <source>Sample Controls</source>
+        <translation>Exemples de champs</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>a sample text in an edit</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Normal Edit:</source>
+        <translation>Champ normal :</translation>
+    </message>
+    <message>
+        <source>Read Only Edit:</source>
+        <translation>Champ en lecture seule :</translation>
+    </message>
+    <message>
+        <source>Read Only Colour</source>
+        <translation>Couleur en lecture seule</translation>
+    </message>
+    <message>
+        <source>Focus Colour</source>
+        <translation>Couleur du focus</translation>
+    </message>
+    <message>
+        <source>Hot Colour</source>
+        <translation>Couleur au survol</translation>
+    </message>
+    <message>
+        <source>Colour of Editable Control when &lt;b&gt;Read Only&lt;/b&gt;.</source>
+        <translation>Couleur d’un champ en &lt;b&gt;lecture seule&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Colour of Editable Control when it has the &lt;b&gt;Focus&lt;/b&gt;.</source>
+        <translation>Couleur d’un champ qui a le &lt;b&gt;focus&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Colour of Editable Control when the &lt;b&gt;Mouse Passes&lt;/b&gt; over it, and it is not Read Only nor has the Focus.</source>
+        <translation>Couleur d’un champ &lt;b&gt;survolé par la souris&lt;/b&gt;, quand il n’est ni en lecture seule ni au focus.</translation>
+    </message>
+    <message>
+        <source>Choose Colour from Dialog</source>
+        <translation>Choisir la couleur dans une boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Choose %1</source>
+        <comment>a colour, by its field&apos;s caption</comment>
+        <translation>Choisir : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPrefixForm</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+</context>
+<context>
+    <name>TShapeCalcForm</name>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+</context>
+<context>
+    <name>TSplashForm</name>
+    <message>
+        <source>Copyright © Orvik. Converts values between 902 units of 37 measurements.</source>
+        <translation>Copyright © Orvik. Convertit des valeurs entre 902 unités de 37 grandeurs.</translation>
+    </message>
+    <message>
+        <source>Open Above Folder</source>
+        <translation>Ouvrir le dossier ci-dessus</translation>
+    </message>
+    <message>
+        <source>Open the Application Data Directory in Explorer.</source>
+        <translation>Ouvre le dossier de données du programme dans le gestionnaire de fichiers.</translation>
+    </message>
+</context>
+<context>
+    <name>TToolForm</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateCheck</name>
+    <message>
+        <source>The website&apos;s answer did not arrive completely within %1 seconds.</source>
+        <translation>La réponse du site n’est pas arrivée en entier en %1 secondes.</translation>
+    </message>
+    <message>
+        <source>The website&apos;s answer was too large.</source>
+        <translation>La réponse du site était trop volumineuse.</translation>
+    </message>
+</context>
+</TS>
