@@ -331,6 +331,17 @@ QWidget* TConversionsForm::CreateHeader()
     O->setContentsMargins(0, 0, 0, 0);
     O->setSpacing(18);
 
+    CreateValueFields(Header, L);
+    CreateDecimalsAndSwap(Header, O);
+    CreateScale(Header, O);
+    ArrangeHeader();
+    return Header;
+}
+
+// The From field with its calculator button, and the To field; the factor line under them is
+// placed by ArrangeHeader.
+void TConversionsForm::CreateValueFields(QWidget* Header, QHBoxLayout* L)
+{
     FFromValueEd = new TQelEdit(Header);
     FFromValueEd->setObjectName(QStringLiteral("FromValue"));
     FFromValueEd->SetFormatter(FDM.DefFormatter());
@@ -371,7 +382,12 @@ QWidget* TConversionsForm::CreateHeader()
     FFactorLbl->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     FFactorLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
     L->addWidget(Labelled(FValuesBox, ToValueLbl, FToValueEd), 1);
+    FBoldLabels = {FromValueLbl, ToValueLbl};
+}
 
+// The decimals spin edit and the swap button with its menu.
+void TConversionsForm::CreateDecimalsAndSwap(QWidget* Header, QHBoxLayout* O)
+{
     FDecimalPlacesSE = new TQelSpinEdit(Header);
     FDecimalPlacesSE->setObjectName(QStringLiteral("DecimalPlacesSE"));
     FDecimalPlacesSE->SetUICtrl(FDM.DefUICtrl());
@@ -399,7 +415,11 @@ QWidget* TConversionsForm::CreateHeader()
     FSwapBtn->setIconSize(QSize(22, 22));
     connect(FSwapBtn, &QToolButton::clicked, this, &TConversionsForm::SwapUnitsAndValues);
     O->addWidget(FSwapBtn, 0, Qt::AlignBottom);
+}
 
+// The scale's two fields and their reset button.
+void TConversionsForm::CreateScale(QWidget* Header, QHBoxLayout* O)
+{
     auto MakeScale = [&](const QString& Name, const QString& Hint) {
         auto* S = new TQelSpinEdit(Header);
         S->setObjectName(Name);
@@ -446,10 +466,7 @@ QWidget* TConversionsForm::CreateHeader()
     SR->addWidget(ScaleBox);
     SR->addWidget(FResetScaleBtn, 0, Qt::AlignBottom);
     O->addWidget(ScaleAndReset, 0);
-    ArrangeHeader();
-
-    FBoldLabels = {FromValueLbl, ToValueLbl, FScaleColon};
-    return Header;
+    FBoldLabels.append(FScaleColon);
 }
 
 QWidget* TConversionsForm::CreateSide(TSide& Side, TQelElidedLabel*& Label, const QString& SIHint,

@@ -177,6 +177,9 @@ private:
     void CreateKeys();
     QWidget* CreateToolBar();
     QWidget* CreateHeader();
+    void CreateValueFields(QWidget* Header, QHBoxLayout* L);
+    void CreateDecimalsAndSwap(QWidget* Header, QHBoxLayout* O);
+    void CreateScale(QWidget* Header, QHBoxLayout* O);
     QWidget* CreateSide(TSide& Side, TQelElidedLabel*& Label, const QString& SIHint, const QString& HideHint,
                         const QString& FindHint);
     void LoadGrid(TUnitGrid* Grid);

@@ -54,6 +54,18 @@ TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent)
     setObjectName(QStringLiteral("PrefUIForm"));
     QWidget* Panel = MainPanel();
 
+    CreateFields(Panel);
+    LayOutColumns(Panel);
+    ConnectFields();
+    // On creation: look, texts, then the values.
+    UpdatePreferences(true);
+    UpdateLanguage(false);
+    UpdateChanges();
+}
+
+// Every field of the window, its texts left to UpdateLanguage.
+void TPrefUIForm::CreateFields(QWidget* Panel)
+{
     // The texts are set by UpdateLanguage, and again at each change of language.
     FStyleRG = new TRadioGroup(QString(), QStringList(int(std::size(StyleCaptions))), Panel);
     // "System" follows the desktop's language; then each language by its own name.
@@ -67,12 +79,12 @@ TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent)
     FROCCB = new TColorBox(Panel);
     FFocusCCB = new TColorBox(Panel);
     FHotCCB = new TColorBox(Panel);
-    for (TColorBox* Box : {FROCCB, FFocusCCB, FHotCCB}) Box->SetStoreCtrl(DM.StoreCtrl());
+    for (TColorBox* Box : {FROCCB, FFocusCCB, FHotCCB}) Box->SetStoreCtrl(FDM.StoreCtrl());
     FROLbl = new QLabel(Panel);
     FFocusLbl = new QLabel(Panel);
     FHotLbl = new QLabel(Panel);
     FDefaultFCB = new TFontBox(Panel);
-    FDefSizeSE = PrefSpinEdit(DM, 0, 100, QString(), Panel, [this] { FontSizeChange(); });
+    FDefSizeSE = PrefSpinEdit(FDM, 0, 100, QString(), Panel, [this] { FontSizeChange(); });
 
     FThousandsRG = new TRadioGroup(QString(), QStringList(3), Panel);
     FTrimTrailingCB = new QCheckBox(Panel);
@@ -90,21 +102,24 @@ TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent)
     // A narrow box: the column keeps the width the other options give it.
     FUnitRegionCB->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     FUnitRegionCB->setMinimumContentsLength(8);
-    FMinValue = RangeEdit(DM, Panel);
+    FMinValue = RangeEdit(FDM, Panel);
     FMinValue->SetDecimalOverride(true);
     FMinValue->SetDecimalPlaces(17);
-    FMaxValue = RangeEdit(DM, Panel);
+    FMaxValue = RangeEdit(FDM, Panel);
 
     FSampleBox = new QGroupBox(Panel);
     FNormalEdit = new TQelEdit(FSampleBox);
-    FNormalEdit->SetUICtrl(DM.DefUICtrl());
+    FNormalEdit->SetUICtrl(FDM.DefUICtrl());
     FReadOnlyEdit = new TQelFloatEdit(FSampleBox);
-    FReadOnlyEdit->SetFormatter(DM.DefFormatter());
-    FReadOnlyEdit->SetUICtrl(DM.DefUICtrl());
+    FReadOnlyEdit->SetFormatter(FDM.DefFormatter());
+    FReadOnlyEdit->SetUICtrl(FDM.DefUICtrl());
     FReadOnlyEdit->SetAsFloat(12345.6789L);
     FReadOnlyEdit->setReadOnly(true);
     FReadOnlyEdit->setAlignment(Qt::AlignRight);
+}
 
+void TPrefUIForm::LayOutColumns(QWidget* Panel)
+{
     // Three columns: the look, then colours, font and numbers, then the options and samples.
     // The options and samples go under the middle column when a large font leaves no room.
     FColumns = new QGridLayout(Panel);
@@ -119,6 +134,19 @@ TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent)
     Left->addWidget(FLanguageBox);
     Left->addStretch(1);
 
+    LayOutMiddleColumn(Panel);
+    LayOutRightColumn(Panel);
+    FColumns->addLayout(FLeft, 0, 0, 2, 1);
+    FColumns->addLayout(FMiddle, 0, 1);
+    FColumns->addLayout(FRight, 0, 2);
+    FColumns->setRowStretch(1, 1);
+    FColumns->setColumnStretch(1, 1);
+    FColumns->setColumnStretch(2, 1);
+}
+
+// Colours, font, the thousands separator and the range of values.
+void TPrefUIForm::LayOutMiddleColumn(QWidget* Panel)
+{
     FMiddle = new QVBoxLayout();
     auto* Middle = FMiddle;
     Middle->setSpacing(12);
@@ -151,7 +179,11 @@ TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent)
     Range->addWidget(FMaxValue, 1, 1);
     Middle->addLayout(Range);
     Middle->addStretch(1);
+}
 
+// The options, the region and the sample fields.
+void TPrefUIForm::LayOutRightColumn(QWidget* Panel)
+{
     FRight = new QVBoxLayout();
     auto* Right = FRight;
     Right->setSpacing(6);
@@ -182,16 +214,12 @@ TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent)
     Samples->addWidget(FReadOnlyEdit, 1, 1);
     Right->addWidget(FSampleBox);
     Right->addStretch(1);
+}
 
-    FColumns->addLayout(Left, 0, 0, 2, 1);
-    FColumns->addLayout(Middle, 0, 1);
-    FColumns->addLayout(Right, 0, 2);
-    FColumns->setRowStretch(1, 1);
-    FColumns->setColumnStretch(1, 1);
-    FColumns->setColumnStretch(2, 1);
-
+void TPrefUIForm::ConnectFields()
+{
     // Every field acts at once.
-    TQelFloatSection& Float = DM.DefFormatter()->FloatSettings();
+    TQelFloatSection& Float = FDM.DefFormatter()->FloatSettings();
     connect(FStyleRG, &TRadioGroup::ItemIndexChanged, this, &TPrefUIForm::StyleClick);
     connect(FLanguageCB, &QComboBox::currentIndexChanged, this, &TPrefUIForm::LanguageClick);
     connect(FROCCB, &TColorBox::ColorChanged, this, [this](TColor C) {
@@ -255,11 +283,6 @@ TPrefUIForm::TPrefUIForm(TGeneralDM& DM, TModuleHost* Main, QWidget* Parent)
     });
     connect(FMinValue, &QLineEdit::editingFinished, this, &TPrefUIForm::MinMaxExit);
     connect(FMaxValue, &QLineEdit::editingFinished, this, &TPrefUIForm::MinMaxExit);
-
-    // On creation: look, texts, then the values.
-    UpdatePreferences(true);
-    UpdateLanguage(false);
-    UpdateChanges();
 }
 
 QToolButton* TPrefUIForm::PickROColourBtn() const { return FROCCB->DialogButton(); }

@@ -72,6 +72,11 @@ private:
         int Style;
         bool ShowThousands;
     };
+    void CreateFields(QWidget* Panel);
+    void LayOutColumns(QWidget* Panel);
+    void LayOutMiddleColumn(QWidget* Panel);
+    void LayOutRightColumn(QWidget* Panel);
+    void ConnectFields();
     void SetFixed(const TUISet& Set);
     void StyleClick(int Index);
     void LanguageClick(int Index);
