@@ -1016,7 +1016,7 @@ int TMesurioCli::RunCommand(const std::vector<std::string>& Args, std::FILE* In,
             Output += QueryHelp;
             return Finish(ExitOk);
         }
-        if (Q.All || Q.Angle || Q.Postfix || Q.NoPrecedence || Q.BinaryPercent || Q.Abbrev || Q.Measurement)
+        if (Q.All || Q.Angle || Q.Postfix || Q.NoPrecedence || Q.BinaryPercent)
             return Usage("an option given does not apply to a conversion");
         if (Q.Lang) {
             const auto Language = LanguageFromCode(*Q.Lang);
