@@ -3,6 +3,8 @@
 #include "General.Favourites.h"
 #include "General.Preferences.h"
 #include "Qel.Conversion.Resolver.h"
+#include "Qel.Conversion.UserUnits.h"
+#include "Qel.Storage.UserUnits.h"
 #include "Qel.VCL.Hints.h"
 #include "Text.KeyGuard.h"
 
@@ -53,6 +55,9 @@ TGeneralDM::TGeneralDM(const QString& AppDataFolder)
     if (FUserName.isEmpty()) FUserName = QStringLiteral("Orvik");
     FSettingsFileName = FSettingsFolder + FUserName + QStringLiteral(".config");
 
+    FUserUnitsFileName = QelUserUnitsFileName(FSettingsFolder);
+    LoadUserUnits();
+
     FStoreCtrl = std::make_unique<TQelStoreCtrl>();
     FStoreCtrl->SetStorageType(stBufferedIniFile);
     FStoreCtrl->SetIniFile(FSettingsFileName);
@@ -64,6 +69,21 @@ TGeneralDM::TGeneralDM(const QString& AppDataFolder)
     }
 
     TheGeneralDM = this;
+}
+
+void TGeneralDM::LoadUserUnits()
+{
+    TQelUserUnitsFile File(*FConverter);
+    QString Reason;
+    FUserUnitProblems.clear();
+    if (!File.Load(FUserUnitsFileName, &Reason)) FUserUnitProblems << Reason;
+    FUserUnitProblems << File.Problems;
+    for (const TQelUserUnitProblem& P : QelApplyUserUnits(*FConverter, File.Units)) {
+        const int At = QelFindUserUnit(File.Units, P.Name);
+        FUserUnitProblems << QStringLiteral("line %1: the unit \"%2\" is left out: %3")
+                                 .arg(At >= 0 ? File.Lines[At] : 0)
+                                 .arg(P.Name, P.Message);
+    }
 }
 
 TQelUnitResolver* TGeneralDM::Resolver() const

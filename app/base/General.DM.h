@@ -59,10 +59,20 @@ public:
     // The login name, or "Orvik" when there is none: also the default author of log comments.
     const QString& UserName() const { return FUserName; }
 
+    // The user's units file (units.conf in the settings folder), read when the data module is
+    // made, before any setting that names a unit. LoadUserUnits reads it again and applies it to
+    // the converter; UserUnitProblems lists, once per reading, the blocks and units it left out
+    // ("line 12: ...").
+    const QString& UserUnitsFileName() const { return FUserUnitsFileName; }
+    void LoadUserUnits();
+    const QStringList& UserUnitProblems() const { return FUserUnitProblems; }
+
 private:
     QString FSettingsFolder;
     QString FSettingsFileName;
     QString FUserName;
+    QString FUserUnitsFileName;
+    QStringList FUserUnitProblems;
     // Declared in the order of creation; the storage control goes first.
     std::unique_ptr<TQelFormatter> FDefFormatter;
     std::unique_ptr<TQelUICtrl> FDefUICtrl;

@@ -90,6 +90,8 @@ const TPreferenceItem PreferenceItems[] = {
     {u"Measurements Index", PREF_INT(MeasurementsIndex)},
     {u"From List Index", PREF_INT(FromListIndex)},
     {u"To List Index", PREF_INT(ToListIndex)},
+    {u"From Unit", PREF_TEXT(FromUnit)},
+    {u"To Unit", PREF_TEXT(ToUnit)},
     {u"Use Radians", PREF_BOOL(UseRadians)},
     {u"Trim Trailing Zeroes", FLOAT_BOOL(TrimTrailingZeroes)},
     {u"Leading Zeroes", FLOAT_BOOL(LeadingZeroes)},

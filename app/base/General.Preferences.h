@@ -50,6 +50,10 @@ struct TPreferences {
     int MeasurementsIndex = 0;
     int FromListIndex = 0;
     int ToListIndex = 0;
+    // The same units by identity (UnitIdentity): a row moves when a unit before it is hidden or
+    // added, the identity does not. Files without them keep the rows.
+    QString FromUnit;
+    QString ToUnit;
     bool UseRadians = false;
     bool PrefixFunctions = true;  // calculator component
     bool Precedence = true;       // calculator component

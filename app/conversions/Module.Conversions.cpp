@@ -12,6 +12,7 @@
 #include "base/Grid.Look.h"
 #include "base/Orvik.HelpViewer.h"
 
+#include "Qel.Conversion.Identity.h"
 #include "Qel.VCL.Edits.h"
 #include "Qel.VCL.Layouts.h"
 #include "Qel.VCL.Styles.h"
@@ -201,6 +202,8 @@ TConversionsForm::~TConversionsForm()
     TPreferences& P = Preferences();
     P.FromListIndex = std::max(0, FFrom.Grid->SelectedRow());
     P.ToListIndex = std::max(0, FTo.Grid->SelectedRow());
+    P.FromUnit = FromUnitIdentity();
+    P.ToUnit = ToUnitIdentity();
 }
 
 // --- Construction -------------------------------------------------------------------------------
@@ -601,6 +604,22 @@ void TConversionsForm::SetToRow(int Row)
     if (Row < 0 || Row >= FTo.Grid->Model()->rowCount()) Row = 0;
     FTo.Grid->SelectRow(Row);
     FTo.Grid->scrollTo(FTo.Grid->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+QString TConversionsForm::IdentityOf(const TUnitGrid* Grid) const
+{
+    const TQelTableConversion* Obj = FDM.Converter()->ConversionClass(FMeasurement);
+    const int Unit = Grid->SelectedUnit();
+    return Obj && Unit >= 0 ? UnitIdentity(*Obj, Unit) : QString();
+}
+
+void TConversionsForm::SelectIdentity(TUnitGrid* Grid, const QString& Identity)
+{
+    const TQelTableConversion* Obj = FDM.Converter()->ConversionClass(FMeasurement);
+    const int Unit = Obj ? UnitFromIdentity(*Obj, Identity) : -1;
+    const int Row = Unit >= 0 ? Grid->Model()->RowOfUnit(Unit) : -1;
+    Grid->SelectRow(std::max(Row, 0));
+    Grid->scrollTo(Grid->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
 void TConversionsForm::SelectUnitNo(bool FromSide, int Unit)

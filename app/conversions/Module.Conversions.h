@@ -54,6 +54,12 @@ public:
     void SetFromRow(int Row);
     int ToRow() const { return FTo.Grid->SelectedRow(); }
     void SetToRow(int Row);
+    // The selected units as stored text names them (UnitIdentity), and selecting by it: a unit
+    // that is gone or hidden selects the first row.
+    QString FromUnitIdentity() const { return IdentityOf(FFrom.Grid); }
+    QString ToUnitIdentity() const { return IdentityOf(FTo.Grid); }
+    void SetFromUnitIdentity(const QString& Identity) { SelectIdentity(FFrom.Grid, Identity); }
+    void SetToUnitIdentity(const QString& Identity) { SelectIdentity(FTo.Grid, Identity); }
     // Selects a unit by its number on the From or To side, showing hidden units when it is one.
     void SelectUnitNo(bool FromSide, int Unit);
     // Puts a value into the From field as if typed, and focuses it.
@@ -191,6 +197,8 @@ private:
     void FromValueChange();
     void DecimalsChanged();
     void SelectRowsQuietly(int FromRow, int ToRow);
+    QString IdentityOf(const TUnitGrid* Grid) const;
+    void SelectIdentity(TUnitGrid* Grid, const QString& Identity);
     // The scale fields' numbers: 0 for an empty or zero field (no ratio), 1 for a negative one.
     int ScaleNumber(const TQelSpinEdit* Spin) const;
     // The unit text of a grid's selected row for the conversion text.

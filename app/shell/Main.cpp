@@ -282,6 +282,9 @@ void TMainForm::FormActivate()
         C->UpdateHideLog();
         C->SetFromRow(P.FromListIndex);
         C->SetToRow(P.ToListIndex);
+        // Files that name the units keep them wherever their rows have gone.
+        if (!P.FromUnit.isEmpty()) C->SetFromUnitIdentity(P.FromUnit);
+        if (!P.ToUnit.isEmpty()) C->SetToUnitIdentity(P.ToUnit);
         C->UpdateFromValue();
         C->DoConvert();
         C->UpdatePreferences();
@@ -358,6 +361,8 @@ bool TMainForm::SaveSession()
         TPreferences& P = Preferences();
         P.FromListIndex = std::max(0, C->FromRow());
         P.ToListIndex = std::max(0, C->ToRow());
+        P.FromUnit = C->FromUnitIdentity();
+        P.ToUnit = C->ToUnitIdentity();
     }
     SavePreferences(FDM);
     return FDM.StoreCtrl()->FlushStorage();

@@ -480,6 +480,7 @@ TEST_F(ConversionsTest, GridRowsAreKeptAndStaleRowsMeanTheFirst)
     Stop();
     QString Text = ReadSettings();
     Text.replace(QRegularExpression("From List Index=\\d+"), "From List Index=5000");
+    Text.remove(QRegularExpression("From Unit=[^\\r\\n]*\\r?\\n"));  // a file from before the units were named
     WriteSettings(Text.toUtf8());
     ResetPreferences();
     DM = std::make_unique<TGeneralDM>(Dir.path());
