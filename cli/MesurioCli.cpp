@@ -1272,7 +1272,7 @@ int TMesurioCli::RunQuery(TRun& R, const std::string& Line)
         R.Output += QueryHelp;
         return R.Finish(ExitOk);
     }
-    if (Q.All || Q.Angle || Q.Postfix || Q.NoPrecedence || Q.BinaryPercent)
+    if (Q.All || Q.Angle || Q.Postfix || Q.NoPrecedence || Q.BinaryPercent || Q.Abbrev || Q.Measurement)
         return R.Usage("an option given does not apply to a conversion");
     if (std::string Error = ApplyOptions(Q); !Error.empty()) return R.Usage(Error);
     R.Errors += TakeUserUnitNotes();
