@@ -1,6 +1,7 @@
 #include "Qel.VCL.Edits.h"
 
 #include "Qel.Formatters.Numeric.h"
+#include "Qel.VCL.Hints.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -337,8 +338,75 @@ void TQelBaseEdit::changeEvent(QEvent* Event)
     }
 }
 
+void TQelBaseEdit::SetShrinksToFit(bool Value)
+{
+    if (Value == FShrinksToFit) return;
+    FShrinksToFit = Value;
+    if (Value)
+        connect(this, &QLineEdit::textChanged, this, &TQelBaseEdit::FitText, Qt::UniqueConnection);
+    else
+        disconnect(this, &QLineEdit::textChanged, this, &TQelBaseEdit::FitText);
+    FitText();
+}
+
+QSize TQelBaseEdit::sizeHint() const { return FShrunk ? FOwnHint : QLineEdit::sizeHint(); }
+
+QSize TQelBaseEdit::minimumSizeHint() const { return FShrunk ? FOwnMinHint : QLineEdit::minimumSizeHint(); }
+
+void TQelBaseEdit::resizeEvent(QResizeEvent* Event)
+{
+    QLineEdit::resizeEvent(Event);
+    FitText();
+}
+
+void TQelBaseEdit::FitText()
+{
+    if (FFitting) return;
+    FFitting = true;
+    // The field's own font, before any shrinking.
+    const QFont Own = FShrunk ? FOwnFont : font();
+    const bool Fit = FShrinksToFit && !text().isEmpty() && echoMode() == QLineEdit::Normal;
+    const int Room = LineEditTextRoom(this);
+    qreal Size = Own.pointSizeF();
+    if (Fit && Size > 0 && QFontMetricsF(Own).horizontalAdvance(text()) > Room) {
+        if (!FShrunk) {
+            FOwnFont = Own;
+            FOwnFontSet = testAttribute(Qt::WA_SetFont);
+            FOwnHint = QLineEdit::sizeHint();
+            FOwnMinHint = QLineEdit::minimumSizeHint();
+        }
+        QFont Small = Own;
+        // Half a point at a time, the largest that shows the text whole.
+        while (Size > LeastPointSize) {
+            Size = std::max(LeastPointSize, Size - 0.5);
+            Small.setPointSizeF(Size);
+            if (QFontMetricsF(Small).horizontalAdvance(text()) <= Room) break;
+        }
+        FShrunk = true;
+        if (font() != Small) setFont(Small);
+        updateGeometry();
+    } else if (FShrunk) {
+        FShrunk = false;
+        if (FOwnFontSet)
+            setFont(FOwnFont);
+        else
+            setFont(QFont());
+        updateGeometry();
+    }
+    // The caret at the start again: a text that fits shows from its first character.
+    if (!hasFocus() && cursorPosition() != 0) setCursorPosition(0);
+    FFitting = false;
+}
+
 bool TQelBaseEdit::event(QEvent* Event)
 {
+    // A font given from outside (the window's font, a preference) is the field's own from now on.
+    if (Event->type() == QEvent::FontChange && !FFitting && FShrunk) {
+        FShrunk = false;
+        const bool Result = QLineEdit::event(Event);
+        FitText();
+        return Result;
+    }
     // Keys, the mouse and input methods place the caret where the user means it.
     bool Input = false;
     switch (Event->type()) {
@@ -368,6 +436,7 @@ TQelIntEdit::TQelIntEdit(QWidget* Parent) : TQelBaseEdit(Parent)
 {
     SetNumeric(true);
     SetAllowAllChars(false);
+    SetShrinksToFit(true);
     Redisplay();
 }
 

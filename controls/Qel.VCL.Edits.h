@@ -66,6 +66,19 @@ public:
     int PrevSign() const { return FPrevSign; }
     bool MouseOver() const { return FMouseOver; }
 
+    // A number field shows its whole text: a text wider than the field is drawn in a smaller font
+    // (down to a legible least), so the sign, the leading digits and the exponent all show; the
+    // hint then ends with the whole text. The field keeps the size its own font asks for.
+    bool ShrinksToFit() const { return FShrinksToFit; }
+    void SetShrinksToFit(bool Value);
+    // The text shows in a font smaller than the field's own.
+    bool Shrunk() const { return FShrunk; }
+    // The least point size a shrunk text is drawn in.
+    static constexpr qreal LeastPointSize = 5;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // What the edit accepts when typed (characters from code 32 up).
     bool AcceptsChar(QChar C) const { return FAllowAllChars || IsValidChar(C); }
 
@@ -116,10 +129,13 @@ protected:
     void enterEvent(QEnterEvent* Event) override;
     void leaveEvent(QEvent* Event) override;
     void changeEvent(QEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
     bool event(QEvent* Event) override;
 
 private:
     QString NullText() const;
+    // Draws the text in the largest font up to the field's own that shows it whole.
+    void FitText();
 
     TQelFormatter* FFormatter = nullptr;
     TQelUICtrl* FUICtrl = nullptr;
@@ -137,6 +153,12 @@ private:
     bool FShowing = false;  // the edit is showing a text of its own
     bool FApplyingColor = false;
     bool FUserInput = false;  // handling a key, the mouse or an input method
+    bool FShrinksToFit = false;
+    bool FShrunk = false;
+    bool FFitting = false;  // the font is being changed by FitText
+    QFont FOwnFont;         // the font the field had before it shrank
+    bool FOwnFontSet = false;
+    QSize FOwnHint, FOwnMinHint;
 };
 
 class TQelEdit : public TQelBaseEdit {

@@ -1,5 +1,7 @@
 #include "Qel.VCL.Hints.h"
 
+#include "Qel.VCL.Edits.h"
+
 #include "Qel.VCL.Accessible.h"
 #include "Qel.VCL.Styles.h"
 
@@ -99,21 +101,31 @@ public:
     }
 };
 
-// A line edit too narrow for its text shows only a part of it: the hint then ends with the whole
-// text, so a value is never read short.
-QString WithWholeText(const QWidget* W, const QString& Hint)
+}  // namespace
+
+int LineEditTextRoom(const QLineEdit* E)
 {
-    const auto* E = qobject_cast<const QLineEdit*>(W);
-    if (!E || E->text().isEmpty() || E->echoMode() != QLineEdit::Normal) return Hint;
     QStyleOptionFrame Option;
     Option.initFrom(E);
     Option.rect = E->rect();
     Option.lineWidth = E->hasFrame() ? E->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Option, E) : 0;
     const QMargins M = E->textMargins();
     // Two pixels of air on each side inside the contents, as the line edit draws its text.
-    const int Room =
-        E->style()->subElementRect(QStyle::SE_LineEditContents, &Option, E).width() - M.left() - M.right() - 4;
-    if (E->fontMetrics().horizontalAdvance(E->text()) <= Room) return Hint;
+    return E->style()->subElementRect(QStyle::SE_LineEditContents, &Option, E).width() - M.left() - M.right() - 4;
+}
+
+namespace {
+
+// A line edit too narrow for its text shows only a part of it: the hint then ends with the whole
+// text, so a value is never read short.
+QString WithWholeText(const QWidget* W, const QString& Hint)
+{
+    const auto* E = qobject_cast<const QLineEdit*>(W);
+    if (!E || E->text().isEmpty() || E->echoMode() != QLineEdit::Normal) return Hint;
+    // A number field that shrank its text to show it whole names it too, in the hint's font.
+    const auto* Number = dynamic_cast<const TQelBaseEdit*>(E);
+    if (!(Number && Number->Shrunk()) && E->fontMetrics().horizontalAdvance(E->text()) <= LineEditTextRoom(E))
+        return Hint;
     const QString Whole = QStringLiteral("<b>") + E->text().toHtmlEscaped() + QStringLiteral("</b>");
     if (Hint.isEmpty()) return Whole;
     if (Hint.endsWith(QLatin1String("</qt>"), Qt::CaseInsensitive))

@@ -26,6 +26,12 @@ struct TQelHintLook {
 void ApplyHintLook(const TQelHintLook& Look);
 const TQelHintLook& AppliedHintLook();
 
+class QLineEdit;
+
+// The width a line edit has for its text: its contents less its text margins and the two pixels
+// of air the line edit keeps on each side.
+int LineEditTextRoom(const QLineEdit* Edit);
+
 // A hint's HTML fragment as a text the tool tip always renders as rich text.
 QString HintToRichText(const QString& Hint);
 

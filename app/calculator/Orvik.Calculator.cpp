@@ -325,6 +325,7 @@ TCalculatorForm::TCalculatorForm(TGeneralDM& DM, QWidget* Parent)
         D->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         D->setFocusPolicy(Qt::NoFocus);
         D->SetUICtrl(FDM.DefUICtrl());
+        D->SetShrinksToFit(true);
         return D;
     };
     FValueDisplay = MakeDisplay("ValueDisplay", "Value");

@@ -351,6 +351,7 @@ void TConversionsForm::CreateValueFields(QWidget* Header, QHBoxLayout* L)
     FFromValueEd->SetUICtrl(FDM.DefUICtrl());
     FFromValueEd->SetAllowAllChars(true);
     FFromValueEd->setAlignment(Qt::AlignRight);
+    FFromValueEd->SetShrinksToFit(true);
     FFromValueEd->setToolTip(
         QStringLiteral("Value to convert from.<br>May contain Expressions though normally not with Mixed Units."));
     FFromValueEd->installEventFilter(this);
@@ -376,6 +377,7 @@ void TConversionsForm::CreateValueFields(QWidget* Header, QHBoxLayout* L)
     FToValueEd->SetUICtrl(FDM.DefUICtrl());
     FToValueEd->SetReadOnly(true);
     FToValueEd->setAlignment(Qt::AlignRight);
+    FToValueEd->SetShrinksToFit(true);
     FToValueEd->setToolTip(QStringLiteral("Resultant Value."));
     auto* ToValueLbl = new QLabel(QStringLiteral("To:"), Header);
     ToValueLbl->setBuddy(FToValueEd);

@@ -9,17 +9,21 @@
 #include "conversions/Dlg.Comments.h"
 #include "conversions/Dlg.Finder.h"
 #include "conversions/Conversions.LogPanel.h"
+#include "conversions/Conversions.UnitGrid.h"
 #include "conversions/Dlg.Hidden.h"
 #include "conversions/Module.Conversions.h"
 #include "base/Orvik.MsgDlg.h"
 #include "shell/Orvik.NavBar.h"
 #include "tools/Tool.ShapeCalc.h"
 
+#include "Qel.VCL.Calculators.h"
 #include "Qel.VCL.Edits.h"
+#include "Qel.VCL.Hints.h"
 #include "Qel.VCL.Layouts.h"
 #include "Qel.VCL.Styles.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QAbstractItemView>
@@ -352,6 +356,57 @@ TEST_F(LayoutTest, EveryWindowWholeAtEverySizeFontAndStyle)
             D->hide();
         }
     }
+}
+
+// A number wider than its field shows whole in a smaller font, its sign, leading digits and
+// exponent all on screen, and its hint and accessible value hold it whole: the largest and the
+// smallest values at 15 decimals, in the smallest window with the largest font, in the From and
+// To fields and the calculator's display.
+TEST_F(LayoutTest, NumberFieldsShowTheirWholeValue)
+{
+    Use({{800, 500}, 16, tsOffice2010Blue});
+    DM->DefFormatter()->FloatSettings().SetDecimalPlaces(15);
+    DM->QelCalculator()->SetDecimalPlaces(15);
+    const QString Values[] = {QStringLiteral("-1.7976931348623157e308"), QStringLiteral("-1.2345678901234567e-249"),
+                              QStringLiteral("123456789012"), QStringLiteral("-1e300")};
+    int Shrunk = 0;
+    auto Check = [&Shrunk](TQelBaseEdit* E, const QString& What) {
+        SCOPED_TRACE(What.toStdString() + ": " + E->text().toStdString());
+        const QString Text = E->text();
+        ASSERT_FALSE(Text.isEmpty());
+        EXPECT_LE(E->fontMetrics().horizontalAdvance(Text), LineEditTextRoom(E)) << "the field cuts its text";
+        const QPoint At = E->rect().center();
+        // The look applied afresh: the tip shows at once, not after the pause between tips.
+        ApplyHintLook(AppliedHintLook());
+        QHelpEvent Help(QEvent::ToolTip, At, E->mapToGlobal(At));
+        QApplication::sendEvent(E, &Help);
+        const QString Tip = QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText();
+        Shrunk += E->Shrunk() ? 1 : 0;
+        if (E->Shrunk()) EXPECT_TRUE(QToolTip::isVisible() && Tip.contains(Text)) << Tip.toStdString();
+        QToolTip::hideText();
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(E)->text(QAccessible::Value), Text);
+    };
+
+    auto* Conversions = static_cast<TConversionsForm*>(Form->DisplayForm(mnConversions));
+    Conversions->UpdateDecimals();
+    TUnitGrid* To = Conversions->ToGrid();
+    To->SelectRow(To->Model()->RowOfUnit(Conversions->FromGrid()->SelectedUnit()));
+    for (const QString& V : Values) {
+        Conversions->SetFromText(V);
+        Settle();
+        Check(Conversions->FromValueEdit(), QStringLiteral("From"));
+        Check(Conversions->ToValueEdit(), QStringLiteral("To"));
+    }
+
+    TCalculatorForm Calculator(*DM, Form.get());
+    Calculator.show();
+    for (const QString& V : Values) {
+        DM->QelCalculator()->SetValue(V.toDouble());
+        Settle();
+        Check(Calculator.ValueDisplay(), QStringLiteral("calculator"));
+    }
+    // The values are too wide for the fields' own font at this size: the fields did shrink them.
+    EXPECT_GT(Shrunk, 0);
 }
 
 class WindowGeometryTest : public AppFixture {
