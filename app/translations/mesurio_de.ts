@@ -42,6 +42,57 @@
         <source>Show MCM</source>
         <translation>MCM einblenden</translation>
     </message>
+    <message>
+        <source>AWG</source>
+        <translation>AWG</translation>
+    </message>
+    <message>
+        <source>Dia mm</source>
+        <translation>Durchm. mm</translation>
+    </message>
+    <message>
+        <source>Dia Inches</source>
+        <translation>Durchm. Zoll</translation>
+    </message>
+    <message>
+        <source>C/S Area sq mm</source>
+        <translation>Querschnitt mm²</translation>
+    </message>
+    <message>
+        <source>C/S Area sq in</source>
+        <translation>Querschnitt sq in</translation>
+    </message>
+    <message>
+        <source>C/S Area CM</source>
+        <translation>Querschnitt CM</translation>
+    </message>
+    <message>
+        <source>American Wire Gauges</source>
+        <translation>Amerikanische Drahtstärken</translation>
+    </message>
+    <message>
+        <source>American Wire Gauges and Common Conversions.</source>
+        <translation>Amerikanische Drahtstärken (AWG) und ihre gängigen Umrechnungen.</translation>
+    </message>
+    <message>
+        <source>Copies the Selected Row&lt;br&gt;Shortcut: Ctrl-C</source>
+        <translation>Kopiert die ausgewählte Zeile.&lt;br&gt;Tastenkürzel: Strg-C</translation>
+    </message>
+    <message>
+        <source>Toggle whether the MCM values are shown.&lt;br&gt;Shortcut: &amp;lt;Alt-H&amp;gt;</source>
+        <translation>Blendet die MCM-Werte ein oder aus.&lt;br&gt;Tastenkürzel: &amp;lt;Alt-H&amp;gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TCircleCalcForm</name>
+    <message>
+        <source>Circle Calculator</source>
+        <translation>Kreisrechner</translation>
+    </message>
+    <message>
+        <source>Circle-based Calculations</source>
+        <translation>Berechnungen am Kreis.</translation>
+    </message>
 </context>
 <context>
     <name>TColorBox</name>
@@ -608,12 +659,176 @@
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
+    <message>
+        <source>Metric Prefixes</source>
+        <translation>Metrische Vorsätze</translation>
+    </message>
+    <message>
+        <source>Copies the Selected Row&lt;br&gt;Shortcut: Ctrl-C</source>
+        <translation>Kopiert die ausgewählte Zeile.&lt;br&gt;Tastenkürzel: Strg-C</translation>
+    </message>
+    <message>
+        <source>Magnitude</source>
+        <translation>Größenordnung</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Vorsatz</translation>
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation>Zeichen</translation>
+    </message>
 </context>
 <context>
     <name>TShapeCalcForm</name>
     <message>
         <source>Clear</source>
         <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Radius:</translation>
+    </message>
+    <message>
+        <source>Value of the Circle&apos;s Radius.</source>
+        <translation>Der Radius des Kreises.</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>Durchmesser:</translation>
+    </message>
+    <message>
+        <source>Value of the Circle&apos;s Diameter.</source>
+        <translation>Der Durchmesser des Kreises.</translation>
+    </message>
+    <message>
+        <source>Circumference:</source>
+        <translation>Umfang:</translation>
+    </message>
+    <message>
+        <source>Value of the Circle&apos;s Circumference (or Perimeter).</source>
+        <translation>Der Umfang des Kreises.</translation>
+    </message>
+    <message>
+        <source>Area:</source>
+        <translation>Fläche:</translation>
+    </message>
+    <message>
+        <source>Area of the Circle.</source>
+        <translation>Die Fläche des Kreises.</translation>
+    </message>
+    <message>
+        <source>Circumference of the Semicircle including the Diameter.</source>
+        <translation>Der Umfang des Halbkreises mit dem Durchmesser.</translation>
+    </message>
+    <message>
+        <source>Circumference of the Semicircle excluding the Diameter.</source>
+        <translation>Der Umfang des Halbkreises ohne den Durchmesser (der Bogen).</translation>
+    </message>
+    <message>
+        <source>Area of the Semicircle.</source>
+        <translation>Die Fläche des Halbkreises.</translation>
+    </message>
+    <message>
+        <source>Semicircle</source>
+        <translation>Halbkreis</translation>
+    </message>
+    <message>
+        <source>Includes Diameter</source>
+        <translation>Mit Durchmesser</translation>
+    </message>
+    <message>
+        <source>Excludes Diameter</source>
+        <translation>Ohne Durchmesser</translation>
+    </message>
+    <message>
+        <source>Value of the Sphere&apos;s Radius.</source>
+        <translation>Der Radius der Kugel.</translation>
+    </message>
+    <message>
+        <source>Value of the Sphere&apos;s Diameter.</source>
+        <translation>Der Durchmesser der Kugel.</translation>
+    </message>
+    <message>
+        <source>Value of the Circumference of the Sphere - cut the Sphere in half and take the Circumference of the Circle Surface.</source>
+        <translation>Der Umfang der Kugel: der Umfang der Kreisfläche, die ein Schnitt durch die Mitte der Kugel freilegt.</translation>
+    </message>
+    <message>
+        <source>Surface Area:</source>
+        <translation>Oberfläche:</translation>
+    </message>
+    <message>
+        <source>Surface Area of the Sphere.</source>
+        <translation>Die Oberfläche der Kugel.</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volumen:</translation>
+    </message>
+    <message>
+        <source>Volume of the Sphere</source>
+        <translation>Das Volumen der Kugel.</translation>
+    </message>
+    <message>
+        <source>Surface Area of the Hemisphere including the Circle Face.</source>
+        <translation>Die Oberfläche der Halbkugel mit der Kreisfläche.</translation>
+    </message>
+    <message>
+        <source>Surface Area of the Hemisphere excluding the Circle Face.</source>
+        <translation>Die Oberfläche der Halbkugel ohne die Kreisfläche.</translation>
+    </message>
+    <message>
+        <source>Volume of the Hemisphere.</source>
+        <translation>Das Volumen der Halbkugel.</translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>Halbkugel</translation>
+    </message>
+    <message>
+        <source>Includes Circle Face</source>
+        <translation>Mit Kreisfläche</translation>
+    </message>
+    <message>
+        <source>Excludes Circle Face</source>
+        <translation>Ohne Kreisfläche</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Clear&lt;/b&gt; all Entries.&lt;br&gt;ShortCut: [Alt-L]</source>
+        <translation>Alle Eingaben &lt;b&gt;leeren&lt;/b&gt;.&lt;br&gt;Tastenkürzel: [Alt-L]</translation>
+    </message>
+    <message>
+        <source>Enter one value and the rest will be evaluated</source>
+        <translation>Geben Sie einen Wert ein, die übrigen werden daraus berechnet</translation>
+    </message>
+    <message>
+        <source>Popup Calculator</source>
+        <translation>Rechner öffnen</translation>
+    </message>
+    <message>
+        <source>Calculator for %1</source>
+        <extracomment>%1 is the field&apos;s label, such as &quot;Radius:&quot;</extracomment>
+        <translation>Rechner für %1</translation>
+    </message>
+    <message>
+        <source>Decimals</source>
+        <translation>Dezimalen</translation>
+    </message>
+    <message>
+        <source>Decimal Places to be shown.</source>
+        <translation>Die Anzahl der angezeigten Nachkommastellen.</translation>
+    </message>
+</context>
+<context>
+    <name>TSphereCalcForm</name>
+    <message>
+        <source>Sphere Calculator</source>
+        <translation>Kugelrechner</translation>
+    </message>
+    <message>
+        <source>Sphere-based Calculations</source>
+        <translation>Berechnungen an der Kugel.</translation>
     </message>
 </context>
 <context>
@@ -636,6 +851,10 @@
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Open &lt;b&gt;Help.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Hilfe&lt;/b&gt; öffnen.</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,57 @@
         <source>Show MCM</source>
         <translation>Mostrar MCM</translation>
     </message>
+    <message>
+        <source>AWG</source>
+        <translation>AWG</translation>
+    </message>
+    <message>
+        <source>Dia mm</source>
+        <translation>Diám. mm</translation>
+    </message>
+    <message>
+        <source>Dia Inches</source>
+        <translation>Diám. pulgadas</translation>
+    </message>
+    <message>
+        <source>C/S Area sq mm</source>
+        <translation>Sección mm²</translation>
+    </message>
+    <message>
+        <source>C/S Area sq in</source>
+        <translation>Sección sq in</translation>
+    </message>
+    <message>
+        <source>C/S Area CM</source>
+        <translation>Sección CM</translation>
+    </message>
+    <message>
+        <source>American Wire Gauges</source>
+        <translation>Calibres de alambre americanos</translation>
+    </message>
+    <message>
+        <source>American Wire Gauges and Common Conversions.</source>
+        <translation>Los calibres de alambre americanos (AWG) y sus conversiones habituales.</translation>
+    </message>
+    <message>
+        <source>Copies the Selected Row&lt;br&gt;Shortcut: Ctrl-C</source>
+        <translation>Copia la fila seleccionada.&lt;br&gt;Atajo: Ctrl-C</translation>
+    </message>
+    <message>
+        <source>Toggle whether the MCM values are shown.&lt;br&gt;Shortcut: &amp;lt;Alt-H&amp;gt;</source>
+        <translation>Muestra u oculta los valores MCM.&lt;br&gt;Atajo: &amp;lt;Alt-H&amp;gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TCircleCalcForm</name>
+    <message>
+        <source>Circle Calculator</source>
+        <translation>Calculadora de círculos</translation>
+    </message>
+    <message>
+        <source>Circle-based Calculations</source>
+        <translation>Cálculos con el círculo.</translation>
+    </message>
 </context>
 <context>
     <name>TColorBox</name>
@@ -608,12 +659,176 @@
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
+    <message>
+        <source>Metric Prefixes</source>
+        <translation>Prefijos métricos</translation>
+    </message>
+    <message>
+        <source>Copies the Selected Row&lt;br&gt;Shortcut: Ctrl-C</source>
+        <translation>Copia la fila seleccionada.&lt;br&gt;Atajo: Ctrl-C</translation>
+    </message>
+    <message>
+        <source>Magnitude</source>
+        <translation>Magnitud</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Prefijo</translation>
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation>Símbolo</translation>
+    </message>
 </context>
 <context>
     <name>TShapeCalcForm</name>
     <message>
         <source>Clear</source>
         <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Radio:</translation>
+    </message>
+    <message>
+        <source>Value of the Circle&apos;s Radius.</source>
+        <translation>El radio del círculo.</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>Diámetro:</translation>
+    </message>
+    <message>
+        <source>Value of the Circle&apos;s Diameter.</source>
+        <translation>El diámetro del círculo.</translation>
+    </message>
+    <message>
+        <source>Circumference:</source>
+        <translation>Circunferencia:</translation>
+    </message>
+    <message>
+        <source>Value of the Circle&apos;s Circumference (or Perimeter).</source>
+        <translation>La longitud de la circunferencia (el perímetro) del círculo.</translation>
+    </message>
+    <message>
+        <source>Area:</source>
+        <translation>Área:</translation>
+    </message>
+    <message>
+        <source>Area of the Circle.</source>
+        <translation>El área del círculo.</translation>
+    </message>
+    <message>
+        <source>Circumference of the Semicircle including the Diameter.</source>
+        <translation>El perímetro del semicírculo, con el diámetro.</translation>
+    </message>
+    <message>
+        <source>Circumference of the Semicircle excluding the Diameter.</source>
+        <translation>El perímetro del semicírculo, sin el diámetro (el arco).</translation>
+    </message>
+    <message>
+        <source>Area of the Semicircle.</source>
+        <translation>El área del semicírculo.</translation>
+    </message>
+    <message>
+        <source>Semicircle</source>
+        <translation>Semicírculo</translation>
+    </message>
+    <message>
+        <source>Includes Diameter</source>
+        <translation>Con el diámetro</translation>
+    </message>
+    <message>
+        <source>Excludes Diameter</source>
+        <translation>Sin el diámetro</translation>
+    </message>
+    <message>
+        <source>Value of the Sphere&apos;s Radius.</source>
+        <translation>El radio de la esfera.</translation>
+    </message>
+    <message>
+        <source>Value of the Sphere&apos;s Diameter.</source>
+        <translation>El diámetro de la esfera.</translation>
+    </message>
+    <message>
+        <source>Value of the Circumference of the Sphere - cut the Sphere in half and take the Circumference of the Circle Surface.</source>
+        <translation>La circunferencia de la esfera: la del círculo que aparece al cortar la esfera por la mitad.</translation>
+    </message>
+    <message>
+        <source>Surface Area:</source>
+        <translation>Superficie:</translation>
+    </message>
+    <message>
+        <source>Surface Area of the Sphere.</source>
+        <translation>La superficie de la esfera.</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volumen:</translation>
+    </message>
+    <message>
+        <source>Volume of the Sphere</source>
+        <translation>El volumen de la esfera.</translation>
+    </message>
+    <message>
+        <source>Surface Area of the Hemisphere including the Circle Face.</source>
+        <translation>La superficie de la semiesfera, con la cara circular.</translation>
+    </message>
+    <message>
+        <source>Surface Area of the Hemisphere excluding the Circle Face.</source>
+        <translation>La superficie de la semiesfera, sin la cara circular.</translation>
+    </message>
+    <message>
+        <source>Volume of the Hemisphere.</source>
+        <translation>El volumen de la semiesfera.</translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>Semiesfera</translation>
+    </message>
+    <message>
+        <source>Includes Circle Face</source>
+        <translation>Con la cara circular</translation>
+    </message>
+    <message>
+        <source>Excludes Circle Face</source>
+        <translation>Sin la cara circular</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Clear&lt;/b&gt; all Entries.&lt;br&gt;ShortCut: [Alt-L]</source>
+        <translation>&lt;b&gt;Borra&lt;/b&gt; todas las entradas.&lt;br&gt;Atajo: [Alt-L]</translation>
+    </message>
+    <message>
+        <source>Enter one value and the rest will be evaluated</source>
+        <translation>Escriba un valor y los demás se calcularán a partir de él</translation>
+    </message>
+    <message>
+        <source>Popup Calculator</source>
+        <translation>Abrir la calculadora</translation>
+    </message>
+    <message>
+        <source>Calculator for %1</source>
+        <extracomment>%1 is the field&apos;s label, such as &quot;Radius:&quot;</extracomment>
+        <translation>Calculadora para %1</translation>
+    </message>
+    <message>
+        <source>Decimals</source>
+        <translation>Decimales</translation>
+    </message>
+    <message>
+        <source>Decimal Places to be shown.</source>
+        <translation>El número de decimales que se muestran.</translation>
+    </message>
+</context>
+<context>
+    <name>TSphereCalcForm</name>
+    <message>
+        <source>Sphere Calculator</source>
+        <translation>Calculadora de esferas</translation>
+    </message>
+    <message>
+        <source>Sphere-based Calculations</source>
+        <translation>Cálculos con la esfera.</translation>
     </message>
 </context>
 <context>
@@ -636,6 +851,10 @@
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Open &lt;b&gt;Help.&lt;/b&gt;</source>
+        <translation>Abre la &lt;b&gt;Ayuda&lt;/b&gt;.</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,57 @@
         <source>Show MCM</source>
         <translation>Afficher les MCM</translation>
     </message>
+    <message>
+        <source>AWG</source>
+        <translation>AWG</translation>
+    </message>
+    <message>
+        <source>Dia mm</source>
+        <translation>Diam. mm</translation>
+    </message>
+    <message>
+        <source>Dia Inches</source>
+        <translation>Diam. pouces</translation>
+    </message>
+    <message>
+        <source>C/S Area sq mm</source>
+        <translation>Section mm²</translation>
+    </message>
+    <message>
+        <source>C/S Area sq in</source>
+        <translation>Section sq in</translation>
+    </message>
+    <message>
+        <source>C/S Area CM</source>
+        <translation>Section CM</translation>
+    </message>
+    <message>
+        <source>American Wire Gauges</source>
+        <translation>Calibres de fil américains</translation>
+    </message>
+    <message>
+        <source>American Wire Gauges and Common Conversions.</source>
+        <translation>Les calibres de fil américains (AWG) et leurs conversions courantes.</translation>
+    </message>
+    <message>
+        <source>Copies the Selected Row&lt;br&gt;Shortcut: Ctrl-C</source>
+        <translation>Copie la ligne sélectionnée.&lt;br&gt;Raccourci : Ctrl-C</translation>
+    </message>
+    <message>
+        <source>Toggle whether the MCM values are shown.&lt;br&gt;Shortcut: &amp;lt;Alt-H&amp;gt;</source>
+        <translation>Affiche ou masque les valeurs MCM.&lt;br&gt;Raccourci : &amp;lt;Alt-H&amp;gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TCircleCalcForm</name>
+    <message>
+        <source>Circle Calculator</source>
+        <translation>Calcul du cercle</translation>
+    </message>
+    <message>
+        <source>Circle-based Calculations</source>
+        <translation>Calculs sur le cercle.</translation>
+    </message>
 </context>
 <context>
     <name>TColorBox</name>
@@ -608,12 +659,176 @@
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
+    <message>
+        <source>Metric Prefixes</source>
+        <translation>Préfixes métriques</translation>
+    </message>
+    <message>
+        <source>Copies the Selected Row&lt;br&gt;Shortcut: Ctrl-C</source>
+        <translation>Copie la ligne sélectionnée.&lt;br&gt;Raccourci : Ctrl-C</translation>
+    </message>
+    <message>
+        <source>Magnitude</source>
+        <translation>Ordre de grandeur</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Préfixe</translation>
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation>Symbole</translation>
+    </message>
 </context>
 <context>
     <name>TShapeCalcForm</name>
     <message>
         <source>Clear</source>
         <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Rayon :</translation>
+    </message>
+    <message>
+        <source>Value of the Circle&apos;s Radius.</source>
+        <translation>Le rayon du cercle.</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>Diamètre :</translation>
+    </message>
+    <message>
+        <source>Value of the Circle&apos;s Diameter.</source>
+        <translation>Le diamètre du cercle.</translation>
+    </message>
+    <message>
+        <source>Circumference:</source>
+        <translation>Circonférence :</translation>
+    </message>
+    <message>
+        <source>Value of the Circle&apos;s Circumference (or Perimeter).</source>
+        <translation>La circonférence (le périmètre) du cercle.</translation>
+    </message>
+    <message>
+        <source>Area:</source>
+        <translation>Aire :</translation>
+    </message>
+    <message>
+        <source>Area of the Circle.</source>
+        <translation>L’aire du disque.</translation>
+    </message>
+    <message>
+        <source>Circumference of the Semicircle including the Diameter.</source>
+        <translation>Le périmètre du demi-cercle, diamètre compris.</translation>
+    </message>
+    <message>
+        <source>Circumference of the Semicircle excluding the Diameter.</source>
+        <translation>Le périmètre du demi-cercle, sans le diamètre (l’arc).</translation>
+    </message>
+    <message>
+        <source>Area of the Semicircle.</source>
+        <translation>L’aire du demi-disque.</translation>
+    </message>
+    <message>
+        <source>Semicircle</source>
+        <translation>Demi-cercle</translation>
+    </message>
+    <message>
+        <source>Includes Diameter</source>
+        <translation>Diamètre compris</translation>
+    </message>
+    <message>
+        <source>Excludes Diameter</source>
+        <translation>Sans le diamètre</translation>
+    </message>
+    <message>
+        <source>Value of the Sphere&apos;s Radius.</source>
+        <translation>Le rayon de la sphère.</translation>
+    </message>
+    <message>
+        <source>Value of the Sphere&apos;s Diameter.</source>
+        <translation>Le diamètre de la sphère.</translation>
+    </message>
+    <message>
+        <source>Value of the Circumference of the Sphere - cut the Sphere in half and take the Circumference of the Circle Surface.</source>
+        <translation>La circonférence de la sphère : celle du disque qu’on obtient en coupant la sphère en deux.</translation>
+    </message>
+    <message>
+        <source>Surface Area:</source>
+        <translation>Surface :</translation>
+    </message>
+    <message>
+        <source>Surface Area of the Sphere.</source>
+        <translation>La surface de la sphère.</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volume :</translation>
+    </message>
+    <message>
+        <source>Volume of the Sphere</source>
+        <translation>Le volume de la sphère.</translation>
+    </message>
+    <message>
+        <source>Surface Area of the Hemisphere including the Circle Face.</source>
+        <translation>La surface de l’hémisphère, disque compris.</translation>
+    </message>
+    <message>
+        <source>Surface Area of the Hemisphere excluding the Circle Face.</source>
+        <translation>La surface de l’hémisphère, sans le disque.</translation>
+    </message>
+    <message>
+        <source>Volume of the Hemisphere.</source>
+        <translation>Le volume de l’hémisphère.</translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>Hémisphère</translation>
+    </message>
+    <message>
+        <source>Includes Circle Face</source>
+        <translation>Disque compris</translation>
+    </message>
+    <message>
+        <source>Excludes Circle Face</source>
+        <translation>Sans le disque</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Clear&lt;/b&gt; all Entries.&lt;br&gt;ShortCut: [Alt-L]</source>
+        <translation>&lt;b&gt;Effacer&lt;/b&gt; toutes les saisies.&lt;br&gt;Raccourci : [Alt-L]</translation>
+    </message>
+    <message>
+        <source>Enter one value and the rest will be evaluated</source>
+        <translation>Saisissez une valeur, les autres en sont calculées</translation>
+    </message>
+    <message>
+        <source>Popup Calculator</source>
+        <translation>Ouvrir la calculatrice</translation>
+    </message>
+    <message>
+        <source>Calculator for %1</source>
+        <extracomment>%1 is the field&apos;s label, such as &quot;Radius:&quot;</extracomment>
+        <translation>Calculatrice pour %1</translation>
+    </message>
+    <message>
+        <source>Decimals</source>
+        <translation>Décimales</translation>
+    </message>
+    <message>
+        <source>Decimal Places to be shown.</source>
+        <translation>Le nombre de décimales affichées.</translation>
+    </message>
+</context>
+<context>
+    <name>TSphereCalcForm</name>
+    <message>
+        <source>Sphere Calculator</source>
+        <translation>Calcul de la sphère</translation>
+    </message>
+    <message>
+        <source>Sphere-based Calculations</source>
+        <translation>Calculs sur la sphère.</translation>
     </message>
 </context>
 <context>
@@ -636,6 +851,10 @@
     <message>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Open &lt;b&gt;Help.&lt;/b&gt;</source>
+        <translation>Ouvrir l’&lt;b&gt;aide&lt;/b&gt;.</translation>
     </message>
 </context>
 <context>
