@@ -84,6 +84,277 @@
     </message>
 </context>
 <context>
+    <name>TCalculatorForm</name>
+    <message>
+        <source>Copy Value to ClipBoard</source>
+        <translation>Kopiert den Wert in die Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>Paste Value from Clipboard</source>
+        <translation>Fügt den Wert aus der Zwischenablage ein.</translation>
+    </message>
+    <message>
+        <source>Exit and Do Not Transfer Result</source>
+        <translation>Schließt den Rechner, ohne das Ergebnis zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>Exit and Transfer Result</source>
+        <translation>Schließt den Rechner und übernimmt das Ergebnis.</translation>
+    </message>
+    <message>
+        <source>Sine of Value</source>
+        <translation>Sinus des Werts</translation>
+    </message>
+    <message>
+        <source>Cosine of Value</source>
+        <translation>Kosinus des Werts</translation>
+    </message>
+    <message>
+        <source>Tangent of Value</source>
+        <translation>Tangens des Werts</translation>
+    </message>
+    <message>
+        <source>x Percent of y</source>
+        <translation>x Prozent von y</translation>
+    </message>
+    <message>
+        <source>Radians or Degrees</source>
+        <translation>Bogenmaß oder Grad</translation>
+    </message>
+    <message>
+        <source>Inverse Operation</source>
+        <translation>Umkehroperation</translation>
+    </message>
+    <message>
+        <source>Raised to the Power of</source>
+        <translation>Hoch (Potenz)</translation>
+    </message>
+    <message>
+        <source>Squares the Value</source>
+        <translation>Quadriert den Wert.</translation>
+    </message>
+    <message>
+        <source>Square Roots the Value</source>
+        <translation>Zieht die Quadratwurzel aus dem Wert.</translation>
+    </message>
+    <message>
+        <source>Inverts the Value</source>
+        <translation>Bildet den Kehrwert.</translation>
+    </message>
+    <message>
+        <source>Logarithm to Base 10</source>
+        <translation>Logarithmus zur Basis 10</translation>
+    </message>
+    <message>
+        <source>Natural Logarithm</source>
+        <translation>Natürlicher Logarithmus</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplizieren</translation>
+    </message>
+    <message>
+        <source>All Clear</source>
+        <translation>Alles löschen</translation>
+    </message>
+    <message>
+        <source>Clear Memory</source>
+        <translation>Speicher löschen</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Dividieren</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Add To Memory</source>
+        <translation>Zum Speicher addieren</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <source>Pi (Constant)</source>
+        <translation>Pi (Konstante)</translation>
+    </message>
+    <message>
+        <source>Subtract From Memory</source>
+        <translation>Vom Speicher subtrahieren</translation>
+    </message>
+    <message>
+        <source>Change Sign</source>
+        <translation>Vorzeichen wechseln</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Subtrahieren</translation>
+    </message>
+    <message>
+        <source>Natural Constant</source>
+        <translation>Eulersche Zahl e</translation>
+    </message>
+    <message>
+        <source>Memory Recall</source>
+        <translation>Speicher abrufen</translation>
+    </message>
+    <message>
+        <source>Scientific Notation</source>
+        <translation>Wissenschaftliche Schreibweise</translation>
+    </message>
+    <message>
+        <source>BackSpace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Wert kopieren</translation>
+    </message>
+    <message>
+        <source>Paste value</source>
+        <translation>Wert einfügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Transfer result</source>
+        <translation>Ergebnis übernehmen</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>Cosine</source>
+        <translation>Kosinus</translation>
+    </message>
+    <message>
+        <source>Tangent</source>
+        <translation>Tangens</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Angle unit</source>
+        <translation>Winkeleinheit</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Umkehrung</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potenz</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>Quadratwurzel</translation>
+    </message>
+    <message>
+        <source>Reciprocal</source>
+        <translation>Kehrwert</translation>
+    </message>
+    <message>
+        <source>Logarithm</source>
+        <translation>Logarithmus</translation>
+    </message>
+    <message>
+        <source>Natural logarithm</source>
+        <translation>Natürlicher Logarithmus</translation>
+    </message>
+    <message>
+        <source>All clear</source>
+        <translation>Alles löschen</translation>
+    </message>
+    <message>
+        <source>Memory clear</source>
+        <translation>Speicher löschen</translation>
+    </message>
+    <message>
+        <source>Memory add</source>
+        <translation>Speicher plus</translation>
+    </message>
+    <message>
+        <source>Pi</source>
+        <translation>Pi</translation>
+    </message>
+    <message>
+        <source>Memory subtract</source>
+        <translation>Speicher minus</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Dezimaltrennzeichen</translation>
+    </message>
+    <message>
+        <source>Change sign</source>
+        <translation>Vorzeichen wechseln</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>Memory recall</source>
+        <translation>Speicher abrufen</translation>
+    </message>
+    <message>
+        <source>Left bracket</source>
+        <translation>Klammer auf</translation>
+    </message>
+    <message>
+        <source>Right bracket</source>
+        <translation>Klammer zu</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>Exponent</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Gleich</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Calculator keys</source>
+        <translation>Rechnertasten</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>Decimal places</source>
+        <translation>Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Decimal Places</source>
+        <translation>Nachkommastellen</translation>
+    </message>
+</context>
+<context>
     <name>TCircleCalcForm</name>
     <message>
         <source>Circle Calculator</source>

@@ -84,6 +84,277 @@
     </message>
 </context>
 <context>
+    <name>TCalculatorForm</name>
+    <message>
+        <source>Copy Value to ClipBoard</source>
+        <translation>Copia el valor al portapapeles.</translation>
+    </message>
+    <message>
+        <source>Paste Value from Clipboard</source>
+        <translation>Pega el valor del portapapeles.</translation>
+    </message>
+    <message>
+        <source>Exit and Do Not Transfer Result</source>
+        <translation>Cierra la calculadora sin pasar el resultado.</translation>
+    </message>
+    <message>
+        <source>Exit and Transfer Result</source>
+        <translation>Cierra la calculadora y pasa el resultado.</translation>
+    </message>
+    <message>
+        <source>Sine of Value</source>
+        <translation>Seno del valor</translation>
+    </message>
+    <message>
+        <source>Cosine of Value</source>
+        <translation>Coseno del valor</translation>
+    </message>
+    <message>
+        <source>Tangent of Value</source>
+        <translation>Tangente del valor</translation>
+    </message>
+    <message>
+        <source>x Percent of y</source>
+        <translation>x por ciento de y</translation>
+    </message>
+    <message>
+        <source>Radians or Degrees</source>
+        <translation>Radianes o grados</translation>
+    </message>
+    <message>
+        <source>Inverse Operation</source>
+        <translation>Operación inversa</translation>
+    </message>
+    <message>
+        <source>Raised to the Power of</source>
+        <translation>Elevado a la potencia</translation>
+    </message>
+    <message>
+        <source>Squares the Value</source>
+        <translation>Eleva el valor al cuadrado.</translation>
+    </message>
+    <message>
+        <source>Square Roots the Value</source>
+        <translation>Calcula la raíz cuadrada del valor.</translation>
+    </message>
+    <message>
+        <source>Inverts the Value</source>
+        <translation>Calcula el inverso del valor.</translation>
+    </message>
+    <message>
+        <source>Logarithm to Base 10</source>
+        <translation>Logaritmo en base 10</translation>
+    </message>
+    <message>
+        <source>Natural Logarithm</source>
+        <translation>Logaritmo natural</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplicar</translation>
+    </message>
+    <message>
+        <source>All Clear</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Clear Memory</source>
+        <translation>Borrar la memoria</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Add To Memory</source>
+        <translation>Sumar a la memoria</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Sumar</translation>
+    </message>
+    <message>
+        <source>Pi (Constant)</source>
+        <translation>Pi (constante)</translation>
+    </message>
+    <message>
+        <source>Subtract From Memory</source>
+        <translation>Restar de la memoria</translation>
+    </message>
+    <message>
+        <source>Change Sign</source>
+        <translation>Cambiar el signo</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Restar</translation>
+    </message>
+    <message>
+        <source>Natural Constant</source>
+        <translation>Número e</translation>
+    </message>
+    <message>
+        <source>Memory Recall</source>
+        <translation>Recuperar la memoria</translation>
+    </message>
+    <message>
+        <source>Scientific Notation</source>
+        <translation>Notación científica</translation>
+    </message>
+    <message>
+        <source>BackSpace</source>
+        <translation>Retroceso</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Copiar el valor</translation>
+    </message>
+    <message>
+        <source>Paste value</source>
+        <translation>Pegar el valor</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Transfer result</source>
+        <translation>Pasar el resultado</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Seno</translation>
+    </message>
+    <message>
+        <source>Cosine</source>
+        <translation>Coseno</translation>
+    </message>
+    <message>
+        <source>Tangent</source>
+        <translation>Tangente</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Angle unit</source>
+        <translation>Unidad de ángulo</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Inversa</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Cuadrado</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>Raíz cuadrada</translation>
+    </message>
+    <message>
+        <source>Reciprocal</source>
+        <translation>Recíproco</translation>
+    </message>
+    <message>
+        <source>Logarithm</source>
+        <translation>Logaritmo</translation>
+    </message>
+    <message>
+        <source>Natural logarithm</source>
+        <translation>Logaritmo natural</translation>
+    </message>
+    <message>
+        <source>All clear</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Memory clear</source>
+        <translation>Borrar la memoria</translation>
+    </message>
+    <message>
+        <source>Memory add</source>
+        <translation>Memoria más</translation>
+    </message>
+    <message>
+        <source>Pi</source>
+        <translation>Pi</translation>
+    </message>
+    <message>
+        <source>Memory subtract</source>
+        <translation>Memoria menos</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Separador decimal</translation>
+    </message>
+    <message>
+        <source>Change sign</source>
+        <translation>Cambiar el signo</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>Memory recall</source>
+        <translation>Recuperar la memoria</translation>
+    </message>
+    <message>
+        <source>Left bracket</source>
+        <translation>Abrir paréntesis</translation>
+    </message>
+    <message>
+        <source>Right bracket</source>
+        <translation>Cerrar paréntesis</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>Exponente</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retroceso</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Calculator keys</source>
+        <translation>Teclas de la calculadora</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memoria</translation>
+    </message>
+    <message>
+        <source>Decimal places</source>
+        <translation>Decimales</translation>
+    </message>
+    <message>
+        <source>Decimal Places</source>
+        <translation>Decimales</translation>
+    </message>
+</context>
+<context>
     <name>TCircleCalcForm</name>
     <message>
         <source>Circle Calculator</source>

@@ -84,6 +84,277 @@
     </message>
 </context>
 <context>
+    <name>TCalculatorForm</name>
+    <message>
+        <source>Copy Value to ClipBoard</source>
+        <translation>Copie la valeur dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Paste Value from Clipboard</source>
+        <translation>Colle la valeur du presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Exit and Do Not Transfer Result</source>
+        <translation>Ferme la calculatrice sans reprendre le résultat.</translation>
+    </message>
+    <message>
+        <source>Exit and Transfer Result</source>
+        <translation>Ferme la calculatrice et reprend le résultat.</translation>
+    </message>
+    <message>
+        <source>Sine of Value</source>
+        <translation>Sinus de la valeur</translation>
+    </message>
+    <message>
+        <source>Cosine of Value</source>
+        <translation>Cosinus de la valeur</translation>
+    </message>
+    <message>
+        <source>Tangent of Value</source>
+        <translation>Tangente de la valeur</translation>
+    </message>
+    <message>
+        <source>x Percent of y</source>
+        <translation>x pour cent de y</translation>
+    </message>
+    <message>
+        <source>Radians or Degrees</source>
+        <translation>Radians ou degrés</translation>
+    </message>
+    <message>
+        <source>Inverse Operation</source>
+        <translation>Opération inverse</translation>
+    </message>
+    <message>
+        <source>Raised to the Power of</source>
+        <translation>Élevé à la puissance</translation>
+    </message>
+    <message>
+        <source>Squares the Value</source>
+        <translation>Élève la valeur au carré.</translation>
+    </message>
+    <message>
+        <source>Square Roots the Value</source>
+        <translation>Extrait la racine carrée de la valeur.</translation>
+    </message>
+    <message>
+        <source>Inverts the Value</source>
+        <translation>Calcule l’inverse de la valeur.</translation>
+    </message>
+    <message>
+        <source>Logarithm to Base 10</source>
+        <translation>Logarithme de base 10</translation>
+    </message>
+    <message>
+        <source>Natural Logarithm</source>
+        <translation>Logarithme népérien</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplier</translation>
+    </message>
+    <message>
+        <source>All Clear</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Clear Memory</source>
+        <translation>Effacer la mémoire</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Diviser</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Add To Memory</source>
+        <translation>Ajouter à la mémoire</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Additionner</translation>
+    </message>
+    <message>
+        <source>Pi (Constant)</source>
+        <translation>Pi (constante)</translation>
+    </message>
+    <message>
+        <source>Subtract From Memory</source>
+        <translation>Soustraire de la mémoire</translation>
+    </message>
+    <message>
+        <source>Change Sign</source>
+        <translation>Changer le signe</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Soustraire</translation>
+    </message>
+    <message>
+        <source>Natural Constant</source>
+        <translation>Constante de Néper e</translation>
+    </message>
+    <message>
+        <source>Memory Recall</source>
+        <translation>Rappel de la mémoire</translation>
+    </message>
+    <message>
+        <source>Scientific Notation</source>
+        <translation>Notation scientifique</translation>
+    </message>
+    <message>
+        <source>BackSpace</source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Copier la valeur</translation>
+    </message>
+    <message>
+        <source>Paste value</source>
+        <translation>Coller la valeur</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Transfer result</source>
+        <translation>Reprendre le résultat</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>Cosine</source>
+        <translation>Cosinus</translation>
+    </message>
+    <message>
+        <source>Tangent</source>
+        <translation>Tangente</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Pour cent</translation>
+    </message>
+    <message>
+        <source>Angle unit</source>
+        <translation>Unité d’angle</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Inverse</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>Racine carrée</translation>
+    </message>
+    <message>
+        <source>Reciprocal</source>
+        <translation>Inverse de x</translation>
+    </message>
+    <message>
+        <source>Logarithm</source>
+        <translation>Logarithme</translation>
+    </message>
+    <message>
+        <source>Natural logarithm</source>
+        <translation>Logarithme népérien</translation>
+    </message>
+    <message>
+        <source>All clear</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Memory clear</source>
+        <translation>Effacer la mémoire</translation>
+    </message>
+    <message>
+        <source>Memory add</source>
+        <translation>Mémoire plus</translation>
+    </message>
+    <message>
+        <source>Pi</source>
+        <translation>Pi</translation>
+    </message>
+    <message>
+        <source>Memory subtract</source>
+        <translation>Mémoire moins</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Séparateur décimal</translation>
+    </message>
+    <message>
+        <source>Change sign</source>
+        <translation>Changer le signe</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>Memory recall</source>
+        <translation>Rappel de la mémoire</translation>
+    </message>
+    <message>
+        <source>Left bracket</source>
+        <translation>Parenthèse ouvrante</translation>
+    </message>
+    <message>
+        <source>Right bracket</source>
+        <translation>Parenthèse fermante</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>Exposant</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Égal</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>Calculator keys</source>
+        <translation>Touches de la calculatrice</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Mémoire</translation>
+    </message>
+    <message>
+        <source>Decimal places</source>
+        <translation>Décimales</translation>
+    </message>
+    <message>
+        <source>Decimal Places</source>
+        <translation>Décimales</translation>
+    </message>
+</context>
+<context>
     <name>TCircleCalcForm</name>
     <message>
         <source>Circle Calculator</source>
