@@ -678,6 +678,53 @@
     </message>
 </context>
 <context>
+    <name>TPrefPrintingForm</name>
+    <message>
+        <source>Printer Font</source>
+        <translation>Druckschrift</translation>
+    </message>
+    <message>
+        <source>Font to used when printing the Log.</source>
+        <translation>Die Schrift, in der das Protokoll gedruckt wird.</translation>
+    </message>
+    <message>
+        <source>Font Size to use for printing the Log.</source>
+        <translation>Die Schriftgröße, in der das Protokoll gedruckt wird.</translation>
+    </message>
+    <message>
+        <source>Printer font size</source>
+        <translation>Schriftgröße beim Drucken</translation>
+    </message>
+    <message>
+        <source>Print Margin Top:</source>
+        <translation>Druckrand oben:</translation>
+    </message>
+    <message>
+        <source>Print Margin Bottom:</source>
+        <translation>Druckrand unten:</translation>
+    </message>
+    <message>
+        <source>Print Margin Left:</source>
+        <translation>Druckrand links:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Margin&lt;/b&gt; at the &lt;b&gt;Top&lt;/b&gt;&lt;br&gt;of the printed page in pixels.</source>
+        <translation>&lt;b&gt;Rand&lt;/b&gt; &lt;b&gt;oben&lt;/b&gt;&lt;br&gt;auf der gedruckten Seite, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Margin&lt;/b&gt; at the &lt;b&gt;Bottom&lt;/b&gt;&lt;br&gt;of the printed page in pixels.</source>
+        <translation>&lt;b&gt;Rand&lt;/b&gt; &lt;b&gt;unten&lt;/b&gt;&lt;br&gt;auf der gedruckten Seite, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Margin&lt;/b&gt; at the &lt;b&gt;Left&lt;/b&gt;&lt;br&gt;of the printed page in pixels.</source>
+        <translation>&lt;b&gt;Rand&lt;/b&gt; &lt;b&gt;links&lt;/b&gt;&lt;br&gt;auf der gedruckten Seite, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>Only a basic printing engine is included, for more sophisticed printing we recommend that you copy and paste the Log into MS Word or some other Editor.</source>
+        <translation>Das Programm druckt nur einfach. Für anspruchsvollere Ausdrucke kopieren Sie das Protokoll am besten in MS Word oder ein anderes Textprogramm.</translation>
+    </message>
+</context>
+<context>
     <name>TPrefUIForm</name>
     <message>
         <source>Automatic</source>

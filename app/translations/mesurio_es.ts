@@ -678,6 +678,53 @@
     </message>
 </context>
 <context>
+    <name>TPrefPrintingForm</name>
+    <message>
+        <source>Printer Font</source>
+        <translation>Fuente de impresión</translation>
+    </message>
+    <message>
+        <source>Font to used when printing the Log.</source>
+        <translation>La fuente con la que se imprime el registro.</translation>
+    </message>
+    <message>
+        <source>Font Size to use for printing the Log.</source>
+        <translation>El tamaño de fuente con el que se imprime el registro.</translation>
+    </message>
+    <message>
+        <source>Printer font size</source>
+        <translation>Tamaño de la fuente de impresión</translation>
+    </message>
+    <message>
+        <source>Print Margin Top:</source>
+        <translation>Margen de impresión superior:</translation>
+    </message>
+    <message>
+        <source>Print Margin Bottom:</source>
+        <translation>Margen de impresión inferior:</translation>
+    </message>
+    <message>
+        <source>Print Margin Left:</source>
+        <translation>Margen de impresión izquierdo:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Margin&lt;/b&gt; at the &lt;b&gt;Top&lt;/b&gt;&lt;br&gt;of the printed page in pixels.</source>
+        <translation>&lt;b&gt;Margen superior&lt;/b&gt;&lt;br&gt;de la página impresa, en píxeles.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Margin&lt;/b&gt; at the &lt;b&gt;Bottom&lt;/b&gt;&lt;br&gt;of the printed page in pixels.</source>
+        <translation>&lt;b&gt;Margen inferior&lt;/b&gt;&lt;br&gt;de la página impresa, en píxeles.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Margin&lt;/b&gt; at the &lt;b&gt;Left&lt;/b&gt;&lt;br&gt;of the printed page in pixels.</source>
+        <translation>&lt;b&gt;Margen izquierdo&lt;/b&gt;&lt;br&gt;de la página impresa, en píxeles.</translation>
+    </message>
+    <message>
+        <source>Only a basic printing engine is included, for more sophisticed printing we recommend that you copy and paste the Log into MS Word or some other Editor.</source>
+        <translation>El programa solo imprime de forma sencilla. Para una impresión más elaborada, le recomendamos copiar el registro en MS Word u otro editor.</translation>
+    </message>
+</context>
+<context>
     <name>TPrefUIForm</name>
     <message>
         <source>Automatic</source>

@@ -678,6 +678,53 @@
     </message>
 </context>
 <context>
+    <name>TPrefPrintingForm</name>
+    <message>
+        <source>Printer Font</source>
+        <translation>Police d’impression</translation>
+    </message>
+    <message>
+        <source>Font to used when printing the Log.</source>
+        <translation>La police dans laquelle le journal est imprimé.</translation>
+    </message>
+    <message>
+        <source>Font Size to use for printing the Log.</source>
+        <translation>La taille de police dans laquelle le journal est imprimé.</translation>
+    </message>
+    <message>
+        <source>Printer font size</source>
+        <translation>Taille de la police d’impression</translation>
+    </message>
+    <message>
+        <source>Print Margin Top:</source>
+        <translation>Marge d’impression en haut :</translation>
+    </message>
+    <message>
+        <source>Print Margin Bottom:</source>
+        <translation>Marge d’impression en bas :</translation>
+    </message>
+    <message>
+        <source>Print Margin Left:</source>
+        <translation>Marge d’impression à gauche :</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Margin&lt;/b&gt; at the &lt;b&gt;Top&lt;/b&gt;&lt;br&gt;of the printed page in pixels.</source>
+        <translation>&lt;b&gt;Marge&lt;/b&gt; en &lt;b&gt;haut&lt;/b&gt;&lt;br&gt;de la page imprimée, en pixels.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Margin&lt;/b&gt; at the &lt;b&gt;Bottom&lt;/b&gt;&lt;br&gt;of the printed page in pixels.</source>
+        <translation>&lt;b&gt;Marge&lt;/b&gt; en &lt;b&gt;bas&lt;/b&gt;&lt;br&gt;de la page imprimée, en pixels.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Margin&lt;/b&gt; at the &lt;b&gt;Left&lt;/b&gt;&lt;br&gt;of the printed page in pixels.</source>
+        <translation>&lt;b&gt;Marge&lt;/b&gt; à &lt;b&gt;gauche&lt;/b&gt;&lt;br&gt;de la page imprimée, en pixels.</translation>
+    </message>
+    <message>
+        <source>Only a basic printing engine is included, for more sophisticed printing we recommend that you copy and paste the Log into MS Word or some other Editor.</source>
+        <translation>Le programme n’imprime que de façon simple. Pour une impression plus soignée, nous vous conseillons de copier le journal dans MS Word ou un autre éditeur.</translation>
+    </message>
+</context>
+<context>
     <name>TPrefUIForm</name>
     <message>
         <source>Automatic</source>
