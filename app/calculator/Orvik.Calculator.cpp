@@ -37,7 +37,7 @@ enum TPicture : std::uint8_t { piNone, piCopy, piPaste, piCancel, piExit };
 struct TCalcButtonRow {
     const char* Name;
     const char16_t* Caption;
-    const char16_t* Hint;
+    const char* Hint;  // marked for translation in the TCalculatorForm context
     int Row;
     int Column;
     int ColumnSpan;
@@ -50,68 +50,79 @@ using E = TQelCalcEngine;
 
 // In the order of TCalcAction.
 const TCalcButtonRow CalcButtons[CalcButtonCount] = {
-    {"CopyBtn", u"", u"Copy Value to ClipBoard", 0, 0, 1, nullptr, -1, piCopy},
-    {"PasteBtn", u"", u"Paste Value from Clipboard", 0, 1, 1, nullptr, -1, piPaste},
-    {"CancelBtn", u"", u"Exit and Do Not Transfer Result", 0, 4, 1, nullptr, -1, piCancel},
-    {"ExitBtn", u"", u"Exit and Transfer Result", 0, 5, 1, nullptr, -1, piExit},
+    {"CopyBtn", u"", QT_TRANSLATE_NOOP("TCalculatorForm", "Copy Value to ClipBoard"), 0, 0, 1, nullptr, -1, piCopy},
+    {"PasteBtn", u"", QT_TRANSLATE_NOOP("TCalculatorForm", "Paste Value from Clipboard"), 0, 1, 1, nullptr, -1,
+     piPaste},
+    {"CancelBtn", u"", QT_TRANSLATE_NOOP("TCalculatorForm", "Exit and Do Not Transfer Result"), 0, 4, 1, nullptr, -1,
+     piCancel},
+    {"ExitBtn", u"", QT_TRANSLATE_NOOP("TCalculatorForm", "Exit and Transfer Result"), 0, 5, 1, nullptr, -1, piExit},
 
-    {"SinBtn", u"sin", u"Sine of Value", 1, 0, 1, &E::DoSin, -1, piNone},
-    {"CosBtn", u"cos", u"Cosine of Value", 1, 1, 1, &E::DoCos, -1, piNone},
-    {"TanBtn", u"tan", u"Tangent of Value", 1, 2, 1, &E::DoTan, -1, piNone},
-    {"PercentBtn", u"%", u"x Percent of y", 1, 3, 1, &E::DoPercent, -1, piNone},
-    {"RadBtn", u"rad", u"Radians or Degrees", 1, 4, 1, nullptr, -1, piNone},
-    {"InvBtn", u"inv", u"Inverse Operation", 1, 5, 1, &E::DoInv, -1, piNone},
-    {"PowerBtn", u"x\u02B8", u"Raised to the Power of", 2, 0, 1, &E::DoPower, -1, piNone},
-    {"SquareBtn", u"x\u00B2", u"Squares the Value", 2, 1, 1, &E::DoSquare, -1, piNone},
-    {"SqRootBtn", u"\u221Ax", u"Square Roots the Value", 2, 2, 1, &E::DoSqRoot, -1, piNone},
-    {"InvertBtn", u"1/x", u"Inverts the Value", 2, 3, 1, &E::DoInvert, -1, piNone},
-    {"LogBtn", u"log", u"Logarithm to Base 10", 2, 4, 1, &E::DoLog, -1, piNone},
-    {"LNBtn", u"ln", u"Natural Logarithm", 2, 5, 1, &E::DoLN, -1, piNone},
+    {"SinBtn", u"sin", QT_TRANSLATE_NOOP("TCalculatorForm", "Sine of Value"), 1, 0, 1, &E::DoSin, -1, piNone},
+    {"CosBtn", u"cos", QT_TRANSLATE_NOOP("TCalculatorForm", "Cosine of Value"), 1, 1, 1, &E::DoCos, -1, piNone},
+    {"TanBtn", u"tan", QT_TRANSLATE_NOOP("TCalculatorForm", "Tangent of Value"), 1, 2, 1, &E::DoTan, -1, piNone},
+    {"PercentBtn", u"%", QT_TRANSLATE_NOOP("TCalculatorForm", "x Percent of y"), 1, 3, 1, &E::DoPercent, -1, piNone},
+    {"RadBtn", u"rad", QT_TRANSLATE_NOOP("TCalculatorForm", "Radians or Degrees"), 1, 4, 1, nullptr, -1, piNone},
+    {"InvBtn", u"inv", QT_TRANSLATE_NOOP("TCalculatorForm", "Inverse Operation"), 1, 5, 1, &E::DoInv, -1, piNone},
+    {"PowerBtn", u"x\u02B8", QT_TRANSLATE_NOOP("TCalculatorForm", "Raised to the Power of"), 2, 0, 1, &E::DoPower, -1,
+     piNone},
+    {"SquareBtn", u"x\u00B2", QT_TRANSLATE_NOOP("TCalculatorForm", "Squares the Value"), 2, 1, 1, &E::DoSquare, -1,
+     piNone},
+    {"SqRootBtn", u"\u221Ax", QT_TRANSLATE_NOOP("TCalculatorForm", "Square Roots the Value"), 2, 2, 1, &E::DoSqRoot, -1,
+     piNone},
+    {"InvertBtn", u"1/x", QT_TRANSLATE_NOOP("TCalculatorForm", "Inverts the Value"), 2, 3, 1, &E::DoInvert, -1, piNone},
+    {"LogBtn", u"log", QT_TRANSLATE_NOOP("TCalculatorForm", "Logarithm to Base 10"), 2, 4, 1, &E::DoLog, -1, piNone},
+    {"LNBtn", u"ln", QT_TRANSLATE_NOOP("TCalculatorForm", "Natural Logarithm"), 2, 5, 1, &E::DoLN, -1, piNone},
 
-    {"SevenBtn", u"7", u"", 3, 0, 1, nullptr, 7, piNone},
-    {"EightBtn", u"8", u"", 3, 1, 1, nullptr, 8, piNone},
-    {"NineBtn", u"9", u"", 3, 2, 1, nullptr, 9, piNone},
-    {"MultiplyBtn", u"\u00D7", u"Multiply", 3, 3, 1, &E::DoMultiply, -1, piNone},
-    {"AllClearBtn", u"AC", u"All Clear", 3, 4, 1, &E::AllClear, -1, piNone},
-    {"MemoryClearBtn", u"MC", u"Clear Memory", 3, 5, 1, &E::MemoryClear, -1, piNone},
-    {"FourBtn", u"4", u"", 4, 0, 1, nullptr, 4, piNone},
-    {"FiveBtn", u"5", u"", 4, 1, 1, nullptr, 5, piNone},
-    {"SixBtn", u"6", u"", 4, 2, 1, nullptr, 6, piNone},
-    {"DivideBtn", u"\u00F7", u"Divide", 4, 3, 1, &E::DoDivide, -1, piNone},
-    {"ClearBtn", u"C", u"Clear", 4, 4, 1, &E::ClearDisplay, -1, piNone},
-    {"MemoryAddBtn", u"M+", u"Add To Memory", 4, 5, 1, &E::MemoryAdd, -1, piNone},
-    {"OneBtn", u"1", u"", 5, 0, 1, nullptr, 1, piNone},
-    {"TwoBtn", u"2", u"", 5, 1, 1, nullptr, 2, piNone},
-    {"ThreeBtn", u"3", u"", 5, 2, 1, nullptr, 3, piNone},
-    {"AddBtn", u"+", u"Add", 5, 3, 1, &E::DoAdd, -1, piNone},
-    {"PiBtn", u"\u03C0", u"Pi (Constant)", 5, 4, 1, &E::InputPi, -1, piNone},
-    {"MemorySubtractBtn", u"M-", u"Subtract From Memory", 5, 5, 1, &E::MemorySubtract, -1, piNone},
-    {"ZeroBtn", u"0", u"", 6, 0, 1, nullptr, 0, piNone},
-    {"PointBtn", u".", u"", 6, 1, 1, &E::InputDecimalSeparator, -1, piNone},
-    {"ChangeSignBtn", u"\u00B1", u"Change Sign", 6, 2, 1, &E::DoChangeSign, -1, piNone},
-    {"SubtractBtn", u"\u2212", u"Subtract", 6, 3, 1, &E::DoSubtract, -1, piNone},
-    {"EBtn", u"e", u"Natural Constant", 6, 4, 1, &E::InputNaturalConstant, -1, piNone},
-    {"MemoryRecallBtn", u"MR", u"Memory Recall", 6, 5, 1, &E::MemoryRecall, -1, piNone},
-    {"LeftBracketBtn", u"(", u"", 7, 0, 1, &E::InputLeftBracket, -1, piNone},
-    {"RightBracketBtn", u")", u"", 7, 1, 1, &E::InputRightBracket, -1, piNone},
-    {"ExpBtn", u"exp", u"Scientific Notation", 7, 2, 1, &E::DoExp, -1, piNone},
-    {"BackSpaceBtn", u"\u2190", u"BackSpace", 7, 3, 1, &E::InputBackspace, -1, piNone},
-    {"EqualsBtn", u"=", u"", 7, 4, 2, &E::DoEquals, -1, piNone},
+    {"SevenBtn", u"7", "", 3, 0, 1, nullptr, 7, piNone},
+    {"EightBtn", u"8", "", 3, 1, 1, nullptr, 8, piNone},
+    {"NineBtn", u"9", "", 3, 2, 1, nullptr, 9, piNone},
+    {"MultiplyBtn", u"\u00D7", QT_TRANSLATE_NOOP("TCalculatorForm", "Multiply"), 3, 3, 1, &E::DoMultiply, -1, piNone},
+    {"AllClearBtn", u"AC", QT_TRANSLATE_NOOP("TCalculatorForm", "All Clear"), 3, 4, 1, &E::AllClear, -1, piNone},
+    {"MemoryClearBtn", u"MC", QT_TRANSLATE_NOOP("TCalculatorForm", "Clear Memory"), 3, 5, 1, &E::MemoryClear, -1,
+     piNone},
+    {"FourBtn", u"4", "", 4, 0, 1, nullptr, 4, piNone},
+    {"FiveBtn", u"5", "", 4, 1, 1, nullptr, 5, piNone},
+    {"SixBtn", u"6", "", 4, 2, 1, nullptr, 6, piNone},
+    {"DivideBtn", u"\u00F7", QT_TRANSLATE_NOOP("TCalculatorForm", "Divide"), 4, 3, 1, &E::DoDivide, -1, piNone},
+    {"ClearBtn", u"C", QT_TRANSLATE_NOOP("TCalculatorForm", "Clear"), 4, 4, 1, &E::ClearDisplay, -1, piNone},
+    {"MemoryAddBtn", u"M+", QT_TRANSLATE_NOOP("TCalculatorForm", "Add To Memory"), 4, 5, 1, &E::MemoryAdd, -1, piNone},
+    {"OneBtn", u"1", "", 5, 0, 1, nullptr, 1, piNone},
+    {"TwoBtn", u"2", "", 5, 1, 1, nullptr, 2, piNone},
+    {"ThreeBtn", u"3", "", 5, 2, 1, nullptr, 3, piNone},
+    {"AddBtn", u"+", QT_TRANSLATE_NOOP("TCalculatorForm", "Add"), 5, 3, 1, &E::DoAdd, -1, piNone},
+    {"PiBtn", u"\u03C0", QT_TRANSLATE_NOOP("TCalculatorForm", "Pi (Constant)"), 5, 4, 1, &E::InputPi, -1, piNone},
+    {"MemorySubtractBtn", u"M-", QT_TRANSLATE_NOOP("TCalculatorForm", "Subtract From Memory"), 5, 5, 1,
+     &E::MemorySubtract, -1, piNone},
+    {"ZeroBtn", u"0", "", 6, 0, 1, nullptr, 0, piNone},
+    {"PointBtn", u".", "", 6, 1, 1, &E::InputDecimalSeparator, -1, piNone},
+    {"ChangeSignBtn", u"\u00B1", QT_TRANSLATE_NOOP("TCalculatorForm", "Change Sign"), 6, 2, 1, &E::DoChangeSign, -1,
+     piNone},
+    {"SubtractBtn", u"\u2212", QT_TRANSLATE_NOOP("TCalculatorForm", "Subtract"), 6, 3, 1, &E::DoSubtract, -1, piNone},
+    {"EBtn", u"e", QT_TRANSLATE_NOOP("TCalculatorForm", "Natural Constant"), 6, 4, 1, &E::InputNaturalConstant, -1,
+     piNone},
+    {"MemoryRecallBtn", u"MR", QT_TRANSLATE_NOOP("TCalculatorForm", "Memory Recall"), 6, 5, 1, &E::MemoryRecall, -1,
+     piNone},
+    {"LeftBracketBtn", u"(", "", 7, 0, 1, &E::InputLeftBracket, -1, piNone},
+    {"RightBracketBtn", u")", "", 7, 1, 1, &E::InputRightBracket, -1, piNone},
+    {"ExpBtn", u"exp", QT_TRANSLATE_NOOP("TCalculatorForm", "Scientific Notation"), 7, 2, 1, &E::DoExp, -1, piNone},
+    {"BackSpaceBtn", u"\u2190", QT_TRANSLATE_NOOP("TCalculatorForm", "BackSpace"), 7, 3, 1, &E::InputBackspace, -1,
+     piNone},
+    {"EqualsBtn", u"=", "", 7, 4, 2, &E::DoEquals, -1, piNone},
 };
 
 // What a screen reader says for each button, in the order of TCalcAction: the captions are
-// symbols ("\u221Ax", "MR") and four buttons show only a picture.
+// symbols ("\u221Ax", "MR") and four buttons show only a picture. The digits stay as they are.
 // One line a row of keys.
 // clang-format off
-const char16_t* const CalcButtonSpokenNames[CalcButtonCount] = {
-    u"Copy value", u"Paste value", u"Cancel", u"Transfer result",
-    u"Sine", u"Cosine", u"Tangent", u"Percent", u"Angle unit", u"Inverse",
-    u"Power", u"Square", u"Square root", u"Reciprocal", u"Logarithm", u"Natural logarithm",
-    u"7", u"8", u"9", u"Multiply", u"All clear", u"Memory clear",
-    u"4", u"5", u"6", u"Divide", u"Clear", u"Memory add",
-    u"1", u"2", u"3", u"Add", u"Pi", u"Memory subtract",
-    u"0", u"Decimal point", u"Change sign", u"Subtract", u"e", u"Memory recall",
-    u"Left bracket", u"Right bracket", u"Exponent", u"Backspace", u"Equals",
+const char* const CalcButtonSpokenNames[CalcButtonCount] = {
+    QT_TRANSLATE_NOOP("TCalculatorForm", "Copy value"), QT_TRANSLATE_NOOP("TCalculatorForm", "Paste value"), QT_TRANSLATE_NOOP("TCalculatorForm", "Cancel"), QT_TRANSLATE_NOOP("TCalculatorForm", "Transfer result"),
+    QT_TRANSLATE_NOOP("TCalculatorForm", "Sine"), QT_TRANSLATE_NOOP("TCalculatorForm", "Cosine"), QT_TRANSLATE_NOOP("TCalculatorForm", "Tangent"), QT_TRANSLATE_NOOP("TCalculatorForm", "Percent"), QT_TRANSLATE_NOOP("TCalculatorForm", "Angle unit"), QT_TRANSLATE_NOOP("TCalculatorForm", "Inverse"),
+    QT_TRANSLATE_NOOP("TCalculatorForm", "Power"), QT_TRANSLATE_NOOP("TCalculatorForm", "Square"), QT_TRANSLATE_NOOP("TCalculatorForm", "Square root"), QT_TRANSLATE_NOOP("TCalculatorForm", "Reciprocal"), QT_TRANSLATE_NOOP("TCalculatorForm", "Logarithm"), QT_TRANSLATE_NOOP("TCalculatorForm", "Natural logarithm"),
+    "7", "8", "9", QT_TRANSLATE_NOOP("TCalculatorForm", "Multiply"), QT_TRANSLATE_NOOP("TCalculatorForm", "All clear"), QT_TRANSLATE_NOOP("TCalculatorForm", "Memory clear"),
+    "4", "5", "6", QT_TRANSLATE_NOOP("TCalculatorForm", "Divide"), QT_TRANSLATE_NOOP("TCalculatorForm", "Clear"), QT_TRANSLATE_NOOP("TCalculatorForm", "Memory add"),
+    "1", "2", "3", QT_TRANSLATE_NOOP("TCalculatorForm", "Add"), QT_TRANSLATE_NOOP("TCalculatorForm", "Pi"), QT_TRANSLATE_NOOP("TCalculatorForm", "Memory subtract"),
+    "0", QT_TRANSLATE_NOOP("TCalculatorForm", "Decimal point"), QT_TRANSLATE_NOOP("TCalculatorForm", "Change sign"), QT_TRANSLATE_NOOP("TCalculatorForm", "Subtract"), QT_TRANSLATE_NOOP("TCalculatorForm", "e"), QT_TRANSLATE_NOOP("TCalculatorForm", "Memory recall"),
+    QT_TRANSLATE_NOOP("TCalculatorForm", "Left bracket"), QT_TRANSLATE_NOOP("TCalculatorForm", "Right bracket"), QT_TRANSLATE_NOOP("TCalculatorForm", "Exponent"), QT_TRANSLATE_NOOP("TCalculatorForm", "Backspace"), QT_TRANSLATE_NOOP("TCalculatorForm", "Equals"),
 };
 // clang-format on
 
@@ -296,14 +307,14 @@ TCalculatorForm::TCalculatorForm(TGeneralDM& DM, QWidget* Parent)
     : QDialog(Parent, ToolWindowFlags | Qt::WindowMinimizeButtonHint), FDM(DM), FCalculator(*DM.QelCalculator())
 {
     setObjectName(QStringLiteral("CalculatorForm"));
-    setWindowTitle(QStringLiteral("Calculator"));
+    setWindowTitle(tr("Calculator"));
 
     auto* FormLayout = new QVBoxLayout(this);
     FormLayout->setContentsMargins(0, 0, 0, 0);
     FormLayout->setSizeConstraint(QLayout::SetFixedSize);
     FCalcPanel = new QFrame(this);
     FCalcPanel->setObjectName(QStringLiteral("CalcPanel"));
-    FCalcPanel->setAccessibleName(QStringLiteral("Calculator keys"));
+    FCalcPanel->setAccessibleName(tr("Calculator keys"));
     // The panel holds the focus for every key; nothing else in the window can take it.
     FCalcPanel->setFocusPolicy(Qt::StrongFocus);
     FormLayout->addWidget(FCalcPanel);
@@ -317,10 +328,10 @@ TCalculatorForm::TCalculatorForm(TGeneralDM& DM, QWidget* Parent)
     Grid->setRowMinimumHeight(6, 2);
     Grid->setRowMinimumHeight(12, 5);
 
-    auto MakeDisplay = [&](const char* Name, const char* Spoken) {
+    auto MakeDisplay = [&](const char* Name, const QString& Spoken) {
         auto* D = new TQelEdit(FCalcPanel);
         D->setObjectName(QLatin1String(Name));
-        D->setAccessibleName(QString::fromLatin1(Spoken));
+        D->setAccessibleName(Spoken);
         D->SetReadOnly(true);
         D->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         D->setFocusPolicy(Qt::NoFocus);
@@ -328,14 +339,14 @@ TCalculatorForm::TCalculatorForm(TGeneralDM& DM, QWidget* Parent)
         D->SetShrinksToFit(true);
         return D;
     };
-    FValueDisplay = MakeDisplay("ValueDisplay", "Value");
-    FMemoryDisplay = MakeDisplay("MemoryDisplay", "Memory");
+    FValueDisplay = MakeDisplay("ValueDisplay", tr("Value"));
+    FMemoryDisplay = MakeDisplay("MemoryDisplay", tr("Memory"));
     Grid->addWidget(FValueDisplay, DisplayRow, 0, 1, 6);
     Grid->addWidget(FMemoryDisplay, MemoryRow, 0, 1, 6);
 
     FDPSpin = new TQelSpinEdit(FCalcPanel);
     FDPSpin->setObjectName(QStringLiteral("DPSpin"));
-    FDPSpin->setAccessibleName(QStringLiteral("Decimal places"));
+    FDPSpin->setAccessibleName(tr("Decimal places"));
     FDPSpin->SetEditorEnabled(false);
     FDPSpin->setAlignment(Qt::AlignCenter);
     FDPSpin->setFocusPolicy(Qt::NoFocus);
@@ -351,7 +362,7 @@ TCalculatorForm::TCalculatorForm(TGeneralDM& DM, QWidget* Parent)
         const TCalcButtonRow& Row = CalcButtons[I];
         auto* B = new QPushButton(QString::fromUtf16(Row.Caption), FCalcPanel);
         B->setObjectName(QLatin1String(Row.Name));
-        B->setAccessibleName(QString::fromUtf16(CalcButtonSpokenNames[I]));
+        B->setAccessibleName(tr(CalcButtonSpokenNames[I]));
         // Buttons never take the focus, and none is a default button: Enter is "=".
         B->setFocusPolicy(Qt::NoFocus);
         B->setAutoDefault(false);
@@ -418,10 +429,11 @@ void TCalculatorForm::FormCreate()
     auto Hint = [Hints](QWidget* W, const QString& Text) {
         W->setToolTip(Hints && !Text.isEmpty() ? HintToRichText(Text) : QString());
     };
-    for (int I = 0; I < CalcButtonCount; ++I) Hint(FButtons[size_t(I)], QString::fromUtf16(CalcButtons[I].Hint));
-    Hint(FValueDisplay, QStringLiteral("Value"));
-    Hint(FMemoryDisplay, QStringLiteral("Memory"));
-    Hint(FDPSpin, QStringLiteral("Decimal Places"));
+    for (int I = 0; I < CalcButtonCount; ++I)
+        Hint(FButtons[size_t(I)], *CalcButtons[I].Hint ? tr(CalcButtons[I].Hint) : QString());
+    Hint(FValueDisplay, tr("Value"));
+    Hint(FMemoryDisplay, tr("Memory"));
+    Hint(FDPSpin, tr("Decimal Places"));
 
     const QFont Font = DisplayFont();
     SetWindowFont(this, Font);

@@ -5,6 +5,7 @@
 #include "Module.Preferences.Boxes.h"
 #include "Qel.VCL.Edits.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -16,25 +17,19 @@ TPrefPrintingForm::TPrefPrintingForm(TGeneralDM& DM, TModuleHost* Main, QWidget*
     QWidget* Panel = MainPanel();
 
     FPrinterFCB = new TFontBox(Panel);
-    FPrinterFCB->setToolTip(QStringLiteral("Font to used when printing the Log."));
-    FPrinterFontSizeSE = PrefSpinEdit(DM, 0, 100, QStringLiteral("Font Size to use for printing the Log."), Panel,
-                                      [this] { FieldsChange(); });
-    const auto Margin = [&](const QString& Hint) {
+    FPrinterFontSizeSE = PrefSpinEdit(DM, 0, 100, QString(), Panel, [this] { FieldsChange(); });
+    const auto Margin = [&] {
         auto* E = new TQelIntEdit(Panel);
         E->SetUICtrl(DM.DefUICtrl());
         E->SetAllowNegatives(false);
         E->setAlignment(Qt::AlignRight);
-        E->setToolTip(Hint);
         connect(E, &QLineEdit::editingFinished, this, &TPrefPrintingForm::FieldsChange);
         return E;
     };
-    FMarginTop = Margin(QStringLiteral("<b>Margin</b> at the <b>Top</b><br>of the printed page in pixels."));
-    FMarginBottom = Margin(QStringLiteral("<b>Margin</b> at the <b>Bottom</b><br>of the printed page in pixels."));
-    FMarginLeft = Margin(QStringLiteral("<b>Margin</b> at the <b>Left</b><br>of the printed page in pixels."));
-    FBasicPrintingLbl =
-        new QLabel(QStringLiteral("Only a basic printing engine is included, for more sophisticed printing we "
-                                  "recommend that you copy and paste the Log into MS Word or some other Editor."),
-                   Panel);
+    FMarginTop = Margin();
+    FMarginBottom = Margin();
+    FMarginLeft = Margin();
+    FBasicPrintingLbl = new QLabel(Panel);
     FBasicPrintingLbl->setObjectName(QStringLiteral("BasicPrintingLbl"));
     FBasicPrintingLbl->setWordWrap(true);
 
@@ -44,18 +39,17 @@ TPrefPrintingForm::TPrefPrintingForm(TGeneralDM& DM, TModuleHost* Main, QWidget*
     auto* Grid = new QGridLayout();
     Grid->setHorizontalSpacing(6);
     Grid->setVerticalSpacing(6);
-    Grid->addWidget(FieldLabel(QStringLiteral("Printer Font"), FPrinterFCB, Panel), 0, 0);
+    FFontLbl = FieldLabel(QString(), FPrinterFCB, Panel);
+    Grid->addWidget(FFontLbl, 0, 0);
     auto* FontRow = new QHBoxLayout();
     FontRow->setSpacing(6);
     FontRow->addWidget(FPrinterFCB, 1);
     FontRow->addWidget(FPrinterFontSizeSE);
-    FPrinterFontSizeSE->setAccessibleName(QStringLiteral("Printer font size"));
     Grid->addLayout(FontRow, 0, 1);
     int Row = 1;
-    for (auto [Caption, Edit] :
-         {std::pair{"Print Margin Top:", FMarginTop}, std::pair{"Print Margin Bottom:", FMarginBottom},
-          std::pair{"Print Margin Left:", FMarginLeft}}) {
-        Grid->addWidget(FieldLabel(QString::fromLatin1(Caption), Edit, Panel), Row, 0);
+    for (TQelIntEdit* Edit : {FMarginTop, FMarginBottom, FMarginLeft}) {
+        FMarginLbls[Row - 1] = FieldLabel(QString(), Edit, Panel);
+        Grid->addWidget(FMarginLbls[Row - 1], Row, 0);
         Grid->addWidget(Edit, Row++, 1, Qt::AlignLeft);
     }
     Grid->setColumnMinimumWidth(1, 280);
@@ -66,8 +60,32 @@ TPrefPrintingForm::TPrefPrintingForm(TGeneralDM& DM, TModuleHost* Main, QWidget*
 
     connect(FPrinterFCB, &TFontBox::FontChanged, this, &TPrefPrintingForm::FieldsChange);
 
+    TranslateTexts();
     UpdatePreferences();
     UpdateChanges();
+}
+
+void TPrefPrintingForm::TranslateTexts()
+{
+    FFontLbl->setText(tr("Printer Font"));
+    FPrinterFCB->setToolTip(tr("Font to used when printing the Log."));
+    FPrinterFontSizeSE->setToolTip(tr("Font Size to use for printing the Log."));
+    FPrinterFontSizeSE->setAccessibleName(tr("Printer font size"));
+    FMarginLbls[0]->setText(tr("Print Margin Top:"));
+    FMarginLbls[1]->setText(tr("Print Margin Bottom:"));
+    FMarginLbls[2]->setText(tr("Print Margin Left:"));
+    FMarginTop->setToolTip(tr("<b>Margin</b> at the <b>Top</b><br>of the printed page in pixels."));
+    FMarginBottom->setToolTip(tr("<b>Margin</b> at the <b>Bottom</b><br>of the printed page in pixels."));
+    FMarginLeft->setToolTip(tr("<b>Margin</b> at the <b>Left</b><br>of the printed page in pixels."));
+    FBasicPrintingLbl->setText(
+        tr("Only a basic printing engine is included, for more sophisticed printing we "
+           "recommend that you copy and paste the Log into MS Word or some other Editor."));
+}
+
+void TPrefPrintingForm::changeEvent(QEvent* Event)
+{
+    TPrefFrameForm::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange) TranslateTexts();
 }
 
 void TPrefPrintingForm::UpdateChanges()

@@ -24,11 +24,15 @@ public:
     QLabel* BasicPrintingLbl() const { return FBasicPrintingLbl; }
 
 protected:
+    // The fields' labels and hints follow a change of language with the header.
+    void changeEvent(QEvent* Event) override;
     void FactoryBtnClick() override;
     void ConservativeBtnClick() override;
 
 private:
     void FieldsChange();
+    // The labels and hints in the display language.
+    void TranslateTexts();
 
     TFontBox* FPrinterFCB = nullptr;
     TQelSpinEdit* FPrinterFontSizeSE = nullptr;
@@ -36,4 +40,6 @@ private:
     TQelIntEdit* FMarginBottom = nullptr;
     TQelIntEdit* FMarginLeft = nullptr;
     QLabel* FBasicPrintingLbl = nullptr;
+    QLabel* FFontLbl = nullptr;
+    QLabel* FMarginLbls[3] = {};
 };

@@ -25,33 +25,36 @@ constexpr Extended CircularMil = QelPi / 4 * 0.0000254L * 0.0000254L;
 constexpr int SystemBorderWidth = 1;
 constexpr int GridLineWidth = 1;
 
-const TToolTableModel::TColumn AWGColumns[] = {
-    {QStringLiteral("AWG"), Qt::AlignHCenter},          {QStringLiteral("Dia mm"), Qt::AlignRight},
-    {QStringLiteral("Dia Inches"), Qt::AlignRight},     {QStringLiteral("C/S Area sq mm"), Qt::AlignRight},
-    {QStringLiteral("C/S Area sq in"), Qt::AlignRight}, {QStringLiteral("C/S Area CM"), Qt::AlignRight},
+// The column headers, translated in the window's context.
+const char* const AWGHeaders[] = {
+    QT_TRANSLATE_NOOP("TAWGForm", "AWG"),
+    QT_TRANSLATE_NOOP("TAWGForm", "Dia mm"),
+    QT_TRANSLATE_NOOP("TAWGForm", "Dia Inches"),
+    QT_TRANSLATE_NOOP("TAWGForm", "C/S Area sq mm"),
+    QT_TRANSLATE_NOOP("TAWGForm", "C/S Area sq in"),
+    QT_TRANSLATE_NOOP("TAWGForm", "C/S Area CM"),
 };
+const Qt::Alignment AWGAlignments[] = {Qt::AlignHCenter, Qt::AlignRight, Qt::AlignRight,
+                                       Qt::AlignRight,   Qt::AlignRight, Qt::AlignRight};
 
 // Circular mils of the MCM sizes, gauge numbers -9 to -6.
 constexpr double MCMSizes[] = {1000000, 750000, 500000, 250000};
 
 }  // namespace
 
-TAWGForm::TAWGForm(TGeneralDM& DM, QWidget* Parent)
-    : TToolForm(DM, QStringLiteral("American Wire Gauges"), htAWG, Parent)
+TAWGForm::TAWGForm(TGeneralDM& DM, QWidget* Parent) : TToolForm(DM, htAWG, Parent)
 {
     setObjectName(QStringLiteral("AWGForm"));
-    setToolTip(QStringLiteral("American Wire Gauges and Common Conversions."));
-    FCopyBtn = AddToolButton(QStringLiteral("CopyBtn"), tr("Copy"),
-                             QStringLiteral("Copies the Selected Row<br>Shortcut: Ctrl-C"));
-    // The angle brackets are escaped: the hint is rich text, where "<Alt-H>" would vanish as a tag.
-    FHideMCMBtn = AddToolButton(QStringLiteral("HideMCMBtn"), tr("Hide MCM"),
-                                QStringLiteral("Toggle whether the MCM values are shown.<br>Shortcut: &lt;Alt-H&gt;"));
+    FCopyBtn = AddToolButton(QStringLiteral("CopyBtn"), QString(), QString());
+    FHideMCMBtn = AddToolButton(QStringLiteral("HideMCMBtn"), QString(), QString());
     connect(FCopyBtn, &QToolButton::clicked, this, &TAWGForm::CopyBtnClick);
     connect(FHideMCMBtn, &QToolButton::clicked, this, &TAWGForm::HideMCMBtnClick);
     AddModuleKey(Qt::ControlModifier, Qt::Key_C, FCopyBtn);
     AddModuleKey(Qt::AltModifier, Qt::Key_H, FHideMCMBtn);
 
-    FModel = new TToolTableModel(QList<TToolTableModel::TColumn>(std::begin(AWGColumns), std::end(AWGColumns)), this);
+    QList<TToolTableModel::TColumn> Columns;
+    for (const Qt::Alignment A : AWGAlignments) Columns.append({QString(), A});
+    FModel = new TToolTableModel(Columns, this);
     FAWGGrid = AddGrid(QStringLiteral("AWGGrid"));
     FAWGGrid->setModel(FModel);
     FAWGGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -63,6 +66,21 @@ TAWGForm::TAWGForm(TGeneralDM& DM, QWidget* Parent)
     UpdatePreferences();
     UpdateHideMCMBtn();
     FillGrid();
+    Retranslate();
+}
+
+void TAWGForm::Retranslate()
+{
+    TToolForm::Retranslate();
+    SetTitle(tr("American Wire Gauges"));
+    setToolTip(tr("American Wire Gauges and Common Conversions."));
+    FCopyBtn->setToolTip(tr("Copies the Selected Row<br>Shortcut: Ctrl-C"));
+    // The angle brackets are escaped: the hint is rich text, where "<Alt-H>" would vanish as a tag.
+    FHideMCMBtn->setToolTip(tr("Toggle whether the MCM values are shown.<br>Shortcut: &lt;Alt-H&gt;"));
+    FCopyBtn->setText(tr("Copy"));
+    UpdateHideMCMBtn();
+    for (int C = 0; C < ColumnCount; ++C) FModel->SetHeader(C, tr(AWGHeaders[C]));
+    FormResize();  // the columns fit the headers' new widths
 }
 
 void TAWGForm::UpdatePreferences()

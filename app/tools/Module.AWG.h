@@ -42,6 +42,7 @@ public:
     static constexpr int MaxColumnWidth = 150;
 
 protected:
+    void Retranslate() override;
     void resizeEvent(QResizeEvent* Event) override;
 
 private:

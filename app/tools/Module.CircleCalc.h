@@ -11,4 +11,7 @@ class TCircleCalcForm : public TShapeCalcForm {
     Q_OBJECT
 public:
     explicit TCircleCalcForm(TGeneralDM& DM, QWidget* Parent = nullptr);
+
+protected:
+    void Retranslate() override;
 };

@@ -51,25 +51,34 @@ const TPrefixRow PrefixRows[] = {
 
 }  // namespace
 
-TPrefixForm::TPrefixForm(TGeneralDM& DM, QWidget* Parent)
-    : TToolForm(DM, QStringLiteral("Metric Prefixes"), htMetricPrefixes, Parent)
+TPrefixForm::TPrefixForm(TGeneralDM& DM, QWidget* Parent) : TToolForm(DM, htMetricPrefixes, Parent)
 {
     setObjectName(QStringLiteral("PrefixForm"));
-    FCopyBtn = AddToolButton(QStringLiteral("CopyBtn"), tr("Copy"),
-                             QStringLiteral("Copies the Selected Row<br>Shortcut: Ctrl-C"));
+    FCopyBtn = AddToolButton(QStringLiteral("CopyBtn"), QString(), QString());
     connect(FCopyBtn, &QToolButton::clicked, this, &TPrefixForm::CopyBtnClick);
     AddModuleKey(Qt::ControlModifier, Qt::Key_C, FCopyBtn);
 
-    FModel = new TToolTableModel({{QStringLiteral("Magnitude"), Qt::AlignHCenter},
-                                  {QStringLiteral("Prefix"), Qt::AlignHCenter},
-                                  {QStringLiteral("Abbreviation"), Qt::AlignHCenter}},
-                                 this);
+    FModel = new TToolTableModel(
+        {{QString(), Qt::AlignHCenter}, {QString(), Qt::AlignHCenter}, {QString(), Qt::AlignHCenter}}, this);
     FPrefixGrid = AddGrid(QStringLiteral("PrefixGrid"));
     FPrefixGrid->setModel(FModel);
     FPrefixGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
     UpdatePreferences();
     FillGrid();
+    Retranslate();
+}
+
+void TPrefixForm::Retranslate()
+{
+    TToolForm::Retranslate();
+    SetTitle(tr("Metric Prefixes"));
+    FCopyBtn->setText(tr("Copy"));
+    FCopyBtn->setToolTip(tr("Copies the Selected Row<br>Shortcut: Ctrl-C"));
+    FModel->SetHeader(0, tr("Magnitude"));
+    FModel->SetHeader(1, tr("Prefix"));
+    FModel->SetHeader(2, tr("Abbreviation"));
+    FitColumns();  // never narrower than the new headers
 }
 
 void TPrefixForm::UpdatePreferences()

@@ -24,6 +24,9 @@ public:
     TToolTableModel* Model() const { return FModel; }
     QToolButton* CopyBtn() const { return FCopyBtn; }
 
+protected:
+    void Retranslate() override;
+
 private:
     void CopyBtnClick();
     // Column widths for the grid's font and texts.

@@ -22,40 +22,55 @@ Extended RadiusOfSurface(Extended X) { return CheckFloat(std::sqrt(TestedLength(
 
 // In screen and tab order.
 const QList<TShapeField> SphereFields = {
-    {u"Radius", u"Radius:", u"Value of the Sphere's Radius.", false,
+    {u"Radius", QT_TRANSLATE_NOOP("TShapeCalcForm", "Radius:"),
+     QT_TRANSLATE_NOOP("TShapeCalcForm", "Value of the Sphere's Radius."), false,
      [](double R, const double*) -> Extended { return R; }, [](Extended X) { return X; }},
-    {u"Diameter", u"Diameter:", u"Value of the Sphere's Diameter.", false,
+    {u"Diameter", QT_TRANSLATE_NOOP("TShapeCalcForm", "Diameter:"),
+     QT_TRANSLATE_NOOP("TShapeCalcForm", "Value of the Sphere's Diameter."), false,
      [](double R, const double*) -> Extended { return R * 2.0L; }, [](Extended X) { return X / 2; }},
-    {u"Circumference", u"Circumference:",
-     u"Value of the Circumference of the Sphere - cut the Sphere in half and take the Circumference of the Circle "
-     u"Surface.",
+    {u"Circumference", QT_TRANSLATE_NOOP("TShapeCalcForm", "Circumference:"),
+     QT_TRANSLATE_NOOP("TShapeCalcForm",
+                       "Value of the Circumference of the Sphere - cut the Sphere in half and take "
+                       "the Circumference of the Circle Surface."),
      false, [](double R, const double*) { return TestedLength(R) * TwoPi; },
      [](Extended X) { return TestedLength(X) / TwoPi; }},
-    {u"SurfaceArea", u"Surface Area:", u"Surface Area of the Sphere.", false,
+    {u"SurfaceArea", QT_TRANSLATE_NOOP("TShapeCalcForm", "Surface Area:"),
+     QT_TRANSLATE_NOOP("TShapeCalcForm", "Surface Area of the Sphere."), false,
      [](double R, const double*) { return TestedLength(R) * R * FourPi; }, RadiusOfSurface},
-    {u"Volume", u"Volume:", u"Volume of the Sphere", false,
+    {u"Volume", QT_TRANSLATE_NOOP("TShapeCalcForm", "Volume:"),
+     QT_TRANSLATE_NOOP("TShapeCalcForm", "Volume of the Sphere"), false,
      [](double R, const double*) { return TestedLength(R) * (Extended(R) * R * FourPiByThree); },
      [](Extended X) -> Extended { return MathSignedCubeRoot(double(TestedLength(X) * 0.75L / QelPi)); }},
-    {u"HSurfaceArea", u"Surface Area:", u"Surface Area of the Hemisphere including the Circle Face.", true,
+    {u"HSurfaceArea", QT_TRANSLATE_NOOP("TShapeCalcForm", "Surface Area:"),
+     QT_TRANSLATE_NOOP("TShapeCalcForm", "Surface Area of the Hemisphere including the Circle Face."), true,
      [](double R, const double*) { return TestedLength(R) * R * ThreePi; },
      [](Extended X) { return CheckFloat(std::sqrt(TestedLength(X) / ThreePi)); }},
-    {u"HSurfaceArea2", u"Surface Area:", u"Surface Area of the Hemisphere excluding the Circle Face.", true,
+    {u"HSurfaceArea2", QT_TRANSLATE_NOOP("TShapeCalcForm", "Surface Area:"),
+     QT_TRANSLATE_NOOP("TShapeCalcForm", "Surface Area of the Hemisphere excluding the Circle Face."), true,
      [](double, const double* Shown) -> Extended { return Shown[fSurfaceArea] / 2.0L; },
      [](Extended X) { return RadiusOfSurface(X * 2); }},
-    {u"HVolume", u"Volume:", u"Volume of the Hemisphere.", true,
+    {u"HVolume", QT_TRANSLATE_NOOP("TShapeCalcForm", "Volume:"),
+     QT_TRANSLATE_NOOP("TShapeCalcForm", "Volume of the Hemisphere."), true,
      [](double R, const double*) { return TestedLength(R) * (Extended(R) * R * TwoPiByThree); },
      [](Extended X) -> Extended { return MathSignedCubeRoot(double(TestedLength(X) * 1.5L / QelPi)); }},
 };
 
-const TShapeLabels SphereLabels = {u"HemisphereLbl",        u"Hemisphere",    u"InclCircleLbl",
-                                   u"Includes Circle Face", u"ExclCircleLbl", u"Excludes Circle Face"};
+const TShapeLabels SphereLabels = {u"HemisphereLbl", QT_TRANSLATE_NOOP("TShapeCalcForm", "Hemisphere"),
+                                   u"InclCircleLbl", QT_TRANSLATE_NOOP("TShapeCalcForm", "Includes Circle Face"),
+                                   u"ExclCircleLbl", QT_TRANSLATE_NOOP("TShapeCalcForm", "Excludes Circle Face")};
 
 }  // namespace
 
 TSphereCalcForm::TSphereCalcForm(TGeneralDM& DM, QWidget* Parent)
-    : TShapeCalcForm(DM, QStringLiteral("Sphere Calculator"), htSphereCalc, SphereFields, SphereLabels,
-                     new TShapeDiagram(TShapeDiagram::dkSphere), Parent)
+    : TShapeCalcForm(DM, htSphereCalc, SphereFields, SphereLabels, new TShapeDiagram(TShapeDiagram::dkSphere), Parent)
 {
     setObjectName(QStringLiteral("SphereCalcForm"));
-    setToolTip(QStringLiteral("Sphere-based Calculations"));
+    Retranslate();
+}
+
+void TSphereCalcForm::Retranslate()
+{
+    TShapeCalcForm::Retranslate();
+    SetTitle(tr("Sphere Calculator"));
+    setToolTip(tr("Sphere-based Calculations"));
 }

@@ -11,4 +11,7 @@ class TSphereCalcForm : public TShapeCalcForm {
     Q_OBJECT
 public:
     explicit TSphereCalcForm(TGeneralDM& DM, QWidget* Parent = nullptr);
+
+protected:
+    void Retranslate() override;
 };

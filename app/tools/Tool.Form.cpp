@@ -24,8 +24,7 @@ constexpr int PictureSize = 48;
 
 }  // namespace
 
-TToolForm::TToolForm(TGeneralDM& DM, const QString& Title, int Topic, QWidget* Parent)
-    : TModuleForm(Parent), FDM(DM), FTopic(Topic)
+TToolForm::TToolForm(TGeneralDM& DM, int Topic, QWidget* Parent) : TModuleForm(Parent), FDM(DM), FTopic(Topic)
 {
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);
@@ -37,7 +36,7 @@ TToolForm::TToolForm(TGeneralDM& DM, const QString& Title, int Topic, QWidget* P
     Header->setFixedHeight(HeaderHeight);
     auto* HeaderLayout = new QHBoxLayout(Header);
     HeaderLayout->setContentsMargins(12, 2, 6, 2);
-    FHeaderLbl = new QLabel(Title, Header);
+    FHeaderLbl = new QLabel(Header);
     FHeaderLbl->setObjectName(QStringLiteral("HeaderLbl"));
     auto* Picture = new QLabel(Header);
     Picture->setPixmap(AppLogo(PictureSize));
@@ -62,8 +61,6 @@ TToolForm::TToolForm(TGeneralDM& DM, const QString& Title, int Topic, QWidget* P
     FToolBar->addWidget(Separator);
     FHelpBtn = new QToolButton(Bar);
     FHelpBtn->setObjectName(QStringLiteral("HelpBtn"));
-    FHelpBtn->setText(tr("Help"));
-    FHelpBtn->setToolTip(QStringLiteral("Open <b>Help.</b>"));
     FHelpBtn->setToolButtonStyle(Qt::ToolButtonTextOnly);
     FHelpBtn->setAutoRaise(true);
     FHelpBtn->setFocusPolicy(Qt::StrongFocus);
@@ -76,6 +73,25 @@ TToolForm::TToolForm(TGeneralDM& DM, const QString& Title, int Topic, QWidget* P
     FBody->setContentsMargins(0, 0, 0, 0);
     FBody->setSpacing(0);
     Layout->addLayout(FBody, 1);
+    TToolForm::Retranslate();
+}
+
+void TToolForm::Retranslate()
+{
+    FHelpBtn->setText(tr("Help"));
+    FHelpBtn->setToolTip(tr("Open <b>Help.</b>"));
+}
+
+void TToolForm::changeEvent(QEvent* Event)
+{
+    TModuleForm::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange) Retranslate();
+}
+
+void TToolForm::SetTitle(const QString& Title)
+{
+    FHeaderLbl->setText(Title);
+    for (QTableView* Grid : std::as_const(FGrids)) Grid->setAccessibleName(Title);
 }
 
 QToolButton* TToolForm::AddToolButton(const QString& Name, const QString& Caption, const QString& Hint)
@@ -129,7 +145,7 @@ QTableView* TToolForm::AddGrid(const QString& Name)
     // Read by screen readers as its header row and its shown cells.
     auto* Grid = new TQelGridView(this);
     Grid->setObjectName(Name);
-    Grid->setAccessibleName(FHeaderLbl->text());  // the tool's title names its table
+    FGrids.append(Grid);  // named by the tool's title (SetTitle)
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

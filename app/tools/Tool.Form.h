@@ -18,8 +18,8 @@ class TGeneralDM;
 class TToolForm : public TModuleForm {
     Q_OBJECT
 public:
-    // Title: the header's caption; Topic: the help page F1 and the Help button open.
-    TToolForm(TGeneralDM& DM, const QString& Title, int Topic, QWidget* Parent = nullptr);
+    // Topic: the help page F1 and the Help button open. The texts come from Retranslate.
+    TToolForm(TGeneralDM& DM, int Topic, QWidget* Parent = nullptr);
 
     int HelpTopic() const override { return FTopic; }
     bool ModuleKeyDown(QKeyEvent* Event) override;
@@ -35,6 +35,13 @@ public:
     const QList<TModuleKey>& ModuleKeys() const { return FModuleKeys; }
 
 protected:
+    // Writes every text of the window in the current language: each tool adds its own texts
+    // (calling the base first) and calls it at the end of its constructor; a language change
+    // calls it again.
+    virtual void Retranslate();
+    void changeEvent(QEvent* Event) override;
+    // The header's caption, which also names the tool's table.
+    void SetTitle(const QString& Title);
     // A text button added to the tool bar, left of the separator before Help.
     QToolButton* AddToolButton(const QString& Name, const QString& Caption, const QString& Hint);
     void AddModuleKey(Qt::KeyboardModifiers Modifiers, int Key, QAbstractButton* Button);
@@ -59,4 +66,5 @@ private:
     QVBoxLayout* FBody = nullptr;
     QList<TModuleKey> FModuleKeys;
     QList<QToolButton*> FToolButtons;
+    QList<QTableView*> FGrids;
 };

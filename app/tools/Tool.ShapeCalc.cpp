@@ -44,12 +44,11 @@ Extended TestedLength(Extended X)
     return X;
 }
 
-TShapeCalcForm::TShapeCalcForm(TGeneralDM& DM, const QString& Title, int Topic, const QList<TShapeField>& Fields,
-                               const TShapeLabels& Labels, QWidget* Image, QWidget* Parent)
-    : TToolForm(DM, Title, Topic, Parent), FFields(Fields)
+TShapeCalcForm::TShapeCalcForm(TGeneralDM& DM, int Topic, const QList<TShapeField>& Fields, const TShapeLabels& Labels,
+                               QWidget* Image, QWidget* Parent)
+    : TToolForm(DM, Topic, Parent), FFields(Fields), FLabels(Labels)
 {
-    FClearBtn = AddToolButton(QStringLiteral("ClearBtn"), tr("Clear"),
-                              QStringLiteral("<b>Clear</b> all Entries.<br>ShortCut: [Alt-L]"));
+    FClearBtn = AddToolButton(QStringLiteral("ClearBtn"), QString(), QString());
     connect(FClearBtn, &QToolButton::clicked, this, &TShapeCalcForm::ClearBtnClick);
     AddModuleKey(Qt::AltModifier, Qt::Key_L, FClearBtn);
 
@@ -65,7 +64,7 @@ TShapeCalcForm::TShapeCalcForm(TGeneralDM& DM, const QString& Title, int Topic, 
     Scroll->setWidget(FClient);
     Body()->addWidget(Scroll, 1);
 
-    FOneValueLbl = new QLabel(QStringLiteral("Enter one value and the rest will be evaluated"), FClient);
+    FOneValueLbl = new QLabel(FClient);
     FOneValueLbl->setObjectName(QStringLiteral("OneValueLbl"));
 
     QWidget* Previous = nullptr;
@@ -74,8 +73,6 @@ TShapeCalcForm::TShapeCalcForm(TGeneralDM& DM, const QString& Title, int Topic, 
         auto* Edit = new TQelLabeledCalcEdit(FClient);
         Edit->setObjectName(QString::fromUtf16(Def.Name));
         Edit->SetLabelPosition(elpLeft);
-        Edit->SetCaption(QString::fromUtf16(Def.Caption));
-        Edit->setToolTip(QString::fromUtf16(Def.Hint));
         Edit->setAlignment(Qt::AlignRight);
         // Every value is computed and kept as a double.
         Edit->SetDoubleValue(true);
@@ -92,9 +89,6 @@ TShapeCalcForm::TShapeCalcForm(TGeneralDM& DM, const QString& Title, int Topic, 
 
         auto* Btn = new QToolButton(FClient);
         Btn->setObjectName(QString::fromUtf16(Def.Name) + QStringLiteral("CalcBtn"));
-        Btn->setToolTip(QStringLiteral("Popup Calculator"));
-        Btn->setAccessibleName(QStringLiteral("Calculator for ") +
-                               QString::fromUtf16(Def.Caption).remove(QLatin1Char('&')));
         Btn->setIcon(CalculatorGlyph(palette()));
         // Reached from the keyboard with Ctrl+F2 in its field, so Tab goes from field to field.
         Btn->setFocusPolicy(Qt::NoFocus);
@@ -105,8 +99,6 @@ TShapeCalcForm::TShapeCalcForm(TGeneralDM& DM, const QString& Title, int Topic, 
 
     FDecimalPlacesSE = new TQelLabeledSpinEdit(FClient);
     FDecimalPlacesSE->setObjectName(QStringLiteral("DecimalPlacesSE"));
-    FDecimalPlacesSE->SetCaption(QStringLiteral("Decimals"));
-    FDecimalPlacesSE->setToolTip(QStringLiteral("Decimal Places to be shown."));
     FDecimalPlacesSE->SetMinValue(0);
     FDecimalPlacesSE->SetMaxValue(MaxDecimals);
     FDecimalPlacesSE->setAlignment(Qt::AlignCenter);
@@ -116,22 +108,45 @@ TShapeCalcForm::TShapeCalcForm(TGeneralDM& DM, const QString& Title, int Topic, 
     connect(FDecimalPlacesSE, &QLineEdit::editingFinished, this, &TShapeCalcForm::DecimalPlacesSEDownClick);
     setTabOrder(Previous, FDecimalPlacesSE);
 
-    auto MakeLabel = [this](const char16_t* Name, const char16_t* Caption) {
-        auto* L = new QLabel(QString::fromUtf16(Caption), FClient);
+    auto MakeLabel = [this](const char16_t* Name) {
+        auto* L = new QLabel(FClient);
         L->setObjectName(QString::fromUtf16(Name));
         return L;
     };
-    FGroupLbl = MakeLabel(Labels.GroupName, Labels.GroupCaption);
-    FInclLbl = MakeLabel(Labels.InclName, Labels.InclCaption);
-    FExclLbl = MakeLabel(Labels.ExclName, Labels.ExclCaption);
+    FGroupLbl = MakeLabel(Labels.GroupName);
+    FInclLbl = MakeLabel(Labels.InclName);
+    FExclLbl = MakeLabel(Labels.ExclName);
 
     FImage = Image;
     FImage->setParent(FClient);
     FImage->setObjectName(QStringLiteral("ImagePanel"));
 
+    TShapeCalcForm::Retranslate();
     UpdatePreferences();
     FRadiusValue = 0;
     UpdateValues();
+}
+
+void TShapeCalcForm::Retranslate()
+{
+    TToolForm::Retranslate();
+    FClearBtn->setText(tr("Clear"));
+    FClearBtn->setToolTip(tr("<b>Clear</b> all Entries.<br>ShortCut: [Alt-L]"));
+    FOneValueLbl->setText(tr("Enter one value and the rest will be evaluated"));
+    for (int I = 0; I < FFields.size(); ++I) {
+        const QString Caption = tr(FFields[I].Caption);
+        FEdits[I]->SetCaption(Caption);
+        FEdits[I]->setToolTip(tr(FFields[I].Hint));
+        FCalcBtns[I]->setToolTip(tr("Popup Calculator"));
+        //: %1 is the field's label, such as "Radius:"
+        FCalcBtns[I]->setAccessibleName(tr("Calculator for %1").arg(QString(Caption).remove(QLatin1Char('&'))));
+    }
+    FDecimalPlacesSE->SetCaption(tr("Decimals"));
+    FDecimalPlacesSE->setToolTip(tr("Decimal Places to be shown."));
+    FGroupLbl->setText(tr(FLabels.GroupCaption));
+    FInclLbl->setText(tr(FLabels.InclCaption));
+    FExclLbl->setText(tr(FLabels.ExclCaption));
+    UpdateLayout();
 }
 
 TShapeCalcForm::~TShapeCalcForm()

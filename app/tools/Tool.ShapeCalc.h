@@ -16,10 +16,11 @@ class QLabel;
 class QToolButton;
 
 // One value field: its name, label and hint, which group it belongs to, and its two formulas.
+// The label and hint are English texts marked for translation in the TShapeCalcForm context.
 struct TShapeField {
     const char16_t* Name;
-    const char16_t* Caption;
-    const char16_t* Hint;
+    const char* Caption;
+    const char* Hint;
     bool SecondGroup;
     // The value shown for radius R; Shown holds the values of the fields before it, as shown.
     Extended (*FromRadius)(double R, const double* Shown);
@@ -30,21 +31,22 @@ struct TShapeField {
 // Raises "Length must not be Negative" for a value below 0, else gives it back.
 Extended TestedLength(Extended X);
 
-// The captions and names of the group label and of the two labels beside the second group.
+// The captions and names of the group label and of the two labels beside the second group; the
+// captions are marked for translation in the TShapeCalcForm context.
 struct TShapeLabels {
     const char16_t* GroupName;
-    const char16_t* GroupCaption;
+    const char* GroupCaption;
     const char16_t* InclName;
-    const char16_t* InclCaption;
+    const char* InclCaption;
     const char16_t* ExclName;
-    const char16_t* ExclCaption;
+    const char* ExclCaption;
 };
 
 class TShapeCalcForm : public TToolForm {
     Q_OBJECT
 public:
-    TShapeCalcForm(TGeneralDM& DM, const QString& Title, int Topic, const QList<TShapeField>& Fields,
-                   const TShapeLabels& Labels, QWidget* Image, QWidget* Parent = nullptr);
+    TShapeCalcForm(TGeneralDM& DM, int Topic, const QList<TShapeField>& Fields, const TShapeLabels& Labels,
+                   QWidget* Image, QWidget* Parent = nullptr);
     // The fields may still lose the focus while the window goes: they stop calling back first.
     ~TShapeCalcForm() override;
 
@@ -84,6 +86,8 @@ public:
     const QString& LastError() const { return FLastError; }
 
 protected:
+    // The shared texts; the layout follows their new widths.
+    void Retranslate() override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
@@ -94,6 +98,7 @@ private:
     void ShowError(const QString& Message);
 
     QList<TShapeField> FFields;
+    TShapeLabels FLabels;
     double FRadiusValue = 0;
     QWidget* FClient = nullptr;
     QWidget* FImage = nullptr;

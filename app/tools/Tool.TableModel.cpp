@@ -34,6 +34,13 @@ QVariant TToolTableModel::data(const QModelIndex& Index, int Role) const
     }
 }
 
+void TToolTableModel::SetHeader(int Column, const QString& Text)
+{
+    if (Column < 0 || Column >= FColumns.size()) return;
+    FColumns[Column].Header = Text;
+    emit headerDataChanged(Qt::Horizontal, Column, Column);
+}
+
 QVariant TToolTableModel::headerData(int Section, Qt::Orientation Orientation, int Role) const
 {
     if (Orientation != Qt::Horizontal) return {};

@@ -1,5 +1,5 @@
 #pragma once
-// The model of the tools' tables: fixed header texts, one alignment per column, and rows of cell
+// The model of the tools' tables: header texts, one alignment per column, and rows of cell
 // texts that the tool writes whole.
 
 #include <QAbstractTableModel>
@@ -20,6 +20,8 @@ public:
     void SetRows(QList<QStringList> Rows);
     QString Cell(int Row, int Column) const;
     QString Header(int Column) const { return FColumns.value(Column).Header; }
+    // A header text in another language.
+    void SetHeader(int Column, const QString& Text);
 
     int rowCount(const QModelIndex& Parent = {}) const override;
     int columnCount(const QModelIndex& Parent = {}) const override;

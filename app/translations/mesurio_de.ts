@@ -42,6 +42,328 @@
         <source>Show MCM</source>
         <translation>MCM einblenden</translation>
     </message>
+    <message>
+        <source>AWG</source>
+        <translation>AWG</translation>
+    </message>
+    <message>
+        <source>Dia mm</source>
+        <translation>Durchm. mm</translation>
+    </message>
+    <message>
+        <source>Dia Inches</source>
+        <translation>Durchm. Zoll</translation>
+    </message>
+    <message>
+        <source>C/S Area sq mm</source>
+        <translation>Querschnitt mm²</translation>
+    </message>
+    <message>
+        <source>C/S Area sq in</source>
+        <translation>Querschnitt sq in</translation>
+    </message>
+    <message>
+        <source>C/S Area CM</source>
+        <translation>Querschnitt CM</translation>
+    </message>
+    <message>
+        <source>American Wire Gauges</source>
+        <translation>Amerikanische Drahtstärken</translation>
+    </message>
+    <message>
+        <source>American Wire Gauges and Common Conversions.</source>
+        <translation>Amerikanische Drahtstärken (AWG) und ihre gängigen Umrechnungen.</translation>
+    </message>
+    <message>
+        <source>Copies the Selected Row&lt;br&gt;Shortcut: Ctrl-C</source>
+        <translation>Kopiert die ausgewählte Zeile.&lt;br&gt;Tastenkürzel: Strg-C</translation>
+    </message>
+    <message>
+        <source>Toggle whether the MCM values are shown.&lt;br&gt;Shortcut: &amp;lt;Alt-H&amp;gt;</source>
+        <translation>Blendet die MCM-Werte ein oder aus.&lt;br&gt;Tastenkürzel: &amp;lt;Alt-H&amp;gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TCalculatorForm</name>
+    <message>
+        <source>Copy Value to ClipBoard</source>
+        <translation>Kopiert den Wert in die Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>Paste Value from Clipboard</source>
+        <translation>Fügt den Wert aus der Zwischenablage ein.</translation>
+    </message>
+    <message>
+        <source>Exit and Do Not Transfer Result</source>
+        <translation>Schließt den Rechner, ohne das Ergebnis zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>Exit and Transfer Result</source>
+        <translation>Schließt den Rechner und übernimmt das Ergebnis.</translation>
+    </message>
+    <message>
+        <source>Sine of Value</source>
+        <translation>Sinus des Werts</translation>
+    </message>
+    <message>
+        <source>Cosine of Value</source>
+        <translation>Kosinus des Werts</translation>
+    </message>
+    <message>
+        <source>Tangent of Value</source>
+        <translation>Tangens des Werts</translation>
+    </message>
+    <message>
+        <source>x Percent of y</source>
+        <translation>x Prozent von y</translation>
+    </message>
+    <message>
+        <source>Radians or Degrees</source>
+        <translation>Bogenmaß oder Grad</translation>
+    </message>
+    <message>
+        <source>Inverse Operation</source>
+        <translation>Umkehroperation</translation>
+    </message>
+    <message>
+        <source>Raised to the Power of</source>
+        <translation>Hoch (Potenz)</translation>
+    </message>
+    <message>
+        <source>Squares the Value</source>
+        <translation>Quadriert den Wert.</translation>
+    </message>
+    <message>
+        <source>Square Roots the Value</source>
+        <translation>Zieht die Quadratwurzel aus dem Wert.</translation>
+    </message>
+    <message>
+        <source>Inverts the Value</source>
+        <translation>Bildet den Kehrwert.</translation>
+    </message>
+    <message>
+        <source>Logarithm to Base 10</source>
+        <translation>Logarithmus zur Basis 10</translation>
+    </message>
+    <message>
+        <source>Natural Logarithm</source>
+        <translation>Natürlicher Logarithmus</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplizieren</translation>
+    </message>
+    <message>
+        <source>All Clear</source>
+        <translation>Alles löschen</translation>
+    </message>
+    <message>
+        <source>Clear Memory</source>
+        <translation>Speicher löschen</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Dividieren</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Add To Memory</source>
+        <translation>Zum Speicher addieren</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <source>Pi (Constant)</source>
+        <translation>Pi (Konstante)</translation>
+    </message>
+    <message>
+        <source>Subtract From Memory</source>
+        <translation>Vom Speicher subtrahieren</translation>
+    </message>
+    <message>
+        <source>Change Sign</source>
+        <translation>Vorzeichen wechseln</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Subtrahieren</translation>
+    </message>
+    <message>
+        <source>Natural Constant</source>
+        <translation>Eulersche Zahl e</translation>
+    </message>
+    <message>
+        <source>Memory Recall</source>
+        <translation>Speicher abrufen</translation>
+    </message>
+    <message>
+        <source>Scientific Notation</source>
+        <translation>Wissenschaftliche Schreibweise</translation>
+    </message>
+    <message>
+        <source>BackSpace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Wert kopieren</translation>
+    </message>
+    <message>
+        <source>Paste value</source>
+        <translation>Wert einfügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Transfer result</source>
+        <translation>Ergebnis übernehmen</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>Cosine</source>
+        <translation>Kosinus</translation>
+    </message>
+    <message>
+        <source>Tangent</source>
+        <translation>Tangens</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Angle unit</source>
+        <translation>Winkeleinheit</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Umkehrung</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potenz</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>Quadratwurzel</translation>
+    </message>
+    <message>
+        <source>Reciprocal</source>
+        <translation>Kehrwert</translation>
+    </message>
+    <message>
+        <source>Logarithm</source>
+        <translation>Logarithmus</translation>
+    </message>
+    <message>
+        <source>Natural logarithm</source>
+        <translation>Natürlicher Logarithmus</translation>
+    </message>
+    <message>
+        <source>All clear</source>
+        <translation>Alles löschen</translation>
+    </message>
+    <message>
+        <source>Memory clear</source>
+        <translation>Speicher löschen</translation>
+    </message>
+    <message>
+        <source>Memory add</source>
+        <translation>Speicher plus</translation>
+    </message>
+    <message>
+        <source>Pi</source>
+        <translation>Pi</translation>
+    </message>
+    <message>
+        <source>Memory subtract</source>
+        <translation>Speicher minus</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Dezimaltrennzeichen</translation>
+    </message>
+    <message>
+        <source>Change sign</source>
+        <translation>Vorzeichen wechseln</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>Memory recall</source>
+        <translation>Speicher abrufen</translation>
+    </message>
+    <message>
+        <source>Left bracket</source>
+        <translation>Klammer auf</translation>
+    </message>
+    <message>
+        <source>Right bracket</source>
+        <translation>Klammer zu</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>Exponent</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Gleich</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Calculator keys</source>
+        <translation>Rechnertasten</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>Decimal places</source>
+        <translation>Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Decimal Places</source>
+        <translation>Nachkommastellen</translation>
+    </message>
+</context>
+<context>
+    <name>TCircleCalcForm</name>
+    <message>
+        <source>Circle Calculator</source>
+        <translation>Kreisrechner</translation>
+    </message>
+    <message>
+        <source>Circle-based Calculations</source>
+        <translation>Berechnungen am Kreis.</translation>
+    </message>
 </context>
 <context>
     <name>TColorBox</name>
@@ -356,6 +678,53 @@
     </message>
 </context>
 <context>
+    <name>TPrefPrintingForm</name>
+    <message>
+        <source>Printer Font</source>
+        <translation>Druckschrift</translation>
+    </message>
+    <message>
+        <source>Font to used when printing the Log.</source>
+        <translation>Die Schrift, in der das Protokoll gedruckt wird.</translation>
+    </message>
+    <message>
+        <source>Font Size to use for printing the Log.</source>
+        <translation>Die Schriftgröße, in der das Protokoll gedruckt wird.</translation>
+    </message>
+    <message>
+        <source>Printer font size</source>
+        <translation>Schriftgröße beim Drucken</translation>
+    </message>
+    <message>
+        <source>Print Margin Top:</source>
+        <translation>Druckrand oben:</translation>
+    </message>
+    <message>
+        <source>Print Margin Bottom:</source>
+        <translation>Druckrand unten:</translation>
+    </message>
+    <message>
+        <source>Print Margin Left:</source>
+        <translation>Druckrand links:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Margin&lt;/b&gt; at the &lt;b&gt;Top&lt;/b&gt;&lt;br&gt;of the printed page in pixels.</source>
+        <translation>&lt;b&gt;Rand&lt;/b&gt; &lt;b&gt;oben&lt;/b&gt;&lt;br&gt;auf der gedruckten Seite, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Margin&lt;/b&gt; at the &lt;b&gt;Bottom&lt;/b&gt;&lt;br&gt;of the printed page in pixels.</source>
+        <translation>&lt;b&gt;Rand&lt;/b&gt; &lt;b&gt;unten&lt;/b&gt;&lt;br&gt;auf der gedruckten Seite, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Margin&lt;/b&gt; at the &lt;b&gt;Left&lt;/b&gt;&lt;br&gt;of the printed page in pixels.</source>
+        <translation>&lt;b&gt;Rand&lt;/b&gt; &lt;b&gt;links&lt;/b&gt;&lt;br&gt;auf der gedruckten Seite, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>Only a basic printing engine is included, for more sophisticed printing we recommend that you copy and paste the Log into MS Word or some other Editor.</source>
+        <translation>Das Programm druckt nur einfach. Für anspruchsvollere Ausdrucke kopieren Sie das Protokoll am besten in MS Word oder ein anderes Textprogramm.</translation>
+    </message>
+</context>
+<context>
     <name>TPrefUIForm</name>
     <message>
         <source>Automatic</source>
@@ -608,12 +977,176 @@
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
+    <message>
+        <source>Metric Prefixes</source>
+        <translation>Metrische Vorsätze</translation>
+    </message>
+    <message>
+        <source>Copies the Selected Row&lt;br&gt;Shortcut: Ctrl-C</source>
+        <translation>Kopiert die ausgewählte Zeile.&lt;br&gt;Tastenkürzel: Strg-C</translation>
+    </message>
+    <message>
+        <source>Magnitude</source>
+        <translation>Größenordnung</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Vorsatz</translation>
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation>Zeichen</translation>
+    </message>
 </context>
 <context>
     <name>TShapeCalcForm</name>
     <message>
         <source>Clear</source>
         <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Radius:</translation>
+    </message>
+    <message>
+        <source>Value of the Circle&apos;s Radius.</source>
+        <translation>Der Radius des Kreises.</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>Durchmesser:</translation>
+    </message>
+    <message>
+        <source>Value of the Circle&apos;s Diameter.</source>
+        <translation>Der Durchmesser des Kreises.</translation>
+    </message>
+    <message>
+        <source>Circumference:</source>
+        <translation>Umfang:</translation>
+    </message>
+    <message>
+        <source>Value of the Circle&apos;s Circumference (or Perimeter).</source>
+        <translation>Der Umfang des Kreises.</translation>
+    </message>
+    <message>
+        <source>Area:</source>
+        <translation>Fläche:</translation>
+    </message>
+    <message>
+        <source>Area of the Circle.</source>
+        <translation>Die Fläche des Kreises.</translation>
+    </message>
+    <message>
+        <source>Circumference of the Semicircle including the Diameter.</source>
+        <translation>Der Umfang des Halbkreises mit dem Durchmesser.</translation>
+    </message>
+    <message>
+        <source>Circumference of the Semicircle excluding the Diameter.</source>
+        <translation>Der Umfang des Halbkreises ohne den Durchmesser (der Bogen).</translation>
+    </message>
+    <message>
+        <source>Area of the Semicircle.</source>
+        <translation>Die Fläche des Halbkreises.</translation>
+    </message>
+    <message>
+        <source>Semicircle</source>
+        <translation>Halbkreis</translation>
+    </message>
+    <message>
+        <source>Includes Diameter</source>
+        <translation>Mit Durchmesser</translation>
+    </message>
+    <message>
+        <source>Excludes Diameter</source>
+        <translation>Ohne Durchmesser</translation>
+    </message>
+    <message>
+        <source>Value of the Sphere&apos;s Radius.</source>
+        <translation>Der Radius der Kugel.</translation>
+    </message>
+    <message>
+        <source>Value of the Sphere&apos;s Diameter.</source>
+        <translation>Der Durchmesser der Kugel.</translation>
+    </message>
+    <message>
+        <source>Value of the Circumference of the Sphere - cut the Sphere in half and take the Circumference of the Circle Surface.</source>
+        <translation>Der Umfang der Kugel: der Umfang der Kreisfläche, die ein Schnitt durch die Mitte der Kugel freilegt.</translation>
+    </message>
+    <message>
+        <source>Surface Area:</source>
+        <translation>Oberfläche:</translation>
+    </message>
+    <message>
+        <source>Surface Area of the Sphere.</source>
+        <translation>Die Oberfläche der Kugel.</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volumen:</translation>
+    </message>
+    <message>
+        <source>Volume of the Sphere</source>
+        <translation>Das Volumen der Kugel.</translation>
+    </message>
+    <message>
+        <source>Surface Area of the Hemisphere including the Circle Face.</source>
+        <translation>Die Oberfläche der Halbkugel mit der Kreisfläche.</translation>
+    </message>
+    <message>
+        <source>Surface Area of the Hemisphere excluding the Circle Face.</source>
+        <translation>Die Oberfläche der Halbkugel ohne die Kreisfläche.</translation>
+    </message>
+    <message>
+        <source>Volume of the Hemisphere.</source>
+        <translation>Das Volumen der Halbkugel.</translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>Halbkugel</translation>
+    </message>
+    <message>
+        <source>Includes Circle Face</source>
+        <translation>Mit Kreisfläche</translation>
+    </message>
+    <message>
+        <source>Excludes Circle Face</source>
+        <translation>Ohne Kreisfläche</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Clear&lt;/b&gt; all Entries.&lt;br&gt;ShortCut: [Alt-L]</source>
+        <translation>Alle Eingaben &lt;b&gt;leeren&lt;/b&gt;.&lt;br&gt;Tastenkürzel: [Alt-L]</translation>
+    </message>
+    <message>
+        <source>Enter one value and the rest will be evaluated</source>
+        <translation>Geben Sie einen Wert ein, die übrigen werden daraus berechnet</translation>
+    </message>
+    <message>
+        <source>Popup Calculator</source>
+        <translation>Rechner öffnen</translation>
+    </message>
+    <message>
+        <source>Calculator for %1</source>
+        <extracomment>%1 is the field&apos;s label, such as &quot;Radius:&quot;</extracomment>
+        <translation>Rechner für %1</translation>
+    </message>
+    <message>
+        <source>Decimals</source>
+        <translation>Dezimalen</translation>
+    </message>
+    <message>
+        <source>Decimal Places to be shown.</source>
+        <translation>Die Anzahl der angezeigten Nachkommastellen.</translation>
+    </message>
+</context>
+<context>
+    <name>TSphereCalcForm</name>
+    <message>
+        <source>Sphere Calculator</source>
+        <translation>Kugelrechner</translation>
+    </message>
+    <message>
+        <source>Sphere-based Calculations</source>
+        <translation>Berechnungen an der Kugel.</translation>
     </message>
 </context>
 <context>
@@ -636,6 +1169,10 @@
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Open &lt;b&gt;Help.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Hilfe&lt;/b&gt; öffnen.</translation>
     </message>
 </context>
 <context>

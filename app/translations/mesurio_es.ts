@@ -42,6 +42,328 @@
         <source>Show MCM</source>
         <translation>Mostrar MCM</translation>
     </message>
+    <message>
+        <source>AWG</source>
+        <translation>AWG</translation>
+    </message>
+    <message>
+        <source>Dia mm</source>
+        <translation>Diám. mm</translation>
+    </message>
+    <message>
+        <source>Dia Inches</source>
+        <translation>Diám. pulgadas</translation>
+    </message>
+    <message>
+        <source>C/S Area sq mm</source>
+        <translation>Sección mm²</translation>
+    </message>
+    <message>
+        <source>C/S Area sq in</source>
+        <translation>Sección sq in</translation>
+    </message>
+    <message>
+        <source>C/S Area CM</source>
+        <translation>Sección CM</translation>
+    </message>
+    <message>
+        <source>American Wire Gauges</source>
+        <translation>Calibres de alambre americanos</translation>
+    </message>
+    <message>
+        <source>American Wire Gauges and Common Conversions.</source>
+        <translation>Los calibres de alambre americanos (AWG) y sus conversiones habituales.</translation>
+    </message>
+    <message>
+        <source>Copies the Selected Row&lt;br&gt;Shortcut: Ctrl-C</source>
+        <translation>Copia la fila seleccionada.&lt;br&gt;Atajo: Ctrl-C</translation>
+    </message>
+    <message>
+        <source>Toggle whether the MCM values are shown.&lt;br&gt;Shortcut: &amp;lt;Alt-H&amp;gt;</source>
+        <translation>Muestra u oculta los valores MCM.&lt;br&gt;Atajo: &amp;lt;Alt-H&amp;gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TCalculatorForm</name>
+    <message>
+        <source>Copy Value to ClipBoard</source>
+        <translation>Copia el valor al portapapeles.</translation>
+    </message>
+    <message>
+        <source>Paste Value from Clipboard</source>
+        <translation>Pega el valor del portapapeles.</translation>
+    </message>
+    <message>
+        <source>Exit and Do Not Transfer Result</source>
+        <translation>Cierra la calculadora sin pasar el resultado.</translation>
+    </message>
+    <message>
+        <source>Exit and Transfer Result</source>
+        <translation>Cierra la calculadora y pasa el resultado.</translation>
+    </message>
+    <message>
+        <source>Sine of Value</source>
+        <translation>Seno del valor</translation>
+    </message>
+    <message>
+        <source>Cosine of Value</source>
+        <translation>Coseno del valor</translation>
+    </message>
+    <message>
+        <source>Tangent of Value</source>
+        <translation>Tangente del valor</translation>
+    </message>
+    <message>
+        <source>x Percent of y</source>
+        <translation>x por ciento de y</translation>
+    </message>
+    <message>
+        <source>Radians or Degrees</source>
+        <translation>Radianes o grados</translation>
+    </message>
+    <message>
+        <source>Inverse Operation</source>
+        <translation>Operación inversa</translation>
+    </message>
+    <message>
+        <source>Raised to the Power of</source>
+        <translation>Elevado a la potencia</translation>
+    </message>
+    <message>
+        <source>Squares the Value</source>
+        <translation>Eleva el valor al cuadrado.</translation>
+    </message>
+    <message>
+        <source>Square Roots the Value</source>
+        <translation>Calcula la raíz cuadrada del valor.</translation>
+    </message>
+    <message>
+        <source>Inverts the Value</source>
+        <translation>Calcula el inverso del valor.</translation>
+    </message>
+    <message>
+        <source>Logarithm to Base 10</source>
+        <translation>Logaritmo en base 10</translation>
+    </message>
+    <message>
+        <source>Natural Logarithm</source>
+        <translation>Logaritmo natural</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplicar</translation>
+    </message>
+    <message>
+        <source>All Clear</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Clear Memory</source>
+        <translation>Borrar la memoria</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Add To Memory</source>
+        <translation>Sumar a la memoria</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Sumar</translation>
+    </message>
+    <message>
+        <source>Pi (Constant)</source>
+        <translation>Pi (constante)</translation>
+    </message>
+    <message>
+        <source>Subtract From Memory</source>
+        <translation>Restar de la memoria</translation>
+    </message>
+    <message>
+        <source>Change Sign</source>
+        <translation>Cambiar el signo</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Restar</translation>
+    </message>
+    <message>
+        <source>Natural Constant</source>
+        <translation>Número e</translation>
+    </message>
+    <message>
+        <source>Memory Recall</source>
+        <translation>Recuperar la memoria</translation>
+    </message>
+    <message>
+        <source>Scientific Notation</source>
+        <translation>Notación científica</translation>
+    </message>
+    <message>
+        <source>BackSpace</source>
+        <translation>Retroceso</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Copiar el valor</translation>
+    </message>
+    <message>
+        <source>Paste value</source>
+        <translation>Pegar el valor</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Transfer result</source>
+        <translation>Pasar el resultado</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Seno</translation>
+    </message>
+    <message>
+        <source>Cosine</source>
+        <translation>Coseno</translation>
+    </message>
+    <message>
+        <source>Tangent</source>
+        <translation>Tangente</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Angle unit</source>
+        <translation>Unidad de ángulo</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Inversa</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Cuadrado</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>Raíz cuadrada</translation>
+    </message>
+    <message>
+        <source>Reciprocal</source>
+        <translation>Recíproco</translation>
+    </message>
+    <message>
+        <source>Logarithm</source>
+        <translation>Logaritmo</translation>
+    </message>
+    <message>
+        <source>Natural logarithm</source>
+        <translation>Logaritmo natural</translation>
+    </message>
+    <message>
+        <source>All clear</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Memory clear</source>
+        <translation>Borrar la memoria</translation>
+    </message>
+    <message>
+        <source>Memory add</source>
+        <translation>Memoria más</translation>
+    </message>
+    <message>
+        <source>Pi</source>
+        <translation>Pi</translation>
+    </message>
+    <message>
+        <source>Memory subtract</source>
+        <translation>Memoria menos</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Separador decimal</translation>
+    </message>
+    <message>
+        <source>Change sign</source>
+        <translation>Cambiar el signo</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>Memory recall</source>
+        <translation>Recuperar la memoria</translation>
+    </message>
+    <message>
+        <source>Left bracket</source>
+        <translation>Abrir paréntesis</translation>
+    </message>
+    <message>
+        <source>Right bracket</source>
+        <translation>Cerrar paréntesis</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>Exponente</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retroceso</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Calculator keys</source>
+        <translation>Teclas de la calculadora</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memoria</translation>
+    </message>
+    <message>
+        <source>Decimal places</source>
+        <translation>Decimales</translation>
+    </message>
+    <message>
+        <source>Decimal Places</source>
+        <translation>Decimales</translation>
+    </message>
+</context>
+<context>
+    <name>TCircleCalcForm</name>
+    <message>
+        <source>Circle Calculator</source>
+        <translation>Calculadora de círculos</translation>
+    </message>
+    <message>
+        <source>Circle-based Calculations</source>
+        <translation>Cálculos con el círculo.</translation>
+    </message>
 </context>
 <context>
     <name>TColorBox</name>
@@ -356,6 +678,53 @@
     </message>
 </context>
 <context>
+    <name>TPrefPrintingForm</name>
+    <message>
+        <source>Printer Font</source>
+        <translation>Fuente de impresión</translation>
+    </message>
+    <message>
+        <source>Font to used when printing the Log.</source>
+        <translation>La fuente con la que se imprime el registro.</translation>
+    </message>
+    <message>
+        <source>Font Size to use for printing the Log.</source>
+        <translation>El tamaño de fuente con el que se imprime el registro.</translation>
+    </message>
+    <message>
+        <source>Printer font size</source>
+        <translation>Tamaño de la fuente de impresión</translation>
+    </message>
+    <message>
+        <source>Print Margin Top:</source>
+        <translation>Margen de impresión superior:</translation>
+    </message>
+    <message>
+        <source>Print Margin Bottom:</source>
+        <translation>Margen de impresión inferior:</translation>
+    </message>
+    <message>
+        <source>Print Margin Left:</source>
+        <translation>Margen de impresión izquierdo:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Margin&lt;/b&gt; at the &lt;b&gt;Top&lt;/b&gt;&lt;br&gt;of the printed page in pixels.</source>
+        <translation>&lt;b&gt;Margen superior&lt;/b&gt;&lt;br&gt;de la página impresa, en píxeles.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Margin&lt;/b&gt; at the &lt;b&gt;Bottom&lt;/b&gt;&lt;br&gt;of the printed page in pixels.</source>
+        <translation>&lt;b&gt;Margen inferior&lt;/b&gt;&lt;br&gt;de la página impresa, en píxeles.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Margin&lt;/b&gt; at the &lt;b&gt;Left&lt;/b&gt;&lt;br&gt;of the printed page in pixels.</source>
+        <translation>&lt;b&gt;Margen izquierdo&lt;/b&gt;&lt;br&gt;de la página impresa, en píxeles.</translation>
+    </message>
+    <message>
+        <source>Only a basic printing engine is included, for more sophisticed printing we recommend that you copy and paste the Log into MS Word or some other Editor.</source>
+        <translation>El programa solo imprime de forma sencilla. Para una impresión más elaborada, le recomendamos copiar el registro en MS Word u otro editor.</translation>
+    </message>
+</context>
+<context>
     <name>TPrefUIForm</name>
     <message>
         <source>Automatic</source>
@@ -608,12 +977,176 @@
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
+    <message>
+        <source>Metric Prefixes</source>
+        <translation>Prefijos métricos</translation>
+    </message>
+    <message>
+        <source>Copies the Selected Row&lt;br&gt;Shortcut: Ctrl-C</source>
+        <translation>Copia la fila seleccionada.&lt;br&gt;Atajo: Ctrl-C</translation>
+    </message>
+    <message>
+        <source>Magnitude</source>
+        <translation>Magnitud</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Prefijo</translation>
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation>Símbolo</translation>
+    </message>
 </context>
 <context>
     <name>TShapeCalcForm</name>
     <message>
         <source>Clear</source>
         <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Radio:</translation>
+    </message>
+    <message>
+        <source>Value of the Circle&apos;s Radius.</source>
+        <translation>El radio del círculo.</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>Diámetro:</translation>
+    </message>
+    <message>
+        <source>Value of the Circle&apos;s Diameter.</source>
+        <translation>El diámetro del círculo.</translation>
+    </message>
+    <message>
+        <source>Circumference:</source>
+        <translation>Circunferencia:</translation>
+    </message>
+    <message>
+        <source>Value of the Circle&apos;s Circumference (or Perimeter).</source>
+        <translation>La longitud de la circunferencia (el perímetro) del círculo.</translation>
+    </message>
+    <message>
+        <source>Area:</source>
+        <translation>Área:</translation>
+    </message>
+    <message>
+        <source>Area of the Circle.</source>
+        <translation>El área del círculo.</translation>
+    </message>
+    <message>
+        <source>Circumference of the Semicircle including the Diameter.</source>
+        <translation>El perímetro del semicírculo, con el diámetro.</translation>
+    </message>
+    <message>
+        <source>Circumference of the Semicircle excluding the Diameter.</source>
+        <translation>El perímetro del semicírculo, sin el diámetro (el arco).</translation>
+    </message>
+    <message>
+        <source>Area of the Semicircle.</source>
+        <translation>El área del semicírculo.</translation>
+    </message>
+    <message>
+        <source>Semicircle</source>
+        <translation>Semicírculo</translation>
+    </message>
+    <message>
+        <source>Includes Diameter</source>
+        <translation>Con el diámetro</translation>
+    </message>
+    <message>
+        <source>Excludes Diameter</source>
+        <translation>Sin el diámetro</translation>
+    </message>
+    <message>
+        <source>Value of the Sphere&apos;s Radius.</source>
+        <translation>El radio de la esfera.</translation>
+    </message>
+    <message>
+        <source>Value of the Sphere&apos;s Diameter.</source>
+        <translation>El diámetro de la esfera.</translation>
+    </message>
+    <message>
+        <source>Value of the Circumference of the Sphere - cut the Sphere in half and take the Circumference of the Circle Surface.</source>
+        <translation>La circunferencia de la esfera: la del círculo que aparece al cortar la esfera por la mitad.</translation>
+    </message>
+    <message>
+        <source>Surface Area:</source>
+        <translation>Superficie:</translation>
+    </message>
+    <message>
+        <source>Surface Area of the Sphere.</source>
+        <translation>La superficie de la esfera.</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volumen:</translation>
+    </message>
+    <message>
+        <source>Volume of the Sphere</source>
+        <translation>El volumen de la esfera.</translation>
+    </message>
+    <message>
+        <source>Surface Area of the Hemisphere including the Circle Face.</source>
+        <translation>La superficie de la semiesfera, con la cara circular.</translation>
+    </message>
+    <message>
+        <source>Surface Area of the Hemisphere excluding the Circle Face.</source>
+        <translation>La superficie de la semiesfera, sin la cara circular.</translation>
+    </message>
+    <message>
+        <source>Volume of the Hemisphere.</source>
+        <translation>El volumen de la semiesfera.</translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>Semiesfera</translation>
+    </message>
+    <message>
+        <source>Includes Circle Face</source>
+        <translation>Con la cara circular</translation>
+    </message>
+    <message>
+        <source>Excludes Circle Face</source>
+        <translation>Sin la cara circular</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Clear&lt;/b&gt; all Entries.&lt;br&gt;ShortCut: [Alt-L]</source>
+        <translation>&lt;b&gt;Borra&lt;/b&gt; todas las entradas.&lt;br&gt;Atajo: [Alt-L]</translation>
+    </message>
+    <message>
+        <source>Enter one value and the rest will be evaluated</source>
+        <translation>Escriba un valor y los demás se calcularán a partir de él</translation>
+    </message>
+    <message>
+        <source>Popup Calculator</source>
+        <translation>Abrir la calculadora</translation>
+    </message>
+    <message>
+        <source>Calculator for %1</source>
+        <extracomment>%1 is the field&apos;s label, such as &quot;Radius:&quot;</extracomment>
+        <translation>Calculadora para %1</translation>
+    </message>
+    <message>
+        <source>Decimals</source>
+        <translation>Decimales</translation>
+    </message>
+    <message>
+        <source>Decimal Places to be shown.</source>
+        <translation>El número de decimales que se muestran.</translation>
+    </message>
+</context>
+<context>
+    <name>TSphereCalcForm</name>
+    <message>
+        <source>Sphere Calculator</source>
+        <translation>Calculadora de esferas</translation>
+    </message>
+    <message>
+        <source>Sphere-based Calculations</source>
+        <translation>Cálculos con la esfera.</translation>
     </message>
 </context>
 <context>
@@ -636,6 +1169,10 @@
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Open &lt;b&gt;Help.&lt;/b&gt;</source>
+        <translation>Abre la &lt;b&gt;Ayuda&lt;/b&gt;.</translation>
     </message>
 </context>
 <context>

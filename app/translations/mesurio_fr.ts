@@ -42,6 +42,328 @@
         <source>Show MCM</source>
         <translation>Afficher les MCM</translation>
     </message>
+    <message>
+        <source>AWG</source>
+        <translation>AWG</translation>
+    </message>
+    <message>
+        <source>Dia mm</source>
+        <translation>Diam. mm</translation>
+    </message>
+    <message>
+        <source>Dia Inches</source>
+        <translation>Diam. pouces</translation>
+    </message>
+    <message>
+        <source>C/S Area sq mm</source>
+        <translation>Section mm²</translation>
+    </message>
+    <message>
+        <source>C/S Area sq in</source>
+        <translation>Section sq in</translation>
+    </message>
+    <message>
+        <source>C/S Area CM</source>
+        <translation>Section CM</translation>
+    </message>
+    <message>
+        <source>American Wire Gauges</source>
+        <translation>Calibres de fil américains</translation>
+    </message>
+    <message>
+        <source>American Wire Gauges and Common Conversions.</source>
+        <translation>Les calibres de fil américains (AWG) et leurs conversions courantes.</translation>
+    </message>
+    <message>
+        <source>Copies the Selected Row&lt;br&gt;Shortcut: Ctrl-C</source>
+        <translation>Copie la ligne sélectionnée.&lt;br&gt;Raccourci : Ctrl-C</translation>
+    </message>
+    <message>
+        <source>Toggle whether the MCM values are shown.&lt;br&gt;Shortcut: &amp;lt;Alt-H&amp;gt;</source>
+        <translation>Affiche ou masque les valeurs MCM.&lt;br&gt;Raccourci : &amp;lt;Alt-H&amp;gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TCalculatorForm</name>
+    <message>
+        <source>Copy Value to ClipBoard</source>
+        <translation>Copie la valeur dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Paste Value from Clipboard</source>
+        <translation>Colle la valeur du presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Exit and Do Not Transfer Result</source>
+        <translation>Ferme la calculatrice sans reprendre le résultat.</translation>
+    </message>
+    <message>
+        <source>Exit and Transfer Result</source>
+        <translation>Ferme la calculatrice et reprend le résultat.</translation>
+    </message>
+    <message>
+        <source>Sine of Value</source>
+        <translation>Sinus de la valeur</translation>
+    </message>
+    <message>
+        <source>Cosine of Value</source>
+        <translation>Cosinus de la valeur</translation>
+    </message>
+    <message>
+        <source>Tangent of Value</source>
+        <translation>Tangente de la valeur</translation>
+    </message>
+    <message>
+        <source>x Percent of y</source>
+        <translation>x pour cent de y</translation>
+    </message>
+    <message>
+        <source>Radians or Degrees</source>
+        <translation>Radians ou degrés</translation>
+    </message>
+    <message>
+        <source>Inverse Operation</source>
+        <translation>Opération inverse</translation>
+    </message>
+    <message>
+        <source>Raised to the Power of</source>
+        <translation>Élevé à la puissance</translation>
+    </message>
+    <message>
+        <source>Squares the Value</source>
+        <translation>Élève la valeur au carré.</translation>
+    </message>
+    <message>
+        <source>Square Roots the Value</source>
+        <translation>Extrait la racine carrée de la valeur.</translation>
+    </message>
+    <message>
+        <source>Inverts the Value</source>
+        <translation>Calcule l’inverse de la valeur.</translation>
+    </message>
+    <message>
+        <source>Logarithm to Base 10</source>
+        <translation>Logarithme de base 10</translation>
+    </message>
+    <message>
+        <source>Natural Logarithm</source>
+        <translation>Logarithme népérien</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplier</translation>
+    </message>
+    <message>
+        <source>All Clear</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Clear Memory</source>
+        <translation>Effacer la mémoire</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Diviser</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Add To Memory</source>
+        <translation>Ajouter à la mémoire</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Additionner</translation>
+    </message>
+    <message>
+        <source>Pi (Constant)</source>
+        <translation>Pi (constante)</translation>
+    </message>
+    <message>
+        <source>Subtract From Memory</source>
+        <translation>Soustraire de la mémoire</translation>
+    </message>
+    <message>
+        <source>Change Sign</source>
+        <translation>Changer le signe</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Soustraire</translation>
+    </message>
+    <message>
+        <source>Natural Constant</source>
+        <translation>Constante de Néper e</translation>
+    </message>
+    <message>
+        <source>Memory Recall</source>
+        <translation>Rappel de la mémoire</translation>
+    </message>
+    <message>
+        <source>Scientific Notation</source>
+        <translation>Notation scientifique</translation>
+    </message>
+    <message>
+        <source>BackSpace</source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Copier la valeur</translation>
+    </message>
+    <message>
+        <source>Paste value</source>
+        <translation>Coller la valeur</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Transfer result</source>
+        <translation>Reprendre le résultat</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>Cosine</source>
+        <translation>Cosinus</translation>
+    </message>
+    <message>
+        <source>Tangent</source>
+        <translation>Tangente</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Pour cent</translation>
+    </message>
+    <message>
+        <source>Angle unit</source>
+        <translation>Unité d’angle</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Inverse</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>Racine carrée</translation>
+    </message>
+    <message>
+        <source>Reciprocal</source>
+        <translation>Inverse de x</translation>
+    </message>
+    <message>
+        <source>Logarithm</source>
+        <translation>Logarithme</translation>
+    </message>
+    <message>
+        <source>Natural logarithm</source>
+        <translation>Logarithme népérien</translation>
+    </message>
+    <message>
+        <source>All clear</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Memory clear</source>
+        <translation>Effacer la mémoire</translation>
+    </message>
+    <message>
+        <source>Memory add</source>
+        <translation>Mémoire plus</translation>
+    </message>
+    <message>
+        <source>Pi</source>
+        <translation>Pi</translation>
+    </message>
+    <message>
+        <source>Memory subtract</source>
+        <translation>Mémoire moins</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Séparateur décimal</translation>
+    </message>
+    <message>
+        <source>Change sign</source>
+        <translation>Changer le signe</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>Memory recall</source>
+        <translation>Rappel de la mémoire</translation>
+    </message>
+    <message>
+        <source>Left bracket</source>
+        <translation>Parenthèse ouvrante</translation>
+    </message>
+    <message>
+        <source>Right bracket</source>
+        <translation>Parenthèse fermante</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>Exposant</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Égal</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>Calculator keys</source>
+        <translation>Touches de la calculatrice</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Mémoire</translation>
+    </message>
+    <message>
+        <source>Decimal places</source>
+        <translation>Décimales</translation>
+    </message>
+    <message>
+        <source>Decimal Places</source>
+        <translation>Décimales</translation>
+    </message>
+</context>
+<context>
+    <name>TCircleCalcForm</name>
+    <message>
+        <source>Circle Calculator</source>
+        <translation>Calcul du cercle</translation>
+    </message>
+    <message>
+        <source>Circle-based Calculations</source>
+        <translation>Calculs sur le cercle.</translation>
+    </message>
 </context>
 <context>
     <name>TColorBox</name>
@@ -356,6 +678,53 @@
     </message>
 </context>
 <context>
+    <name>TPrefPrintingForm</name>
+    <message>
+        <source>Printer Font</source>
+        <translation>Police d’impression</translation>
+    </message>
+    <message>
+        <source>Font to used when printing the Log.</source>
+        <translation>La police dans laquelle le journal est imprimé.</translation>
+    </message>
+    <message>
+        <source>Font Size to use for printing the Log.</source>
+        <translation>La taille de police dans laquelle le journal est imprimé.</translation>
+    </message>
+    <message>
+        <source>Printer font size</source>
+        <translation>Taille de la police d’impression</translation>
+    </message>
+    <message>
+        <source>Print Margin Top:</source>
+        <translation>Marge d’impression en haut :</translation>
+    </message>
+    <message>
+        <source>Print Margin Bottom:</source>
+        <translation>Marge d’impression en bas :</translation>
+    </message>
+    <message>
+        <source>Print Margin Left:</source>
+        <translation>Marge d’impression à gauche :</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Margin&lt;/b&gt; at the &lt;b&gt;Top&lt;/b&gt;&lt;br&gt;of the printed page in pixels.</source>
+        <translation>&lt;b&gt;Marge&lt;/b&gt; en &lt;b&gt;haut&lt;/b&gt;&lt;br&gt;de la page imprimée, en pixels.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Margin&lt;/b&gt; at the &lt;b&gt;Bottom&lt;/b&gt;&lt;br&gt;of the printed page in pixels.</source>
+        <translation>&lt;b&gt;Marge&lt;/b&gt; en &lt;b&gt;bas&lt;/b&gt;&lt;br&gt;de la page imprimée, en pixels.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Margin&lt;/b&gt; at the &lt;b&gt;Left&lt;/b&gt;&lt;br&gt;of the printed page in pixels.</source>
+        <translation>&lt;b&gt;Marge&lt;/b&gt; à &lt;b&gt;gauche&lt;/b&gt;&lt;br&gt;de la page imprimée, en pixels.</translation>
+    </message>
+    <message>
+        <source>Only a basic printing engine is included, for more sophisticed printing we recommend that you copy and paste the Log into MS Word or some other Editor.</source>
+        <translation>Le programme n’imprime que de façon simple. Pour une impression plus soignée, nous vous conseillons de copier le journal dans MS Word ou un autre éditeur.</translation>
+    </message>
+</context>
+<context>
     <name>TPrefUIForm</name>
     <message>
         <source>Automatic</source>
@@ -608,12 +977,176 @@
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
+    <message>
+        <source>Metric Prefixes</source>
+        <translation>Préfixes métriques</translation>
+    </message>
+    <message>
+        <source>Copies the Selected Row&lt;br&gt;Shortcut: Ctrl-C</source>
+        <translation>Copie la ligne sélectionnée.&lt;br&gt;Raccourci : Ctrl-C</translation>
+    </message>
+    <message>
+        <source>Magnitude</source>
+        <translation>Ordre de grandeur</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Préfixe</translation>
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation>Symbole</translation>
+    </message>
 </context>
 <context>
     <name>TShapeCalcForm</name>
     <message>
         <source>Clear</source>
         <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Rayon :</translation>
+    </message>
+    <message>
+        <source>Value of the Circle&apos;s Radius.</source>
+        <translation>Le rayon du cercle.</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>Diamètre :</translation>
+    </message>
+    <message>
+        <source>Value of the Circle&apos;s Diameter.</source>
+        <translation>Le diamètre du cercle.</translation>
+    </message>
+    <message>
+        <source>Circumference:</source>
+        <translation>Circonférence :</translation>
+    </message>
+    <message>
+        <source>Value of the Circle&apos;s Circumference (or Perimeter).</source>
+        <translation>La circonférence (le périmètre) du cercle.</translation>
+    </message>
+    <message>
+        <source>Area:</source>
+        <translation>Aire :</translation>
+    </message>
+    <message>
+        <source>Area of the Circle.</source>
+        <translation>L’aire du disque.</translation>
+    </message>
+    <message>
+        <source>Circumference of the Semicircle including the Diameter.</source>
+        <translation>Le périmètre du demi-cercle, diamètre compris.</translation>
+    </message>
+    <message>
+        <source>Circumference of the Semicircle excluding the Diameter.</source>
+        <translation>Le périmètre du demi-cercle, sans le diamètre (l’arc).</translation>
+    </message>
+    <message>
+        <source>Area of the Semicircle.</source>
+        <translation>L’aire du demi-disque.</translation>
+    </message>
+    <message>
+        <source>Semicircle</source>
+        <translation>Demi-cercle</translation>
+    </message>
+    <message>
+        <source>Includes Diameter</source>
+        <translation>Diamètre compris</translation>
+    </message>
+    <message>
+        <source>Excludes Diameter</source>
+        <translation>Sans le diamètre</translation>
+    </message>
+    <message>
+        <source>Value of the Sphere&apos;s Radius.</source>
+        <translation>Le rayon de la sphère.</translation>
+    </message>
+    <message>
+        <source>Value of the Sphere&apos;s Diameter.</source>
+        <translation>Le diamètre de la sphère.</translation>
+    </message>
+    <message>
+        <source>Value of the Circumference of the Sphere - cut the Sphere in half and take the Circumference of the Circle Surface.</source>
+        <translation>La circonférence de la sphère : celle du disque qu’on obtient en coupant la sphère en deux.</translation>
+    </message>
+    <message>
+        <source>Surface Area:</source>
+        <translation>Surface :</translation>
+    </message>
+    <message>
+        <source>Surface Area of the Sphere.</source>
+        <translation>La surface de la sphère.</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volume :</translation>
+    </message>
+    <message>
+        <source>Volume of the Sphere</source>
+        <translation>Le volume de la sphère.</translation>
+    </message>
+    <message>
+        <source>Surface Area of the Hemisphere including the Circle Face.</source>
+        <translation>La surface de l’hémisphère, disque compris.</translation>
+    </message>
+    <message>
+        <source>Surface Area of the Hemisphere excluding the Circle Face.</source>
+        <translation>La surface de l’hémisphère, sans le disque.</translation>
+    </message>
+    <message>
+        <source>Volume of the Hemisphere.</source>
+        <translation>Le volume de l’hémisphère.</translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>Hémisphère</translation>
+    </message>
+    <message>
+        <source>Includes Circle Face</source>
+        <translation>Disque compris</translation>
+    </message>
+    <message>
+        <source>Excludes Circle Face</source>
+        <translation>Sans le disque</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Clear&lt;/b&gt; all Entries.&lt;br&gt;ShortCut: [Alt-L]</source>
+        <translation>&lt;b&gt;Effacer&lt;/b&gt; toutes les saisies.&lt;br&gt;Raccourci : [Alt-L]</translation>
+    </message>
+    <message>
+        <source>Enter one value and the rest will be evaluated</source>
+        <translation>Saisissez une valeur, les autres en sont calculées</translation>
+    </message>
+    <message>
+        <source>Popup Calculator</source>
+        <translation>Ouvrir la calculatrice</translation>
+    </message>
+    <message>
+        <source>Calculator for %1</source>
+        <extracomment>%1 is the field&apos;s label, such as &quot;Radius:&quot;</extracomment>
+        <translation>Calculatrice pour %1</translation>
+    </message>
+    <message>
+        <source>Decimals</source>
+        <translation>Décimales</translation>
+    </message>
+    <message>
+        <source>Decimal Places to be shown.</source>
+        <translation>Le nombre de décimales affichées.</translation>
+    </message>
+</context>
+<context>
+    <name>TSphereCalcForm</name>
+    <message>
+        <source>Sphere Calculator</source>
+        <translation>Calcul de la sphère</translation>
+    </message>
+    <message>
+        <source>Sphere-based Calculations</source>
+        <translation>Calculs sur la sphère.</translation>
     </message>
 </context>
 <context>
@@ -636,6 +1169,10 @@
     <message>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Open &lt;b&gt;Help.&lt;/b&gt;</source>
+        <translation>Ouvrir l’&lt;b&gt;aide&lt;/b&gt;.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "ModalWatch.h"
 #include "TestLocale.h"
 #include "calculator/Orvik.Calculator.h"
+#include "base/General.Language.h"
 #include "base/Orvik.HelpViewer.h"
 
 #include "Qel.VCL.Calculators.h"
@@ -390,6 +391,28 @@ TEST_F(CalculatorWindowTest, PanelKeepsTheFocus)
         Type(F, "l2=");
         EXPECT_FALSE(F.Button(caInv)->isChecked());
     });
+}
+
+TEST_F(CalculatorWindowTest, TitleHintsAndSpokenNamesInTheChosenLanguage)
+{
+    Preferences().SetHintsShown(true);
+    ASSERT_TRUE(InstallTranslations(elGerman));
+    QString Title, Hint, Spoken, Digit, Display;
+    Extended Value = 0;
+    Run(Value, [&](TCalculatorForm& F) {
+        Title = F.windowTitle();
+        Hint = F.Button(caSqRoot)->toolTip();
+        Spoken = F.Button(caMemoryAdd)->accessibleName();
+        Digit = F.Button(caSeven)->accessibleName();
+        Display = F.ValueDisplay()->accessibleName();
+        Click(F, caCancel);
+    });
+    InstallTranslations(elEnglishInt);
+    EXPECT_EQ(Title, "Rechner");
+    EXPECT_TRUE(Hint.contains("Zieht die Quadratwurzel aus dem Wert.")) << Hint.toStdString();
+    EXPECT_EQ(Spoken, "Speicher plus");
+    EXPECT_EQ(Digit, "7");
+    EXPECT_EQ(Display, "Wert");
 }
 
 TEST_F(CalculatorWindowTest, CaptionsAndHints)

@@ -4,12 +4,16 @@
 
 #include "PrefTestSupport.h"
 #include "base/General.Language.h"
+#include "preferences/Module.Preferences.Printing.h"
 #include "preferences/Module.Preferences.UI.h"
 #include "shell/Orvik.NavBar.h"
+
+#include "Qel.VCL.Edits.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -188,3 +192,15 @@ TEST_F(LanguageTest, ChangingTheLanguageRelabelsEveryOpenWindowAtOnce)
 }
 
 }  // namespace
+
+TEST_F(LanguageTest, OpenPrintingPreferencesRelabelTheirFields)
+{
+    auto& W = OpenSetup<TPrefPrintingForm>(mnPrefPrinting);
+    ASSERT_TRUE(InstallTranslations(elFrench));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return W.MarginBottom()->toolTip().contains("<b>bas</b>"); }))
+        << W.MarginBottom()->toolTip().toStdString();
+    EXPECT_EQ(W.PrinterFontSizeSE()->accessibleName(), "Taille de la police d’impression");
+    EXPECT_TRUE(W.BasicPrintingLbl()->text().startsWith("Le programme n’imprime"));
+    InstallTranslations(elEnglishInt);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return W.PrinterFontSizeSE()->accessibleName() == "Printer font size"; }));
+}

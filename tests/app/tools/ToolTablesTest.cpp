@@ -3,6 +3,7 @@
 // with their micro sign; both reached from the Tools list by the keyboard.
 
 #include "AppFixture.h"
+#include "base/General.Language.h"
 #include "base/Orvik.HelpViewer.h"
 #include "tools/Module.AWG.h"
 #include "tools/Module.CircleCalc.h"
@@ -270,3 +271,55 @@ TEST_F(ToolTablesTest, EachToolOpensItsHelpPageByF1AndItsHelpButton)
 }
 
 }  // namespace
+
+TEST_F(ToolTablesTest, OpenToolsRelabelWhenTheLanguageChanges)
+{
+    Start();
+    TAWGForm* AWG = ShowAWG();
+    TPrefixForm* Prefixes = ShowPrefixes();
+    auto* Sphere = dynamic_cast<TSphereCalcForm*>(Form->DisplayForm(mnSphereCalc));
+    ASSERT_TRUE(AWG && Prefixes && Sphere);
+    ASSERT_TRUE(InstallTranslations(elGerman));
+    // The texts follow the LanguageChange event that Qt posts to every widget.
+    const bool Relabelled = QTest::qWaitFor([&] { return Sphere->HeaderLbl()->text() == "Kugelrechner"; }) &&
+                            QTest::qWaitFor([&] { return AWG->HeaderLbl()->text() == "Amerikanische Drahtstärken"; });
+    InstallTranslations(elEnglishInt);
+    ASSERT_TRUE(Relabelled);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Sphere->HeaderLbl()->text() == "Sphere Calculator"; }));
+
+    // Back in English every text is the original again: headers, grid names, labels and hints.
+    EXPECT_EQ(AWG->Model()->Header(1), "Dia mm");
+    EXPECT_EQ(AWG->AWGGrid()->accessibleName(), "American Wire Gauges");
+    EXPECT_EQ(AWG->CopyBtn()->text(), "Copy");
+    EXPECT_EQ(Prefixes->Model()->Header(2), "Abbreviation");
+    EXPECT_EQ(Sphere->Field("SurfaceArea")->EditLabel()->text(), "Surface Area:");
+    EXPECT_EQ(Sphere->CalcBtn(0)->accessibleName(), "Calculator for Radius:");
+    EXPECT_EQ(Sphere->GroupLbl()->text(), "Hemisphere");
+    EXPECT_EQ(Sphere->HelpBtn()->toolTip(), "Open <b>Help.</b>");
+}
+
+TEST_F(ToolTablesTest, ToolsInGermanWhileTheLanguageIsGerman)
+{
+    Start();
+    TAWGForm* AWG = ShowAWG();
+    auto* Circle = dynamic_cast<TCircleCalcForm*>(Form->DisplayForm(mnCircleCalc));
+    ASSERT_TRUE(AWG && Circle);
+    ASSERT_TRUE(InstallTranslations(elGerman));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Circle->HeaderLbl()->text() == "Kreisrechner"; }));
+    const QString Header = AWG->Model()->Header(1);
+    const QString GridName = AWG->AWGGrid()->accessibleName();
+    const QString Hint = AWG->HideMCMBtn()->toolTip();
+    const QString Caption = Circle->Field("Area")->EditLabel()->text();
+    const QString CalcName = Circle->CalcBtn(0)->accessibleName();
+    const QString Incl = Circle->InclLbl()->text();
+    const int InclWidth = Circle->InclLbl()->width();
+    InstallTranslations(elEnglishInt);
+    EXPECT_EQ(Header, "Durchm. mm");
+    EXPECT_EQ(GridName, "Amerikanische Drahtstärken");
+    EXPECT_EQ(Hint, "Blendet die MCM-Werte ein oder aus.<br>Tastenkürzel: &lt;Alt-H&gt;");
+    EXPECT_EQ(Caption, "Fläche:");
+    EXPECT_EQ(CalcName, "Rechner für Radius:");
+    EXPECT_EQ(Incl, "Mit Durchmesser");
+    // The layout follows the new texts: the label is as wide as its German text.
+    EXPECT_GE(InclWidth, Circle->InclLbl()->fontMetrics().horizontalAdvance(Incl));
+}
