@@ -29,6 +29,21 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>This line of the settings file cannot be read by this version.</source>
+        <translation>Diese Zeile der Einstellungsdatei kann von dieser Version nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The measurement &quot;%1&quot; is not in this version.</source>
+        <translation>Die Messgröße „%1“ gibt es in dieser Version nicht.</translation>
+    </message>
+    <message>
+        <source>A unit of this conversion is no longer there.</source>
+        <translation>Eine Einheit dieser Umrechnung gibt es nicht mehr.</translation>
+    </message>
+</context>
+<context>
     <name>TAWGForm</name>
     <message>
         <source>Copy</source>
@@ -373,6 +388,67 @@
     </message>
 </context>
 <context>
+    <name>TConversionsForm</name>
+    <message>
+        <source>Every Unit, Tab-Separated</source>
+        <translation>Alle Einheiten, durch Tabulatoren getrennt</translation>
+    </message>
+    <message>
+        <source>Every Unit</source>
+        <translation>Alle Einheiten</translation>
+    </message>
+    <message>
+        <source>Show the From value in &lt;b&gt;every unit&lt;/b&gt; beside the To units.&lt;br&gt;ShortCut: [Alt-V]&lt;br&gt;[Ctrl-Shift-C] copies them, tab-separated.</source>
+        <translation>Den Ausgangswert in &lt;b&gt;allen Einheiten&lt;/b&gt; neben den Zieleinheiten zeigen.&lt;br&gt;Tastenkürzel: [Alt-V]&lt;br&gt;[Strg-Umschalt-C] kopiert sie, durch Tabulatoren getrennt.</translation>
+    </message>
+    <message>
+        <source>Show the value in every unit</source>
+        <translation>Den Wert in allen Einheiten zeigen</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Merken</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pin&lt;/b&gt; this conversion to the Favourites.&lt;br&gt;ShortCut: [Ctrl-D]</source>
+        <translation>Diese Umrechnung bei den Favoriten &lt;b&gt;merken&lt;/b&gt;.&lt;br&gt;Tastenkürzel: [Strg-D]</translation>
+    </message>
+    <message>
+        <source>Pin to Favourites</source>
+        <translation>Bei den Favoriten merken</translation>
+    </message>
+</context>
+<context>
+    <name>TFavouritesList</name>
+    <message>
+        <source>ShortCut: [Ctrl-%1]</source>
+        <translation>Tastenkürzel: [Strg-%1]</translation>
+    </message>
+</context>
+<context>
+    <name>TFavouritesPanel</name>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Pinned conversions: Enter opens, F2 renames, Ctrl+Up/Down moves, Delete removes.</source>
+        <translation>Gemerkte Umrechnungen: Eingabe öffnet, F2 benennt um, Strg+Auf/Ab verschiebt, Entf entfernt.</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Zuletzt</translation>
+    </message>
+    <message>
+        <source>Recent conversions</source>
+        <translation>Letzte Umrechnungen</translation>
+    </message>
+    <message>
+        <source>The last ten conversions used: Enter opens, Ctrl+D pins, Shift+Delete clears.</source>
+        <translation>Die zehn zuletzt verwendeten Umrechnungen: Eingabe öffnet, Strg+D merkt, Umschalt+Entf leert die Liste.</translation>
+    </message>
+</context>
+<context>
     <name>TFileViewerForm</name>
     <message>
         <source>File Name</source>
@@ -566,6 +642,14 @@
     <message>
         <source>Click to Choose Measurement</source>
         <translation>Klicken, um eine Größe zu wählen</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Favourite and recent conversions&lt;br&gt;ShortCut: [Alt-P], [Ctrl-1] to [Ctrl-9]  </source>
+        <translation>Favoriten und letzte Umrechnungen&lt;br&gt;Tastenkürzel: [Alt-P], [Strg-1] bis [Strg-9]  </translation>
     </message>
 </context>
 <context>

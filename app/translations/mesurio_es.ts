@@ -29,6 +29,21 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>This line of the settings file cannot be read by this version.</source>
+        <translation>Esta versión no puede leer esta línea del archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>The measurement &quot;%1&quot; is not in this version.</source>
+        <translation>La magnitud «%1» no existe en esta versión.</translation>
+    </message>
+    <message>
+        <source>A unit of this conversion is no longer there.</source>
+        <translation>Una unidad de esta conversión ya no existe.</translation>
+    </message>
+</context>
+<context>
     <name>TAWGForm</name>
     <message>
         <source>Copy</source>
@@ -373,6 +388,67 @@
     </message>
 </context>
 <context>
+    <name>TConversionsForm</name>
+    <message>
+        <source>Every Unit, Tab-Separated</source>
+        <translation>Todas las unidades, separadas por tabuladores</translation>
+    </message>
+    <message>
+        <source>Every Unit</source>
+        <translation>Todas las unidades</translation>
+    </message>
+    <message>
+        <source>Show the From value in &lt;b&gt;every unit&lt;/b&gt; beside the To units.&lt;br&gt;ShortCut: [Alt-V]&lt;br&gt;[Ctrl-Shift-C] copies them, tab-separated.</source>
+        <translation>Muestra el valor de origen en &lt;b&gt;todas las unidades&lt;/b&gt; junto a las unidades de destino.&lt;br&gt;Atajo: [Alt-V]&lt;br&gt;[Ctrl-Mayús-C] las copia, separadas por tabuladores.</translation>
+    </message>
+    <message>
+        <source>Show the value in every unit</source>
+        <translation>Mostrar el valor en todas las unidades</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Fijar</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pin&lt;/b&gt; this conversion to the Favourites.&lt;br&gt;ShortCut: [Ctrl-D]</source>
+        <translation>&lt;b&gt;Fija&lt;/b&gt; esta conversión en Favoritos.&lt;br&gt;Atajo: [Ctrl-D]</translation>
+    </message>
+    <message>
+        <source>Pin to Favourites</source>
+        <translation>Fijar en Favoritos</translation>
+    </message>
+</context>
+<context>
+    <name>TFavouritesList</name>
+    <message>
+        <source>ShortCut: [Ctrl-%1]</source>
+        <translation>Atajo: [Ctrl-%1]</translation>
+    </message>
+</context>
+<context>
+    <name>TFavouritesPanel</name>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Pinned conversions: Enter opens, F2 renames, Ctrl+Up/Down moves, Delete removes.</source>
+        <translation>Conversiones fijadas: Intro abre, F2 cambia el nombre, Ctrl+Arriba/Abajo mueve, Supr quita.</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Recientes</translation>
+    </message>
+    <message>
+        <source>Recent conversions</source>
+        <translation>Conversiones recientes</translation>
+    </message>
+    <message>
+        <source>The last ten conversions used: Enter opens, Ctrl+D pins, Shift+Delete clears.</source>
+        <translation>Las diez últimas conversiones usadas: Intro abre, Ctrl+D fija, Mayús+Supr vacía la lista.</translation>
+    </message>
+</context>
+<context>
     <name>TFileViewerForm</name>
     <message>
         <source>File Name</source>
@@ -566,6 +642,14 @@
     <message>
         <source>Click to Choose Measurement</source>
         <translation>Haga clic para elegir una magnitud</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Favourite and recent conversions&lt;br&gt;ShortCut: [Alt-P], [Ctrl-1] to [Ctrl-9]  </source>
+        <translation>Conversiones favoritas y recientes&lt;br&gt;Atajo: [Alt-P], [Ctrl-1] a [Ctrl-9]  </translation>
     </message>
 </context>
 <context>

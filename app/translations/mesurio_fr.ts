@@ -29,6 +29,21 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>This line of the settings file cannot be read by this version.</source>
+        <translation>Cette version ne peut pas lire cette ligne du fichier de paramètres.</translation>
+    </message>
+    <message>
+        <source>The measurement &quot;%1&quot; is not in this version.</source>
+        <translation>La grandeur « %1 » n’existe pas dans cette version.</translation>
+    </message>
+    <message>
+        <source>A unit of this conversion is no longer there.</source>
+        <translation>Une unité de cette conversion n’existe plus.</translation>
+    </message>
+</context>
+<context>
     <name>TAWGForm</name>
     <message>
         <source>Copy</source>
@@ -373,6 +388,67 @@
     </message>
 </context>
 <context>
+    <name>TConversionsForm</name>
+    <message>
+        <source>Every Unit, Tab-Separated</source>
+        <translation>Toutes les unités, séparées par des tabulations</translation>
+    </message>
+    <message>
+        <source>Every Unit</source>
+        <translation>Toutes les unités</translation>
+    </message>
+    <message>
+        <source>Show the From value in &lt;b&gt;every unit&lt;/b&gt; beside the To units.&lt;br&gt;ShortCut: [Alt-V]&lt;br&gt;[Ctrl-Shift-C] copies them, tab-separated.</source>
+        <translation>Afficher la valeur de départ dans &lt;b&gt;toutes les unités&lt;/b&gt; à côté des unités d’arrivée.&lt;br&gt;Raccourci : [Alt-V]&lt;br&gt;[Ctrl-Maj-C] les copie, séparées par des tabulations.</translation>
+    </message>
+    <message>
+        <source>Show the value in every unit</source>
+        <translation>Afficher la valeur dans toutes les unités</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Épingler</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pin&lt;/b&gt; this conversion to the Favourites.&lt;br&gt;ShortCut: [Ctrl-D]</source>
+        <translation>&lt;b&gt;Épingler&lt;/b&gt; cette conversion aux favoris.&lt;br&gt;Raccourci : [Ctrl-D]</translation>
+    </message>
+    <message>
+        <source>Pin to Favourites</source>
+        <translation>Épingler aux favoris</translation>
+    </message>
+</context>
+<context>
+    <name>TFavouritesList</name>
+    <message>
+        <source>ShortCut: [Ctrl-%1]</source>
+        <translation>Raccourci : [Ctrl-%1]</translation>
+    </message>
+</context>
+<context>
+    <name>TFavouritesPanel</name>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Pinned conversions: Enter opens, F2 renames, Ctrl+Up/Down moves, Delete removes.</source>
+        <translation>Conversions épinglées : Entrée ouvre, F2 renomme, Ctrl+Haut/Bas déplace, Suppr retire.</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Récentes</translation>
+    </message>
+    <message>
+        <source>Recent conversions</source>
+        <translation>Conversions récentes</translation>
+    </message>
+    <message>
+        <source>The last ten conversions used: Enter opens, Ctrl+D pins, Shift+Delete clears.</source>
+        <translation>Les dix dernières conversions utilisées : Entrée ouvre, Ctrl+D épingle, Maj+Suppr vide la liste.</translation>
+    </message>
+</context>
+<context>
     <name>TFileViewerForm</name>
     <message>
         <source>File Name</source>
@@ -566,6 +642,14 @@
     <message>
         <source>Click to Choose Measurement</source>
         <translation>Cliquez pour choisir une grandeur</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Favourite and recent conversions&lt;br&gt;ShortCut: [Alt-P], [Ctrl-1] to [Ctrl-9]  </source>
+        <translation>Conversions favorites et récentes&lt;br&gt;Raccourci : [Alt-P], [Ctrl-1] à [Ctrl-9]  </translation>
     </message>
 </context>
 <context>
