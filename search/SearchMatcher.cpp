@@ -11,14 +11,18 @@
 #include "Qel.VCL.StoreCtrls.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <sys/stat.h>
+
+#include <algorithm>
 
 namespace {
 
 const QString ConversionPrefix = QStringLiteral("convert:");
 const QString UnitPrefix = QStringLiteral("unit:");
+const QString FavouritePrefix = QStringLiteral("favourite:");
 
 // The finder's ranks a desktop search shows: exact abbreviations and names from the first letter,
 // and the starts of names and abbreviations and of words in names from the third, so that ordinary
@@ -26,6 +30,45 @@ const QString UnitPrefix = QStringLiteral("unit:");
 constexpr int ExactRanks = 1;
 constexpr int MostRank = 4;
 constexpr int PrefixLength = 3;
+// A favourite ranks below a whole conversion and above every unit.
+constexpr double FavouriteRelevance = 0.95;
+
+// What a file is now (inode, time and size; all zero for no file): a replaced file is a new inode.
+std::array<qint64, 4> FileStamp(const QString& FileName)
+{
+    struct stat St {};
+    std::array<qint64, 4> Stamp{};
+    if (::stat(QFile::encodeName(FileName).constData(), &St) == 0)
+        Stamp = {qint64(St.st_ino), qint64(St.st_mtim.tv_sec), qint64(St.st_mtim.tv_nsec), qint64(St.st_size)};
+    return Stamp;
+}
+
+// A word typed before the others that is the value: it starts with a digit, or a sign or a
+// decimal separator and a digit.
+bool StartsLikeNumber(const QString& Word)
+{
+    qsizetype I = 0;
+    if (I < Word.size() && (Word[I] == QLatin1Char('-') || Word[I] == QLatin1Char('+'))) ++I;
+    if (I < Word.size() && (Word[I] == QLatin1Char('.') || Word[I] == QLatin1Char(','))) ++I;
+    return I < Word.size() && Word[I].isDigit();
+}
+
+// Whether each typed word names something of the favourite: a whole word of its names, an
+// abbreviation, or from the third letter the start of a word of its names.
+bool WordsMatch(const QStringList& Typed, const QStringList& Names, const QStringList& Abbrevs)
+{
+    static const QRegularExpression Between(QStringLiteral("[^\\w]+"));
+    QStringList Words;
+    for (const QString& N : Names) Words << N.split(Between, Qt::SkipEmptyParts);
+    for (const QString& T : Typed) {
+        const bool Found = Abbrevs.contains(T) || std::any_of(Words.begin(), Words.end(), [&](const QString& W) {
+                               return T.size() >= PrefixLength ? W.startsWith(T, Qt::CaseInsensitive)
+                                                               : W.compare(T, Qt::CaseInsensitive) == 0;
+                           });
+        if (!Found) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -45,6 +88,8 @@ TSearchMatcher::TSearchMatcher()
     FUserUnitsFile = QelUserUnitsFileName(
         QelSettingsFolder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
     CheckUserUnits();
+    SetSettingsFile(QelSettingsFileName(
+        QelSettingsFolder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))));
     // The resolver makes its tables on first need: make them now, so the first query a desktop
     // sends after starting the service is answered as fast as the next.
     FResolver->Search(QStringLiteral("m"));
@@ -62,10 +107,7 @@ void TSearchMatcher::SetUserUnitsFile(const QString& FileName)
 
 void TSearchMatcher::CheckUserUnits() const
 {
-    struct stat St {};
-    std::array<qint64, 4> Stamp{};  // all zero: no file
-    if (::stat(QFile::encodeName(FUserUnitsFile).constData(), &St) == 0)
-        Stamp = {qint64(St.st_ino), qint64(St.st_mtim.tv_sec), qint64(St.st_mtim.tv_nsec), qint64(St.st_size)};
+    const std::array<qint64, 4> Stamp = FileStamp(FUserUnitsFile);
     if (FUserUnitsStamp == Stamp) return;
     FUserUnitsStamp = Stamp;
     TQelUserUnitsFile File(*FConverter);
@@ -75,6 +117,91 @@ void TSearchMatcher::CheckUserUnits() const
         if (const TQelTableConversion* Obj = FConverter->ConversionClass(TQelMeasurement(m)))
             Any = Obj->UserUnitCount() > 0;
     if (Any) QelApplyUserUnits(*FConverter, File.Units);
+}
+
+void TSearchMatcher::SetSettingsFile(const QString& FileName)
+{
+    FSettingsFile = FileName;
+    FSettingsStamp.reset();
+    CheckFavourites();
+}
+
+void TSearchMatcher::CheckFavourites() const
+{
+    const std::array<qint64, 4> Stamp = FileStamp(FSettingsFile);
+    if (FSettingsStamp == Stamp) return;
+    FSettingsStamp = Stamp;
+    // Read as it stands: the service never writes the program's settings.
+    TQelIniFile File(FSettingsFile);
+    File.Load();
+    FFavourites = QelReadFavourites(File, QString::fromLatin1(QelFavouritesSection));
+}
+
+QList<TSearchResult> TSearchMatcher::FavouriteResults(const QString& Text) const
+{
+    CheckFavourites();
+    QStringList Words = Text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QString Value;
+    if (!Words.isEmpty() && StartsLikeNumber(Words.first())) Value = Words.takeFirst();
+    QList<TSearchResult> Results;
+    if (Words.isEmpty()) return Results;
+    for (const TFavourite& F : FFavourites) {
+        if (Results.size() == MostUnits) break;
+        // A line this version cannot read, or whose units are gone, is not offered.
+        const TResolvedFavourite R = QelResolveFavourite(*FConverter, F);
+        if (!R.Ok) continue;
+        const TQelTableConversion* Obj = FConverter->ConversionClass(R.Measurement);
+        const QStringList Names{F.Name, FConverter->GetMeasurementName(R.Measurement),
+                                FConverter->GetMeasurementName(R.Measurement, elEnglishInt), Obj->UnitName(R.From),
+                                Obj->UnitName(R.To)};
+        if (!WordsMatch(Words, Names, {Obj->UnitAbbrev(R.From), Obj->UnitAbbrev(R.To)})) continue;
+        auto Result = FavouriteResult(F, Value, int(Results.size()));
+        // A typed value the From unit cannot read leaves the favourite's own.
+        if (!Result && !Value.isEmpty()) Result = FavouriteResult(F, QString(), int(Results.size()));
+        if (Result) Results << *Result;
+    }
+    return Results;
+}
+
+std::optional<TSearchResult> TSearchMatcher::FavouriteResult(const TFavourite& F, const QString& Value,
+                                                             int Position) const
+{
+    const TResolvedFavourite R = QelResolveFavourite(*FConverter, F);
+    if (!R.Ok) return std::nullopt;
+    // The typed value, else the pinned one, else one of the From unit. The separator of the
+    // stored line cannot be in a value the identifier carries.
+    QString ValueText = Value.isEmpty() ? F.Value : Value;
+    if (ValueText.isEmpty()) ValueText = QStringLiteral("1");
+    if (ValueText.contains(QLatin1Char('|'))) return std::nullopt;
+    const TQelQueryReader Reader(*FConverter, *FResolver, *FCalculator);
+    const TQelConversionQuery Q = Reader.Convert(R.Measurement, R.From, R.To, ValueText);
+    if (!Q.Ok) return std::nullopt;
+    TSearchResult Result = QueryResult(Reader, Q);
+    Result.Id = FavouritePrefix + QStringList{F.Measurement, F.From, F.To, Q.ValueText}.join(QLatin1Char('|'));
+    // Named as the user named it when that favourite is still there.
+    QString Name = F.Name;
+    for (const TFavourite& Kept : FFavourites)
+        if (Name.isEmpty() && Kept.SamePair(F)) Name = Kept.Name;
+    Result.Description =
+        (Name.isEmpty() ? QStringLiteral("Favourite: ") : QStringLiteral("Favourite \"%1\": ").arg(Name)) +
+        Result.Description;
+    Result.Relevance = FavouriteRelevance - 0.01 * Position;
+    // The program opens a typed line; when that line would be read as other units, the From unit
+    // alone is opened.
+    const TQelTableConversion* Obj = FConverter->ConversionClass(R.Measurement);
+    auto Shown = [&](int Unit) {
+        const QString Abbrev = Obj->UnitAbbrev(Unit);
+        return Abbrev.isEmpty() ? Obj->UnitName(Unit) : Abbrev;
+    };
+    QString Line = Q.ValueText;
+    if (!FConverter->IsComposite(R.Measurement, R.From)) Line += QLatin1Char(' ') + Shown(R.From);
+    Line += QStringLiteral(" to ") + Shown(R.To);
+    const TQelConversionQuery Again = Reader.Read(Line);
+    if (Again.Ok && Again.Measurement == R.Measurement && Again.From == R.From && Again.To == R.To)
+        Result.ProgramArguments = {QStringLiteral("--convert=") + Line};
+    else
+        Result.ProgramArguments = {QStringLiteral("--unit=%1:%2").arg(int(R.Measurement)).arg(R.From)};
+    return Result;
 }
 
 QString TSearchMatcher::QueryText(const QStringList& Terms)
@@ -111,12 +238,14 @@ QList<TSearchResult> TSearchMatcher::Match(const QStringList& Terms) const
         const auto R = ConversionResult(Text);
         return R ? QList<TSearchResult>{*R} : QList<TSearchResult>{};
     }
-    QList<TSearchResult> Results;
+    QList<TSearchResult> Results = FavouriteResults(Text);
+    const int Favourites = int(Results.size());
     const QList<TQelUnitHit> Hits = FResolver->Search(Text);
     for (const TQelUnitHit& H : Hits) {
-        if (H.Rank > MostRank || Results.size() == MostUnits) break;
+        if (H.Rank > MostRank || Results.size() - Favourites == MostUnits) break;
         if (H.Hidden || (H.Rank > ExactRanks && Text.size() < PrefixLength)) continue;
-        if (const auto R = UnitResult(int(H.Measurement), H.Index, H.Rank, int(Results.size()))) Results << *R;
+        if (const auto R = UnitResult(int(H.Measurement), H.Index, H.Rank, int(Results.size()) - Favourites))
+            Results << *R;
     }
     return Results;
 }
@@ -128,6 +257,13 @@ std::optional<TSearchResult> TSearchMatcher::Result(const QString& Id) const
         const QString Text = QueryText({Id.mid(ConversionPrefix.size())});
         if (Text.isEmpty() || !TQelQueryReader::LooksLikeConversion(Text)) return std::nullopt;
         return ConversionResult(Text);
+    }
+    if (Id.startsWith(FavouritePrefix)) {
+        const QString Text = QueryText({Id.mid(FavouritePrefix.size())});
+        const QStringList Parts = Text.split(QLatin1Char('|'));
+        if (Parts.size() != 4 || Parts[3].isEmpty()) return std::nullopt;
+        CheckFavourites();
+        return FavouriteResult(TFavourite::FromLine(Text + QLatin1Char('|')), Parts[3], 0);
     }
     if (Id.startsWith(UnitPrefix)) {
         const QStringList Parts = Id.mid(UnitPrefix.size()).split(QLatin1Char(':'));
@@ -145,6 +281,14 @@ std::optional<TSearchResult> TSearchMatcher::ConversionResult(const QString& Tex
     const TQelQueryReader Reader(*FConverter, *FResolver, *FCalculator);
     const TQelConversionQuery Q = Reader.Read(Text);
     if (!Q.Ok) return std::nullopt;
+    TSearchResult R = QueryResult(Reader, Q);
+    R.Id = ConversionPrefix + Text;
+    R.ProgramArguments = {QStringLiteral("--convert=") + Text};
+    return R;
+}
+
+TSearchResult TSearchMatcher::QueryResult(const TQelQueryReader& Reader, const TQelConversionQuery& Q) const
+{
     const TQelTableConversion* Obj = FConverter->ConversionClass(Q.Measurement);
     const bool CompositeFrom = FConverter->IsComposite(Q.Measurement, Q.From);
     const bool CompositeTo = FConverter->IsComposite(Q.Measurement, Q.To);
@@ -152,7 +296,6 @@ std::optional<TSearchResult> TSearchMatcher::ConversionResult(const QString& Tex
     const QString ShownTo = Abbrev.isEmpty() ? Obj->UnitName(Q.To) : Abbrev;
 
     TSearchResult R;
-    R.Id = ConversionPrefix + Text;
     R.Name = Reader.ResultLine(Q);
     R.Answer = Reader.ResultText(Q);
     if (!CompositeTo) R.Answer += QLatin1Char(' ') + ShownTo;
@@ -172,7 +315,6 @@ std::optional<TSearchResult> TSearchMatcher::ConversionResult(const QString& Tex
         R.Description += QStringLiteral(" (") + Q.Notes.join(QStringLiteral("; ")) + QLatin1Char(')');
     R.Relevance = 1;
     R.Conversion = true;
-    R.ProgramArguments = {QStringLiteral("--convert=") + Text};
     return R;
 }
 

@@ -4,7 +4,8 @@
 // (org.kde.krunner1), both on one object. The bus starts it on the first query (D-Bus activation)
 // and it ends itself when no call has come for a while, so it costs nothing between searches.
 //
-// Queries only read the engine. Opening a result starts the desktop program with the result's
+// Queries only read the engine, the user's units file and the favourites in the program's
+// settings file. Opening a result starts the desktop program with the result's
 // options (it hands them to its running window when there is one); nothing else starts a process,
 // and the service writes no file.
 

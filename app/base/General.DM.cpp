@@ -35,8 +35,8 @@ TGeneralDM::TGeneralDM(const QString& AppDataFolder)
     FDefUICtrl = std::make_unique<TQelUICtrl>();
     FDefUICtrl->ColorSettings().SetShowHotTracking(true);
 
-    FFavourites = std::make_unique<TFavourites>(QStringLiteral("Favourites"), 0);
-    FRecent = std::make_unique<TFavourites>(QStringLiteral("Recent Conversions"), 10);
+    FFavourites = std::make_unique<TFavourites>(QString::fromLatin1(QelFavouritesSection), 0);
+    FRecent = std::make_unique<TFavourites>(QString::fromLatin1(QelRecentConversionsSection), 10);
 
     FConverter = std::make_unique<TQelUnitConversion>();
     FConverter->SetFormatter(FDefFormatter.get());
@@ -53,7 +53,7 @@ TGeneralDM::TGeneralDM(const QString& AppDataFolder)
     if (!AppDataFolder.isEmpty()) QelMakeOwnerFolder(FSettingsFolder);
     FUserName = GetWindowsUserName();
     if (FUserName.isEmpty()) FUserName = QStringLiteral("Orvik");
-    FSettingsFileName = FSettingsFolder + FUserName + QStringLiteral(".config");
+    FSettingsFileName = QelSettingsFileName(FSettingsFolder);
 
     FUserUnitsFileName = QelUserUnitsFileName(FSettingsFolder);
     LoadUserUnits();

@@ -4,44 +4,11 @@
 #include "Qel.Conversion.Identity.h"
 #include "Qel.VCL.StoreCtrls.h"
 
-#include <algorithm>
-
 namespace {
 
 const QString CountKey = QStringLiteral("Count");
-QString ItemKey(int I) { return QStringLiteral("Item") + QString::number(I + 1); }
-
-// The measurement an international-English name stands for, or -1.
-int MeasurementNamed(const TQelUnitConversion& Converter, const QString& Name)
-{
-    for (int M = 0; M < QelMeasurementCount; ++M)
-        if (Converter.GetMeasurementName(TQelMeasurement(M), elEnglishInt) == Name) return M;
-    return -1;
-}
 
 }  // namespace
-
-QString TFavourite::Line() const
-{
-    if (!Raw.isEmpty()) return Raw;
-    return QStringList{Measurement, From, To, Value, Name}.join(QLatin1Char('|'));
-}
-
-TFavourite TFavourite::FromLine(const QString& Line)
-{
-    TFavourite F;
-    const QStringList Parts = Line.split(QLatin1Char('|'));
-    if (Parts.size() < 5 || Parts[0].isEmpty() || Parts[1].isEmpty() || Parts[2].isEmpty()) {
-        F.Raw = Line;
-        return F;
-    }
-    F.Measurement = Parts[0];
-    F.From = Parts[1];
-    F.To = Parts[2];
-    F.Value = Parts[3];
-    F.Name = Parts.mid(4).join(QLatin1Char('|'));
-    return F;
-}
 
 TFavourites::TFavourites(const QString& Section, int Limit, QObject* Parent)
     : QObject(Parent), FSection(Section), FLimit(Limit)
@@ -103,13 +70,8 @@ void TFavourites::Clear()
 
 void TFavourites::Load(TQelStoreCtrl& Store)
 {
-    Store.SetIniSection(FSection);
-    const int Stored = std::clamp(Store.ReadInteger(CountKey, 0), 0, 1000);
-    FItems.clear();
-    for (int I = 0; I < Stored; ++I) {
-        const QString Line = Store.ReadString(ItemKey(I), QString());
-        if (!Line.isEmpty()) FItems.append(TFavourite::FromLine(Line));
-    }
+    int Stored = 0;
+    FItems = QelReadFavourites(Store, FSection, &Stored);
     if (FLimit > 0)
         while (Count() > FLimit) FItems.removeLast();
     FStoredCount = Stored;
@@ -122,9 +84,9 @@ void TFavourites::Save(TQelStoreCtrl& Store) const
     if (Count() == 0 && FStoredCount == 0) return;
     Store.SetIniSection(FSection);
     Store.WriteInteger(CountKey, Count());
-    for (int I = 0; I < Count(); ++I) Store.WriteString(ItemKey(I), FItems[I].Line());
+    for (int I = 0; I < Count(); ++I) Store.WriteString(QelFavouriteItemKey(I), FItems[I].Line());
     // Lines beyond the count, left from a longer list, are emptied.
-    for (int I = Count(); I < FStoredCount; ++I) Store.WriteString(ItemKey(I), QString());
+    for (int I = Count(); I < FStoredCount; ++I) Store.WriteString(QelFavouriteItemKey(I), QString());
     FStoredCount = Count();
 }
 
@@ -144,25 +106,20 @@ TFavourite TFavourites::Make(const TQelUnitConversion& Converter, TQelMeasuremen
 
 TResolvedFavourite TFavourites::Resolve(const TQelUnitConversion& Converter, const TFavourite& F)
 {
-    TResolvedFavourite R;
-    if (F.IsUnreadable()) {
-        R.Why = QObject::tr("This line of the settings file cannot be read by this version.");
-        return R;
+    TResolvedFavourite R = QelResolveFavourite(Converter, F);
+    switch (R.Problem) {
+        case TFavouriteProblem::None:
+            break;
+        case TFavouriteProblem::Unreadable:
+            R.Why = QObject::tr("This line of the settings file cannot be read by this version.");
+            break;
+        case TFavouriteProblem::NoMeasurement:
+            R.Why = QObject::tr("The measurement \"%1\" is not in this version.").arg(F.Measurement);
+            break;
+        case TFavouriteProblem::NoUnit:
+            R.Why = QObject::tr("A unit of this conversion is no longer there.");
+            break;
     }
-    const int M = MeasurementNamed(Converter, F.Measurement);
-    const TQelTableConversion* C = M >= 0 ? Converter.ConversionClass(TQelMeasurement(M)) : nullptr;
-    if (!C) {
-        R.Why = QObject::tr("The measurement \"%1\" is not in this version.").arg(F.Measurement);
-        return R;
-    }
-    R.Measurement = TQelMeasurement(M);
-    R.From = UnitFromIdentity(*C, F.From);
-    R.To = UnitFromIdentity(*C, F.To);
-    if (R.From < 0 || R.To < 0) {
-        R.Why = QObject::tr("A unit of this conversion is no longer there.");
-        return R;
-    }
-    R.Ok = true;
     return R;
 }
 

@@ -299,6 +299,19 @@ void TQelQueryReader::TrySplit(const QString& Left, const QString& Right, TAttem
         Best.Offer(1, QStringLiteral("no unit follows the value in \"%1\"").arg(Left));
 }
 
+TQelConversionQuery TQelQueryReader::Convert(TQelMeasurement Measurement, int From, int To,
+                                             const QString& ValueText) const
+{
+    TQelConversionQuery Query;
+    Query.IsConversion = true;
+    Query.Measurement = Measurement;
+    Query.From = From;
+    Query.To = To;
+    Query.ValueText = ValueText.trimmed();
+    Query.Ok = ReadFromValue(Measurement, From, Query.ValueText, Query.Value, Query.Error) && Finish(Query);
+    return Query;
+}
+
 bool TQelQueryReader::Finish(TQelConversionQuery& Query) const
 {
     try {

@@ -47,6 +47,9 @@ public:
     // Whether the text has the shape of a conversion (a separator with text on both sides);
     // the reader's IsConversion says the same.
     static bool LooksLikeConversion(const QString& Text);
+    // The value text read in the From unit and converted to the To unit, as a typed line naming
+    // these units would give it (IsConversion is set).
+    TQelConversionQuery Convert(TQelMeasurement Measurement, int From, int To, const QString& ValueText) const;
 
     // "5 ft = 1.5240 m": the value as typed with its From unit, and the result in the formatter's
     // format (composite text for a composite To unit) with its To unit. Empty when not Ok.

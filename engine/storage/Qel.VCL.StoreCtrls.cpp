@@ -466,6 +466,12 @@ QString QelSettingsFolder(const QString& AppDataFolder)
     return AppDataFolder.isEmpty() ? Slashed : Slashed + QStringLiteral("MesurioPro/");
 }
 
+QString QelSettingsFileName(const QString& SettingsFolder)
+{
+    const QString User = GetWindowsUserName();
+    return SettingsFolder + (User.isEmpty() ? QStringLiteral("Orvik") : User) + QStringLiteral(".config");
+}
+
 bool TQelIniFile::UpdateFile(QString* Reason) const
 {
     if (FFileName.isEmpty() || FUnreadable) {

@@ -29,6 +29,9 @@ QString QelProgramFolder();
 // "MesurioPro/" in the given application-data folder (QStandardPaths' configuration folder),
 // else the program's folder when none is given. Not created here.
 QString QelSettingsFolder(const QString& AppDataFolder);
+// The settings file in a settings folder: the login name ("Orvik" when there is none) and
+// ".config".
+QString QelSettingsFileName(const QString& SettingsFolder);
 // Creates a missing folder readable by its owner only. A missing configuration folder above it
 // is created the same way, as the XDG base-directory rules ask, so a fresh account keeps its
 // settings; folders that exist are left as they are.
