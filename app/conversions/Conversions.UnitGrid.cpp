@@ -1,5 +1,6 @@
 #include "Conversions.UnitGrid.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QHeaderView>
 
@@ -117,13 +118,13 @@ QVariant TUnitGridModel::headerData(int Section, Qt::Orientation Orientation, in
     if (Orientation != Qt::Horizontal || Role != Qt::DisplayRole) return {};
     switch (Section) {
         case ugcName:
-            return QStringLiteral("Name");
+            return QCoreApplication::translate("TUnitGridModel", "Name");
         case ugcAbbrev:
-            return QStringLiteral("Abbrev");
+            return QCoreApplication::translate("TUnitGridModel", "Abbrev");
         case ugcID:
-            return QStringLiteral("ID");
+            return QCoreApplication::translate("TUnitGridModel", "ID");
         case ugcValue:
-            return QStringLiteral("Value");
+            return QCoreApplication::translate("TUnitGridModel", "Value");
         default:
             return {};
     }

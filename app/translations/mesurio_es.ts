@@ -1260,6 +1260,25 @@
     </message>
 </context>
 <context>
+    <name>TUnitGridModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Abbrev</source>
+        <translation>Abreviatura</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
     <name>TUpdateCheck</name>
     <message>
         <source>The website&apos;s answer did not arrive completely within %1 seconds.</source>
